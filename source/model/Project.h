@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ExtSettings.h"
+#include "ProjectSettings.h"
+
+#include <memory>
+#include <vector>
+
+class TFormField;
+class TArtikelField;
+
+// One project: what the windows edit, the page generator reads and the project file holds.
+class TProject
+{
+public:
+    TProject();
+    ~TProject();
+    TProject(TProject &&) noexcept;
+    TProject &operator=(TProject &&) noexcept;
+    TProject(const TProject &) = delete;
+    TProject &operator=(const TProject &) = delete;
+
+    // A project with the same settings and extended settings but empty lists: what a load
+    // starts from, so settings the file lacks keep their current values.
+    TProject copySettings() const;
+
+    TSettingsValues settings;
+    TExtSettings ExtSettings;
+    std::vector<std::unique_ptr<TFormField>> ListField;
+    std::vector<std::unique_ptr<TArtikelField>> ListArtikel;
+};

@@ -1,0 +1,249 @@
+#include "NumberFormat.h"
+
+#include <cmath>
+#include <cstdio>
+
+TNumberLocale TNumberLocale::fromLocale(const QLocale &locale)
+{
+    TNumberLocale l;
+    const QString dec = locale.decimalPoint();
+    l.decimalSeparator = dec.isEmpty() ? QLatin1Char('.') : dec.at(0);
+    const QString grp = locale.groupSeparator();
+    l.groupSeparator = grp.isEmpty() ? QLatin1Char(',') : grp.at(0);
+    if (l.groupSeparator == QChar(0x00A0) || l.groupSeparator == QChar(0x202F))
+        l.groupSeparator = QLatin1Char(' ');
+    l.currencyDecimals = 2;
+
+    // Find where the locale puts the symbol by formatting with a marker symbol.
+    const QString marker = QStringLiteral("\x01");
+    auto pattern = [&](double v) {
+        QString s = locale.toCurrencyString(v, marker);
+        s.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        // Replace the amount (digits, separators) by "#".
+        QString out;
+        bool inAmount = false;
+        for (const QChar ch : s) {
+            const bool amountChar = ch.isDigit() || ch == locale.decimalPoint().at(0)
+                || (!locale.groupSeparator().isEmpty() && ch == locale.groupSeparator().at(0))
+                || (ch == QLatin1Char(' ') && inAmount && l.groupSeparator == QLatin1Char(' '));
+            if (amountChar) {
+                if (!inAmount)
+                    out += QLatin1Char('#');
+                inAmount = true;
+            } else {
+                inAmount = false;
+                out += ch;
+            }
+        }
+        out.remove(marker);
+        return out;
+    };
+    l.positiveMoneyPattern = pattern(1234.5);
+    l.negativeMoneyPattern = pattern(-1234.5);
+    if (!l.positiveMoneyPattern.contains(QLatin1Char('#')))
+        l.positiveMoneyPattern = QStringLiteral("#");
+    if (!l.negativeMoneyPattern.contains(QLatin1Char('#')))
+        l.negativeMoneyPattern = QStringLiteral("-#");
+    return l;
+}
+
+TNumberLocale TNumberLocale::current()
+{
+    return fromLocale(QLocale());
+}
+
+namespace NumberFormat {
+
+QString general(double value, QChar decimalSeparator)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0.0)
+        return QStringLiteral("0");
+
+    // 15 significant digits: d.dddddddddddddde±x
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    QString s = QString::fromLatin1(buf);
+    const bool negative = s.startsWith(QLatin1Char('-'));
+    if (negative)
+        s.remove(0, 1);
+    const qsizetype ePos = s.indexOf(QLatin1Char('e'));
+    QString digits = s.left(ePos);
+    digits.remove(QLatin1Char('.'));
+    const int exponent = s.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+
+    QString out;
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent < 0) {
+            out = QStringLiteral("0") + decimalSeparator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        } else {
+            const int intDigits = exponent + 1;
+            if (digits.size() <= intDigits) {
+                out = digits + QString(intDigits - digits.size(), QLatin1Char('0'));
+            } else {
+                out = digits.left(intDigits) + decimalSeparator + digits.mid(intDigits);
+            }
+        }
+    } else {
+        out = digits.left(1);
+        if (digits.size() > 1)
+            out += decimalSeparator + digits.mid(1);
+        out += QLatin1Char('E') + QString::number(exponent);
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QString general(double value)
+{
+    return general(value, TNumberLocale::current().decimalSeparator);
+}
+
+QString generalScript(double value)
+{
+    return general(value, QLatin1Char('.'));
+}
+
+static QString fixedDigits(double value, int decimals, bool &negative)
+{
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    QString s = QString::fromLatin1(buf);
+    negative = s.startsWith(QLatin1Char('-'));
+    if (negative)
+        s.remove(0, 1);
+    // "-0.00" is shown without a sign.
+    if (negative && s.count(QLatin1Char('0')) == s.size() - (decimals > 0 ? 1 : 0))
+        negative = false;
+    return s;
+}
+
+QString fixed2(double value, QChar decimalSeparator)
+{
+    bool negative = false;
+    QString s = fixedDigits(value, 2, negative);
+    s.replace(QLatin1Char('.'), decimalSeparator);
+    return negative ? QLatin1Char('-') + s : s;
+}
+
+QString fixed2(double value)
+{
+    return fixed2(value, TNumberLocale::current().decimalSeparator);
+}
+
+QString money(double value, const TNumberLocale &locale)
+{
+    bool negative = false;
+    const QString s = fixedDigits(value, locale.currencyDecimals, negative);
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    const QString intPart = dot < 0 ? s : s.left(dot);
+    const QString fracPart = dot < 0 ? QString() : s.mid(dot + 1);
+    QString grouped;
+    const int g = locale.groupSize > 0 ? locale.groupSize : 3;
+    for (qsizetype i = 0; i < intPart.size(); ++i) {
+        if (i > 0 && (intPart.size() - i) % g == 0)
+            grouped += locale.groupSeparator;
+        grouped += intPart.at(i);
+    }
+    QString amount = grouped;
+    if (!fracPart.isEmpty())
+        amount += locale.decimalSeparator + fracPart;
+    QString pattern = negative ? locale.negativeMoneyPattern : locale.positiveMoneyPattern;
+    pattern.replace(QLatin1Char('#'), amount);
+    return pattern;
+}
+
+QString money(double value)
+{
+    return money(value, TNumberLocale::current());
+}
+
+std::optional<double> parse(const QString &text, QChar decimalSeparator)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    QByteArray c;
+    c.reserve(t.size());
+    qsizetype i = 0;
+    if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')) {
+        c += char(t.at(0).unicode());
+        ++i;
+    }
+    bool digits = false;
+    bool sep = false;
+    for (; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            c += char(ch.unicode());
+            digits = true;
+        } else if (ch == decimalSeparator && !sep) {
+            c += '.';
+            sep = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < t.size()) {
+        const QChar e = t.at(i);
+        if (e != QLatin1Char('e') && e != QLatin1Char('E'))
+            return std::nullopt;
+        c += 'e';
+        ++i;
+        if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+            c += char(t.at(i++).unicode());
+        bool expDigits = false;
+        for (; i < t.size(); ++i) {
+            const QChar ch = t.at(i);
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return std::nullopt;
+            c += char(ch.unicode());
+            expDigits = true;
+        }
+        if (!expDigits)
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString::fromLatin1(c), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> parse(const QString &text)
+{
+    return parse(text, TNumberLocale::current().decimalSeparator);
+}
+
+std::optional<double> parseAnySeparator(const QString &text)
+{
+    if (auto v = parse(text, QLatin1Char(',')))
+        return v;
+    return parse(text, QLatin1Char('.'));
+}
+
+std::optional<qint64> parseInt(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    qsizetype i = (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')) ? 1 : 0;
+    if (i == t.size())
+        return std::nullopt;
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (t.at(k) < QLatin1Char('0') || t.at(k) > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace NumberFormat

@@ -1,0 +1,181 @@
+#include "TarvPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString g_appFolderOverride;
+TTarvPlatform::OpenHandler g_openHandler;
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+} // namespace
+
+QString TTarvPlatform::Join(const QString &folder, const QString &name)
+{
+    if (QDir::isAbsolutePath(name) || folder.isEmpty())
+        return name;
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString TTarvPlatform::GetApplicationDataFolder()
+{
+    return Join(QDir::homePath(), QStringLiteral(".Kalumo"));
+}
+
+QString TTarvPlatform::GetApplicationDataFolder(const QString &path)
+{
+    return Join(GetApplicationDataFolder(), path);
+}
+
+void TTarvPlatform::SetApplicationFolderOverride(const QString &folder)
+{
+    g_appFolderOverride = folder.isEmpty() ? QString() : withSlash(folder);
+}
+
+QString TTarvPlatform::GetApplicationFolder()
+{
+    if (!g_appFolderOverride.isEmpty())
+        return g_appFolderOverride;
+    const QString exeDir = withSlash(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                                   : QDir::currentPath());
+    if (QFileInfo::exists(exeDir + QStringLiteral("lang.ini")))
+        return exeDir;
+    const QString relative = withSlash(QDir::cleanPath(exeDir + QStringLiteral("../share/kalumo")));
+    if (QFileInfo::exists(relative + QStringLiteral("lang.ini")))
+        return relative;
+#ifdef KALUMO_INSTALL_DATADIR
+    const QString installed = withSlash(QStringLiteral(KALUMO_INSTALL_DATADIR));
+    if (QFileInfo::exists(installed + QStringLiteral("lang.ini")))
+        return installed;
+#endif
+    return exeDir;
+}
+
+QString TTarvPlatform::GetApplicationFolder(const QString &path)
+{
+    return Join(GetApplicationFolder(), path);
+}
+
+QString TTarvPlatform::GetTempFolder()
+{
+    // Fixed file names in a shared folder could be planted or swapped by another local user,
+    // so the program keeps its temporary files in a folder only its user can enter.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    const QString folder = Join(base, QStringLiteral("kalumo-%1").arg(::getuid()));
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st{};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (::mkdir(native.constData(), 0700) != 0 && ::lstat(native.constData(), &st) != 0)
+            throw TFileError(QStringLiteral("Der temporäre Ordner %1 kann nicht angelegt werden.").arg(folder));
+        ::lstat(native.constData(), &st);
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        throw TFileError(QStringLiteral("Der temporäre Ordner %1 gehört einem anderen Benutzer.").arg(folder));
+    if ((st.st_mode & 0077) != 0)
+        ::chmod(native.constData(), 0700);
+    return folder;
+}
+
+QString TTarvPlatform::GetTempFolder(const QString &path)
+{
+    return Join(GetTempFolder(), path);
+}
+
+TTarvPlatform::OpenHandler TTarvPlatform::SetOpenHandler(OpenHandler handler)
+{
+    OpenHandler previous = std::move(g_openHandler);
+    g_openHandler = std::move(handler);
+    return previous;
+}
+
+bool TTarvPlatform::Open(const QString &target, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString t = target.trimmed();
+    if (t.isEmpty())
+        return fail(QStringLiteral("Es wurde keine Adresse angegeben."));
+    bool isUrl = false;
+    if (QDir::isAbsolutePath(t)) {
+        if (!QFileInfo::exists(t))
+            return fail(QStringLiteral("Die Datei %1 existiert nicht.").arg(t));
+    } else {
+        const QUrl url(t, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            || url.host().isEmpty())
+            return fail(QStringLiteral("Die Adresse \"%1\" kann nicht geöffnet werden: nur Adressen mit "
+                                       "http:// oder https:// werden geöffnet.")
+                            .arg(t));
+        isUrl = true;
+    }
+    if (!g_openHandler)
+        return fail(QStringLiteral("Kein Programm zum Öffnen verfügbar."));
+    if (!g_openHandler(t, isUrl))
+        return fail(QStringLiteral("\"%1\" konnte nicht geöffnet werden.").arg(t));
+    return true;
+}
+
+QString TTarvPlatform::OpenTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A final line break ends the last line; it does not start another one.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    QString out;
+    out.reserve(text.size() + lines.size());
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        out += line;
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+QString TTarvPlatform::OpenTextFileFromAppPath(const QString &path)
+{
+    return OpenTextFile(GetApplicationFolder(path));
+}
+
+QString TTarvPlatform::LanguageFromLocaleName(const QString &localeName)
+{
+    const QString code = localeName.left(2);
+    if (code == QLatin1String("de"))
+        return QStringLiteral("Deutsch");
+    if (code == QLatin1String("fr"))
+        return QStringLiteral("Français");
+    return QStringLiteral("English");
+}
+
+QString TTarvPlatform::GetLanguage()
+{
+    return LanguageFromLocaleName(QLocale::system().name());
+}

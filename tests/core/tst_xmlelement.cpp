@@ -1,0 +1,42 @@
+#include "shared/tools/XmlElement.h"
+
+#include <QTest>
+
+class TestXmlElement : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writesExactBytes()
+    {
+        TXmlElement root(QStringLiteral("xml"));
+        TXmlElement &info = root.addChild(QStringLiteral("FileInfo"));
+        info.addChild(QStringLiteral("Prog"), QStringLiteral("Kalumo"));
+        root.addChild(QStringLiteral("text"), QStringLiteral("a & b <c> \"d\"\r\ne\x01"));
+        root.addChild(QStringLiteral("empty"));
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<xml>\n"
+                                    "  <FileInfo>\n"
+                                    "    <Prog>Kalumo</Prog>\n"
+                                    "  </FileInfo>\n"
+                                    "  <text>a &amp; b &lt;c&gt; \"d\"&#xD;\ne</text>\n"
+                                    "  <empty/>\n"
+                                    "</xml>";
+        QCOMPARE(XmlDocument::toBytes(root), expected);
+    }
+
+    void roundTripDropsLayoutWhitespace()
+    {
+        const QByteArray doc = "<?xml version=\"1.0\"?>\n<r>\n  <a> x </a>\n  <b>\n    <c>1&#xD;\n2</c>\n  </b>\n</r>";
+        const TXmlElement root = XmlDocument::fromBytes(doc);
+        QCOMPARE(root.name(), QStringLiteral("r"));
+        QCOMPARE(root.childCount(), 2);
+        QCOMPARE(root.childText(QStringLiteral("a")), QStringLiteral(" x "));
+        QCOMPARE(root.find(QStringLiteral("b"))->text(), QString());
+        QCOMPARE(root.find(QStringLiteral("b"))->childText(QStringLiteral("c")), QStringLiteral("1\r\n2"));
+        QVERIFY_THROWS_EXCEPTION(TXmlMissing, root.childText(QStringLiteral("zzz")));
+        QVERIFY_THROWS_EXCEPTION(TXmlError, XmlDocument::fromBytes("<r><a></r>"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlElement)
+#include "tst_xmlelement.moc"

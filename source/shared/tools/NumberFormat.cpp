@@ -1,7 +1,6 @@
 #include "NumberFormat.h"
 
 #include <cmath>
-#include <cstdio>
 
 TNumberLocale TNumberLocale::fromLocale(const QLocale &locale)
 {
@@ -63,10 +62,9 @@ QString general(double value, QChar decimalSeparator)
     if (value == 0.0)
         return QStringLiteral("0");
 
-    // 15 significant digits: d.dddddddddddddde±x
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    QString s = QString::fromLatin1(buf);
+    // 15 significant digits: d.dddddddddddddde±x. Qt formats independently of the C locale,
+    // which QCoreApplication sets from the environment.
+    QString s = QString::number(value, 'e', 14);
     const bool negative = s.startsWith(QLatin1Char('-'));
     if (negative)
         s.remove(0, 1);
@@ -110,9 +108,7 @@ QString generalScript(double value)
 
 static QString fixedDigits(double value, int decimals, bool &negative)
 {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    QString s = QString::fromLatin1(buf);
+    QString s = QString::number(value, 'f', decimals);
     negative = s.startsWith(QLatin1Char('-'));
     if (negative)
         s.remove(0, 1);

@@ -99,6 +99,13 @@ private Q_SLOTS:
         TTarvPlatform::SetApplicationFolderOverride(m_dir.path());
         QVERIFY_THROWS_EXCEPTION(TFileError, TTarvPlatform::OpenTextFile(m_dir.filePath(QStringLiteral("nope.htm"))));
         QVERIFY_THROWS_EXCEPTION(TFileError, TTarvPlatform::OpenTextFileFromAppPath(QStringLiteral("template.htm")));
+        QVERIFY_THROWS_EXCEPTION(TFileError, TTarvPlatform::OpenTextFile(m_dir.path()));
+        try {
+            TTarvPlatform::OpenTextFile(QStringLiteral("/nirgends/template.htm"));
+            QFAIL("no error");
+        } catch (const TFileError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Die Datei \"/nirgends/template.htm\" wurde nicht gefunden"));
+        }
         TTarvPlatform::SetApplicationFolderOverride(QString());
     }
 

@@ -43,6 +43,10 @@ private Q_SLOTS:
         const TIniFile ini = TIniFile::load(iniPath());
         QCOMPARE(ini.sections(), (QStringList {QStringLiteral("Language"), QStringLiteral("LastUsed")}));
         QCOMPARE(ini.value(QStringLiteral("Language"), QStringLiteral("lang")), TTarvPlatform::GetLanguage());
+        // The run under a French locale checks the system language really reaches the file.
+        const QByteArray expected = qgetenv("KALUMO_EXPECTED_LANGUAGE");
+        if (!expected.isEmpty())
+            QCOMPARE(ini.value(QStringLiteral("Language"), QStringLiteral("lang")), QString::fromUtf8(expected));
         QCOMPARE(ini.value(QStringLiteral("LastUsed"), QStringLiteral("ShownNumber")), QStringLiteral("5"));
         QCOMPARE(settings.GetLanguage(), QStringLiteral("Deutsch"));
         QCOMPARE(settings.GetNumLastUsed(), 5);

@@ -166,9 +166,10 @@ bool TTarvPlatform::Open(const QString &target, QString *error)
 QString TTarvPlatform::OpenTextFile(const QString &path)
 {
     QFile file(path);
+    if (!QFileInfo(path).isFile())
+        throw TFileError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(path));
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

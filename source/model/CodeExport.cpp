@@ -17,6 +17,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -59,6 +61,14 @@ QString spinValue(const QString &text)
     if (const auto v = NumberFormat::parseInt(text))
         return QString::number(*v);
     return text;
+}
+
+// Per-article texts are alike in size: once a few are in, make room for all of them, so a
+// large project's text is allocated once instead of being copied as it grows.
+void reserveForAll(QString &out, int done, int total)
+{
+    if (done == std::min(total, 8) && total > done)
+        out.reserve(out.size() / done * total * 5 / 4 + 1024);
 }
 
 bool isPriceOption(const TOptionField &o)
@@ -241,6 +251,7 @@ QString TCodeExport::GenArtikelInfos() const
         }
         if (a.artikelTyp == 1)
             hidden(QStringLiteral("b_anz") + n, QStringLiteral("1"));
+        reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -249,8 +260,10 @@ QString TCodeExport::GenerateJavaScriptForArticle() const
 {
     const TGenContext ctx = genContext();
     QString out;
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i)
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         out += m_project.ListArtikel[i]->generateJSField(i, ctx);
+        reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
+    }
     return out;
 }
 
@@ -261,6 +274,7 @@ QString TCodeExport::GenerateAddional() const
         const TArtikelField &a = *m_project.ListArtikel[i];
         for (int j = 0; j < int(a.listOptionen.size()); ++j)
             out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j);
+        reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -270,6 +284,7 @@ QString TCodeExport::GenerateJSGesamtKosten() const
     const QString indent = QStringLiteral("\t    ");
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        reserveForAll(out, i, int(m_project.ListArtikel.size()));
         const TArtikelField &a = *m_project.ListArtikel[i];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
@@ -295,6 +310,7 @@ QString TCodeExport::GenerateJSSteuer() const
     const QString indent = QStringLiteral("\t    ");
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        reserveForAll(out, i, int(m_project.ListArtikel.size()));
         const TArtikelField &a = *m_project.ListArtikel[i];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
@@ -330,11 +346,10 @@ QString TCodeExport::GenerateInsertSteuer() const
     return out;
 }
 
-QString TCodeExport::AddMwstField(const QString &page) const
+QString TCodeExport::AddMwstField(QString text) const
 {
     const QString start = QStringLiteral("<!-- MWSTSTART-->");
     const QString end = QStringLiteral("<!-- MWSTEND-->");
-    QString text = page;
     if (!CheckForSteuer()) {
         const qsizetype s = text.indexOf(start);
         const qsizetype e = text.indexOf(end);
@@ -357,6 +372,16 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     };
 
     QString text = TTarvPlatform::OpenTextFile(TTarvPlatform::Join(resourceFolder(), templateFileName));
+
+    // The article texts grow with the project; build them first and make room for them once,
+    // so that every later replacement moves text in place instead of copying the whole page.
+    const QString artikelDaten = GenArtikelInfos();
+    const QString jsFields = GenerateJavaScriptForArticle();
+    const QString addional = GenerateAddional();
+    const QString gesamtKosten = GenerateJSGesamtKosten();
+    const QString steuer = GenerateJSSteuer();
+    text.reserve(text.size() + m_reserveHint + artikelDaten.size() + jsFields.size() + addional.size()
+                 + gesamtKosten.size() + steuer.size() + 64 * 1024);
 
     fill(text, QStringLiteral("<!-- CSS -->"), [&] { return GenerateStyleSheet(); });
     fill(text, QStringLiteral("<!-- JSCRIPT2 -->"), [&] { return GenerateJavaScriptForTextFields(); });
@@ -422,13 +447,13 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- CLASS -->"),
              s.checked(QStringLiteral("cboStandardButton")) ? QString() : QStringLiteral("class=\"button\""));
     fillText(text, QStringLiteral("<!-- ANZAHL -->"), QString::number(m_project.ListArtikel.size()));
-    fill(text, QStringLiteral("<!-- ARTIKELDATEN -->"), [&] { return GenArtikelInfos(); });
-    fill(text, QStringLiteral("<!-- JSFIELDS -->"), [&] { return GenerateJavaScriptForArticle(); });
-    fill(text, QStringLiteral("<!-- ADDIONALPHP -->"), [&] { return GenerateAddional(); });
-    fill(text, QStringLiteral("<!-- GESAMTKOSTEN -->"), [&] { return GenerateJSGesamtKosten(); });
-    fill(text, QStringLiteral("<!-- STEUER -->"), [&] { return GenerateJSSteuer(); });
+    fillText(text, QStringLiteral("<!-- ARTIKELDATEN -->"), artikelDaten);
+    fillText(text, QStringLiteral("<!-- JSFIELDS -->"), jsFields);
+    fillText(text, QStringLiteral("<!-- ADDIONALPHP -->"), addional);
+    fillText(text, QStringLiteral("<!-- GESAMTKOSTEN -->"), gesamtKosten);
+    fillText(text, QStringLiteral("<!-- STEUER -->"), steuer);
     fillText(text, QStringLiteral("<!-- CURRENCY -->"), t("edtWaehrung"));
-    return AddMwstField(text);
+    return AddMwstField(std::move(text));
 }
 
 QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &d, const QString &resourceFolderPath)

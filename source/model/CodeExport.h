@@ -43,7 +43,7 @@ public:
     QString GenerateJSGesamtKosten() const;
     QString GenerateJSSteuer() const;
     QString GenerateInsertSteuer() const;
-    QString AddMwstField(const QString &page) const;
+    QString AddMwstField(QString page) const;
 
     // Fills "cal/cal.css" with a calendar design. Throws TFileError.
     static QString GenerateCalendarCSS(const TCalendarDesign &calDesign, const QString &resourceFolder = QString());
@@ -62,4 +62,6 @@ protected:
     const TProject &m_project;
     TCodeExportContext m_context;
     quint8 m_key = 0;
+    // Room a subclass needs for its own inserts, reserved with the page text.
+    qsizetype m_reserveHint = 0;
 };

@@ -6,6 +6,8 @@
 #include "Project.h"
 #include "Scrambler.h"
 
+#include <algorithm>
+
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
 }
@@ -17,10 +19,10 @@ QString TGenHTML::GenCode()
 
 QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
 {
-    QString text = TCodeExport::GenCodeFromTemplate(templateFileName);
     const bool css = fieldCss();
     const TGenContext ctx = genContext();
 
+    // Built before the inherited steps so that the page text is reserved once for everything.
     QString fields;
     QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
                      + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
@@ -30,16 +32,20 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
             script += f->GenScript(ctx) + CRLF;
     }
     script += QStringLiteral(" return(true); }//--></script>") + CRLF;
+    QString rows;
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
+        // Rows are alike in size: after a few, make room for all of them at once.
+        if (i + 1 == std::min<int>(8, int(m_project.ListArtikel.size())))
+            rows.reserve(rows.size() / (i + 1) * qsizetype(m_project.ListArtikel.size()) * 5 / 4 + 1024);
+    }
+    m_reserveHint = fields.size() + script.size() + rows.size();
+
+    QString text = TCodeExport::GenCodeFromTemplate(templateFileName);
     text.replace(QStringLiteral("<!-- FIELDS -->"), fields);
     text.replace(QStringLiteral("<!-- JSCRIPT -->"), script);
-
-    if (text.contains(QStringLiteral("<!-- BESTELLFELDER -->"))) {
-        QString rows;
-        for (int i = 0; i < int(m_project.ListArtikel.size()); ++i)
-            rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
-        text.replace(QStringLiteral("<!-- BESTELLFELDER -->"), rows);
-    }
-    if (m_project.settings.checked(QStringLiteral("chkCaptcha")) && text.contains(QStringLiteral("<!-- CAPTCHA -->")))
+    text.replace(QStringLiteral("<!-- BESTELLFELDER -->"), rows);
+    if (m_project.settings.checked(QStringLiteral("chkCaptcha")))
         text.replace(QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
     text.replace(QStringLiteral("<!-- FORMMAIL -->"), m_project.settings.text(QStringLiteral("cboFormMailer")));
     text.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());

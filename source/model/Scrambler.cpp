@@ -2,6 +2,7 @@
 
 #include "shared/tools/IniFile.h"
 #include "shared/tools/NumberFormat.h"
+#include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvPlatform.h"
 
 namespace Scrambler {
@@ -26,6 +27,8 @@ quint8 KeyFromIniFile(const QString &path)
 
 quint8 KeyFromProgramSettings()
 {
+    if (const TProgramSettings *settings = TProgramSettings::instance())
+        return KeyFromIniFile(settings->IniFileName());
     return KeyFromIniFile(TTarvPlatform::GetApplicationDataFolder(QStringLiteral("ProgramSettings.ini")));
 }
 

@@ -15,13 +15,7 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   exit 1
 fi
 
-# Install playwright-core from the lock file unless node_modules already matches it.
-# The library only drives the browser; it never downloads one.
-stamp="$here/node_modules/.kalumo-lock"
-if [ ! -f "$stamp" ] || ! cmp -s "$stamp" "$here/package-lock.json"; then
-  (cd "$here" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --no-update-notifier --loglevel=error)
-  cp "$here/package-lock.json" "$stamp"
-fi
+"$here/install-deps.sh"
 
 rm -rf "$pages"
 mkdir -p "$pages" "$artifacts"

@@ -100,6 +100,9 @@ void runOne(int articles, const QString &resources)
     const int runs = articles >= 10000 ? 5 : 11;
     std::vector<double> ms;
     qsizetype size = 0;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const long faultsBefore = before.ru_minflt;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -110,9 +113,11 @@ void runOne(int articles, const QString &resources)
     std::sort(ms.begin(), ms.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%6d articles + 200 fields: median %8.2f ms  (min %8.2f ms)  page %6.2f MB  peak RSS %7.1f MB\n",
+    // Minor page faults per generation: on virtual machines they cost more than the text work.
+    std::printf("%6d articles + 200 fields: median %8.2f ms  (min %8.2f ms)  page %6.2f MB  peak RSS %7.1f MB"
+                "  faults/run %6ld\n",
                 articles, ms[ms.size() / 2], ms.front(), double(size) * 2 / (1024 * 1024),
-                double(usage.ru_maxrss) / 1024);
+                double(usage.ru_maxrss) / 1024, (usage.ru_minflt - faultsBefore) / runs);
     std::fflush(stdout);
 }
 

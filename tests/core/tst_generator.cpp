@@ -577,6 +577,27 @@ private slots:
         QCOMPARE(TCodeExport::GenerateCalendarCSS(d, m_dir.path()), QStringLiteral("aredbredcredd\r\n"));
     }
 
+    void shippedCalendarFiles()
+    {
+        TCalendarDesign d;
+        for (QString *v : {&d.cboFont, &d.edtFontSize, &d.edtTextColor, &d.edtBGColorDay, &d.edtBGColorHeader,
+                           &d.edtTextColorHeader, &d.edtBGColorCal, &d.edtBorderSize, &d.edtBorderType,
+                           &d.edtBorderColor})
+            *v = QStringLiteral("V");
+        const QString css = TCodeExport::GenerateCalendarCSS(d, QStringLiteral(KALUMO_TEST_RESOURCES));
+        QVERIFY(!css.contains(QStringLiteral("{#")));
+        QVERIFY(css.contains(QStringLiteral("border: Vpx V #V;")));
+
+        // The calendar preview is read as 7-bit text and carries every placeholder it offers.
+        QFile preview(QStringLiteral(KALUMO_TEST_RESOURCES "/cal/cal_preview.html"));
+        QVERIFY(preview.open(QIODevice::ReadOnly));
+        const QByteArray bytes = preview.readAll();
+        QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }));
+        for (const char *p : {"<!-- CALCSS -->", "{#calJan#}", "{#calDez#}", "{#calMo#}", "{#calSu#}", "{#StartYear#}",
+                              "{#EndYear#}"})
+            QVERIFY2(bytes.contains(p), p);
+    }
+
     // ---- our own template
 
     void shippedTemplateLeavesOnlyOptionalPlaceholders()

@@ -6,6 +6,7 @@
 #include "CheckBoxList.h"
 #include "GenContext.h"
 #include "MehrzField.h"
+#include "PageBuffer.h"
 #include "OptionField.h"
 #include "Project.h"
 #include "Scrambler.h"
@@ -68,7 +69,7 @@ QString spinValue(const QString &text)
 void reserveForAll(QString &out, int done, int total)
 {
     if (done == std::min(total, 8) && total > done)
-        out.reserve(out.size() / done * total * 5 / 4 + 1024);
+        PageBuffer::reserve(out, out.size() / done * total * 5 / 4 + 1024);
 }
 
 bool isPriceOption(const TOptionField &o)
@@ -380,7 +381,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     const QString addional = GenerateAddional();
     const QString gesamtKosten = GenerateJSGesamtKosten();
     const QString steuer = GenerateJSSteuer();
-    text.reserve(text.size() + m_reserveHint + artikelDaten.size() + jsFields.size() + addional.size()
+    PageBuffer::reserve(text, text.size() + m_reserveHint + artikelDaten.size() + jsFields.size() + addional.size()
                  + gesamtKosten.size() + steuer.size() + 64 * 1024);
 
     fill(text, QStringLiteral("<!-- CSS -->"), [&] { return GenerateStyleSheet(); });

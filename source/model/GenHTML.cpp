@@ -3,6 +3,7 @@
 #include "ArtikelField.h"
 #include "FormField.h"
 #include "GenContext.h"
+#include "PageBuffer.h"
 #include "Project.h"
 #include "Scrambler.h"
 
@@ -37,7 +38,7 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
         rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
         // Rows are alike in size: after a few, make room for all of them at once.
         if (i + 1 == std::min<int>(8, int(m_project.ListArtikel.size())))
-            rows.reserve(rows.size() / (i + 1) * qsizetype(m_project.ListArtikel.size()) * 5 / 4 + 1024);
+            PageBuffer::reserve(rows, rows.size() / (i + 1) * qsizetype(m_project.ListArtikel.size()) * 5 / 4 + 1024);
     }
     m_reserveHint = fields.size() + script.size() + rows.size();
 

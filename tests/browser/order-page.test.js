@@ -380,6 +380,23 @@ async function main() {
       assert.deepEqual(errors, []);
     });
 
+    await step('a page without taxed articles has no tax line and still adds up', async () => {
+      const plain = await newPage(context, errors);
+      await plain.goto(`${base}/untaxed.htm`, { waitUntil: 'load' });
+      assert.equal(await plain.locator('[name="b_mwst"]').count(), 0, 'no tax line');
+      await setQuantity(plain, 0, '7');
+      assert.equal(await value(plain, 'b_ges0'), money(7 * 1.2));
+      assert.equal(await value(plain, 'b_gesamt'), money(7 * 1.2));
+      let alerted = null;
+      plain.once('dialog', async (d) => { alerted = d.message(); await d.accept(); });
+      await Promise.all([plain.waitForURL(/formmailer\.php/), plain.click('input[type="submit"]')]);
+      assert.equal(alerted, null);
+      assert.equal(posts.length, 2);
+      assert.equal(posts[1].fields.b_anz0, '7');
+      assert.equal(posts[1].fields.b_mwst, undefined);
+      assert.deepEqual(errors, []);
+    });
+
     await step('no script error in the whole run', async () => {
       assert.deepEqual(errors, []);
     });

@@ -334,6 +334,18 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // A plain project: standard designs, no fields, one untaxed article, no captcha.
+    {
+        TProject plain;
+        plain.ExtSettings.tax = QStringLiteral("brutto");
+        plain.settings.setText(QStringLiteral("cboFormMailer"), QStringLiteral("formmailer.php"));
+        article(plain, "P-1", "Prospekt", 1.2, 0, 0);
+        TGenHTML gen(plain, ctx);
+        if (!writeFile(out + QStringLiteral("/untaxed.htm"), pageBytes(gen.GenCode()))) {
+            std::fprintf(stderr, "cannot write the page into %s\n", qPrintable(out));
+            return 1;
+        }
+    }
     const QJsonObject expected = expectations(fixtureProject(QStringLiteral("brutto")));
     if (!writeFile(out + QStringLiteral("/fixture.json"), QJsonDocument(expected).toJson())) {
         std::fprintf(stderr, "cannot write fixture.json\n");

@@ -35,7 +35,9 @@ TProject makeProject(int articles, int fields)
     for (int n = 0; n < fields; ++n) {
         std::unique_ptr<TFormField> f;
         switch (n % 5) {
-        case 0: f = std::make_unique<TEinzField>(); break;
+        case 0:
+            f = std::make_unique<TEinzField>();
+            break;
         case 1: {
             auto m = std::make_unique<TMehrzField>();
             m->maxLaenge = QStringLiteral("200");
@@ -56,7 +58,9 @@ TProject makeProject(int articles, int fields)
             f = std::move(d);
             break;
         }
-        default: f = std::make_unique<TCheckBoxField>(); break;
+        default:
+            f = std::make_unique<TCheckBoxField>();
+            break;
         }
         f->Name = QStringLiteral("feld%1").arg(n);
         f->Beschriftung = QStringLiteral("Feld %1").arg(n);
@@ -100,7 +104,7 @@ void runOne(int articles, const QString &resources)
     const int runs = articles >= 10000 ? 5 : 11;
     std::vector<double> ms;
     qsizetype size = 0;
-    rusage before{};
+    rusage before {};
     getrusage(RUSAGE_SELF, &before);
     const long faultsBefore = before.ru_minflt;
     for (int r = 0; r < runs; ++r) {
@@ -111,7 +115,7 @@ void runOne(int articles, const QString &resources)
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     // Minor page faults per generation: on virtual machines they cost more than the text work.
     std::printf("%6d articles + 200 fields: median %8.2f ms  (min %8.2f ms)  page %6.2f MB  peak RSS %7.1f MB"

@@ -1,13 +1,13 @@
 #include "CodeExport.h"
 
 #include "ArtikelField.h"
+#include "CheckBoxList.h"
 #include "ExtSettings.h"
 #include "FormField.h"
-#include "CheckBoxList.h"
 #include "GenContext.h"
 #include "MehrzField.h"
-#include "PageBuffer.h"
 #include "OptionField.h"
+#include "PageBuffer.h"
 #include "Project.h"
 #include "Scrambler.h"
 #include "SelectOption.h"
@@ -25,8 +25,7 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 // Replaces every occurrence of `placeholder`; the value is computed only when it is needed.
-template<typename F>
-void fill(QString &text, const QString &placeholder, F &&value)
+template <typename F> void fill(QString &text, const QString &placeholder, F &&value)
 {
     if (text.contains(placeholder))
         text.replace(placeholder, value());
@@ -137,35 +136,36 @@ QString TCodeExport::GenerateStyleSheet() const
     line(QStringLiteral("<style type=\"text/css\">"));
     line(QStringLiteral("<!--"));
     if (!t("edtBGPicture").isEmpty())
-        line(QStringLiteral("body { background-color:#") + t("edtHGColor") + QStringLiteral("; ")
-             + QStringLiteral("background-image:url(") + t("edtBGPicture") + QStringLiteral("); }"));
+        line(QStringLiteral("body { background-color:#") + t("edtHGColor") + QStringLiteral("; ") +
+             QStringLiteral("background-image:url(") + t("edtBGPicture") + QStringLiteral("); }"));
     else
-        line(QStringLiteral("body { background-color:#") + t("edtHGColor") + QStringLiteral("; ") + QStringLiteral(" }"));
-    line(QStringLiteral("h1 { color:#") + t("edtHeaderColor") + QStringLiteral("; font-family:") + t("cboFontHeader")
-         + QStringLiteral("; font-size:") + spinValue(t("edtSizeHeader")) + QStringLiteral("pt; }"));
-    const QString textFont = t("edtTextColor") + QStringLiteral("; font-family:") + t("cboFontForm")
-                             + QStringLiteral("; font-size:") + spinValue(t("edtSizeForm")) + QStringLiteral("pt; }");
+        line(QStringLiteral("body { background-color:#") + t("edtHGColor") + QStringLiteral("; ") +
+             QStringLiteral(" }"));
+    line(QStringLiteral("h1 { color:#") + t("edtHeaderColor") + QStringLiteral("; font-family:") + t("cboFontHeader") +
+         QStringLiteral("; font-size:") + spinValue(t("edtSizeHeader")) + QStringLiteral("pt; }"));
+    const QString textFont = t("edtTextColor") + QStringLiteral("; font-family:") + t("cboFontForm") +
+                             QStringLiteral("; font-size:") + spinValue(t("edtSizeForm")) + QStringLiteral("pt; }");
     line(QStringLiteral("p,li { color:#") + textFont);
     line(QStringLiteral("TH   { color:#") + textFont);
     line(QStringLiteral("TD   { color:#") + textFont);
     line(QStringLiteral("th.my { background-color:#") + t("edtTabKopfColor") + QStringLiteral("; }"));
     line(QStringLiteral("td.my { background-color:#") + t("edtTabColor") + QStringLiteral("}"));
     if (!s.checked(QStringLiteral("cboStandardButton")))
-        line(QStringLiteral("input.button {background-color: #") + t("edtHintergrundButton") + QStringLiteral(";")
-             + QStringLiteral("border-color: #") + t("edtFarbeButton") + QStringLiteral(";") + QStringLiteral("border-style:")
-             + t("cboRahmenButton") + QStringLiteral(";") + QStringLiteral("border-width:") + t("edtStaerkeButton")
-             + t("cboStaerkeRahmen") + QStringLiteral(";}"));
+        line(QStringLiteral("input.button {background-color: #") + t("edtHintergrundButton") + QStringLiteral(";") +
+             QStringLiteral("border-color: #") + t("edtFarbeButton") + QStringLiteral(";") +
+             QStringLiteral("border-style:") + t("cboRahmenButton") + QStringLiteral(";") +
+             QStringLiteral("border-width:") + t("edtStaerkeButton") + t("cboStaerkeRahmen") + QStringLiteral(";}"));
     if (!s.checked(QStringLiteral("cboStandardFeld")))
-        line(QStringLiteral(".field {background-color: #") + t("edtHGFormField") + QStringLiteral(";")
-             + QStringLiteral("border-color: #") + t("edtColorFormField") + QStringLiteral(";")
-             + QStringLiteral("border-style:") + t("edtRahmenFormField") + QStringLiteral(";")
-             + QStringLiteral("border-width:") + t("edtStaerkeFormField") + t("cboRahmenFormField") + QStringLiteral(";")
-             + QStringLiteral("Font-Family:") + t("cboFontFormField") + QStringLiteral(";") + QStringLiteral("Font-Size:")
-             + t("edtSizeFormField") + t("cboSchriftFormEinheit") + QStringLiteral(";}"));
-    line(QStringLiteral("input.preis, input.gesamt_preis { text-align: right; background-color:#") + t("edtTabColor")
-         + QStringLiteral("; color:#") + t("edtTextColor") + QStringLiteral("; border: solid 0px #") + t("edtTabColor")
-         + QStringLiteral("; font-family:") + t("cboFontForm") + QStringLiteral("; font-size:")
-         + spinValue(t("edtSizeForm")) + QStringLiteral("pt; }"));
+        line(QStringLiteral(".field {background-color: #") + t("edtHGFormField") + QStringLiteral(";") +
+             QStringLiteral("border-color: #") + t("edtColorFormField") + QStringLiteral(";") +
+             QStringLiteral("border-style:") + t("edtRahmenFormField") + QStringLiteral(";") +
+             QStringLiteral("border-width:") + t("edtStaerkeFormField") + t("cboRahmenFormField") +
+             QStringLiteral(";") + QStringLiteral("Font-Family:") + t("cboFontFormField") + QStringLiteral(";") +
+             QStringLiteral("Font-Size:") + t("edtSizeFormField") + t("cboSchriftFormEinheit") + QStringLiteral(";}"));
+    line(QStringLiteral("input.preis, input.gesamt_preis { text-align: right; background-color:#") + t("edtTabColor") +
+         QStringLiteral("; color:#") + t("edtTextColor") + QStringLiteral("; border: solid 0px #") + t("edtTabColor") +
+         QStringLiteral("; font-family:") + t("cboFontForm") + QStringLiteral("; font-size:") +
+         spinValue(t("edtSizeForm")) + QStringLiteral("pt; }"));
     line(QStringLiteral("input.gesamt_preis {font-weight: bold; }"));
     line(QStringLiteral("-->"));
     line(QStringLiteral("</style>"));
@@ -201,8 +201,8 @@ QString TCodeExport::GenerateSetCookies() const
 
 QString TCodeExport::GenerateFormID()
 {
-    const quint32 id = m_context.formIdSource ? m_context.formIdSource() % 10000000u
-                                              : QRandomGenerator::system()->bounded(10000000u);
+    const quint32 id =
+        m_context.formIdSource ? m_context.formIdSource() % 10000000u : QRandomGenerator::system()->bounded(10000000u);
     return QString::number(id);
 }
 
@@ -228,8 +228,8 @@ QString TCodeExport::GenArtikelInfos() const
 {
     QString out;
     auto hidden = [&out](const QString &name, const QString &value) {
-        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + value
-               + QStringLiteral("\">") + CRLF;
+        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + value +
+               QStringLiteral("\">") + CRLF;
     };
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         const TArtikelField &a = *m_project.ListArtikel[i];
@@ -292,13 +292,13 @@ QString TCodeExport::GenerateJSGesamtKosten() const
         appendOptionLines(out, a, i, indent);
         const QString p = num(a.preis);
         if (a.artikelTyp == 0)
-            out += indent + QStringLiteral("total += document.TarvFORM.b_anz%1.value * ").arg(i) + p
-                   + QStringLiteral(" + option;") + CRLF;
+            out += indent + QStringLiteral("total += document.TarvFORM.b_anz%1.value * ").arg(i) + p +
+                   QStringLiteral(" + option;") + CRLF;
         else if (a.artikelTyp == 1)
             out += indent + QStringLiteral("total += ") + p + QStringLiteral(" + option;") + CRLF;
         else
-            out += indent + QStringLiteral("if(document.TarvFORM.b_anz%1.checked) total += ").arg(i) + p
-                   + QStringLiteral(" + option;") + CRLF;
+            out += indent + QStringLiteral("if(document.TarvFORM.b_anz%1.checked) total += ").arg(i) + p +
+                   QStringLiteral(" + option;") + CRLF;
     }
     return out;
 }
@@ -328,11 +328,11 @@ QString TCodeExport::GenerateJSSteuer() const
         if (a.artikelTyp == 2)
             prefix = QStringLiteral("if(document.TarvFORM.b_anz%1.checked) ").arg(i);
         if (brutto)
-            out += indent + prefix + QStringLiteral("total += ((") + amount + QStringLiteral(") * ") + t
-                   + QStringLiteral(")/(") + t + QStringLiteral(" + 100);") + CRLF;
+            out += indent + prefix + QStringLiteral("total += ((") + amount + QStringLiteral(") * ") + t +
+                   QStringLiteral(")/(") + t + QStringLiteral(" + 100);") + CRLF;
         else
-            out += indent + prefix + QStringLiteral("total += (") + amount + QStringLiteral(") * ") + r
-                   + QLatin1Char(';') + CRLF;
+            out += indent + prefix + QStringLiteral("total += (") + amount + QStringLiteral(") * ") + r +
+                   QLatin1Char(';') + CRLF;
     }
     return out;
 }
@@ -342,8 +342,9 @@ QString TCodeExport::GenerateInsertSteuer() const
     QString out;
     if (m_project.ExtSettings.tax == QLatin1String("netto"))
         out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
-    out += QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString().replace('.', ',') + \" ")
-           + m_project.settings.text(QStringLiteral("edtWaehrung")) + QStringLiteral("\";");
+    out +=
+        QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString().replace('.', ',') + \" ") +
+        m_project.settings.text(QStringLiteral("edtWaehrung")) + QStringLiteral("\";");
     return out;
 }
 
@@ -381,8 +382,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     const QString addional = GenerateAddional();
     const QString gesamtKosten = GenerateJSGesamtKosten();
     const QString steuer = GenerateJSSteuer();
-    PageBuffer::reserve(text, text.size() + m_reserveHint + artikelDaten.size() + jsFields.size() + addional.size()
-                 + gesamtKosten.size() + steuer.size() + 64 * 1024);
+    PageBuffer::reserve(text, text.size() + m_reserveHint + artikelDaten.size() + jsFields.size() + addional.size() +
+                                  gesamtKosten.size() + steuer.size() + 64 * 1024);
 
     fill(text, QStringLiteral("<!-- CSS -->"), [&] { return GenerateStyleSheet(); });
     fill(text, QStringLiteral("<!-- JSCRIPT2 -->"), [&] { return GenerateJavaScriptForTextFields(); });
@@ -423,11 +424,11 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
         hasEmailField = hasEmailField || f->Name == QLatin1String("email");
     if (!hasEmailField)
         fillText(text, QStringLiteral("<!-- FIELDEMAIL -->"),
-                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + t("edtEMail") + QStringLiteral("\">")
-                     + CRLF);
+                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + t("edtEMail") +
+                     QStringLiteral("\">") + CRLF);
     fillText(text, QStringLiteral("<!-- RETURNTOSENDER -->"),
-             QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
-                 + flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
+             QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"") +
+                 flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
     fillText(text, QStringLiteral("<!-- BEITE -->"), t("edtTabWidth"));
     const int align = s.index(QStringLiteral("cboTabAusrichtung"));
     if (align >= 0 && align <= 2) {
@@ -443,8 +444,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- RESETBUTTON -->"), t("edtCancelButton"));
     if (s.checked(QStringLiteral("chkPrintButton")))
         fillText(text, QStringLiteral("<!-- PRINTBUTTON -->"),
-                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + t("edtPrint")
-                     + QStringLiteral("\" onClick=\"printDocument()\" class=\"button\">") + CRLF);
+                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + t("edtPrint") +
+                     QStringLiteral("\" onClick=\"printDocument()\" class=\"button\">") + CRLF);
     fillText(text, QStringLiteral("<!-- CLASS -->"),
              s.checked(QStringLiteral("cboStandardButton")) ? QString() : QStringLiteral("class=\"button\""));
     fillText(text, QStringLiteral("<!-- ANZAHL -->"), QString::number(m_project.ListArtikel.size()));

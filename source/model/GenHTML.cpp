@@ -25,8 +25,8 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
 
     // Built before the inherited steps so that the page text is reserved once for everything.
     QString fields;
-    QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
-                     + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
+    QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF +
+                     QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
     for (const auto &f : m_project.ListField) {
         fields += f->GenCode(css) + CRLF;
         if (f->Pflicht)
@@ -56,18 +56,19 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
 QString TGenHTML::GenerateCaptchaCode()
 {
     const QString css = fieldCss() ? QStringLiteral(" class=\"field\"") : QString();
-    const QString image = m_project.settings.text(QStringLiteral("cboFormMailer")) + QStringLiteral("?action=captcha&id=")
-                          + strFormID;
+    const QString image =
+        m_project.settings.text(QStringLiteral("cboFormMailer")) + QStringLiteral("?action=captcha&id=") + strFormID;
     const QString lines[] = {
         QStringLiteral("<tr>"),
-        QStringLiteral("  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">")
-            + m_project.settings.text(QStringLiteral("edtCaptchaText1")) + QStringLiteral("</p></td>"),
+        QStringLiteral("  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">") +
+            m_project.settings.text(QStringLiteral("edtCaptchaText1")) + QStringLiteral("</p></td>"),
         QStringLiteral("  <td class=\"my\" valign=\"middle\">"),
         QStringLiteral(" <table width=\"100%\"  border=\"0\" cellspacing=\"0\" cellpadding=\"00\">"),
         QStringLiteral("<tr valign=\"middle\">"),
-        QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\"") + css
-            + QStringLiteral("></td>"),
-        QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"") + image + QStringLiteral("\" border=\"1\" alt=\"captcha\"></td>"),
+        QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\"") +
+            css + QStringLiteral("></td>"),
+        QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"") + image +
+            QStringLiteral("\" border=\"1\" alt=\"captcha\"></td>"),
         QStringLiteral("</tr>"),
         QStringLiteral("</table>"),
         QStringLiteral("</td>"),
@@ -90,7 +91,7 @@ QString TGenHTML::GenerateErrorPages() const
     QString out;
     for (const auto &[name, address] : pages)
         if (!address->isEmpty())
-            out += QStringLiteral("  <input type=\"hidden\" name=\"") + QLatin1String(name) + QStringLiteral("\" value=\"")
-                   + Scrambler::Base64(*address) + QStringLiteral("\">") + CRLF;
+            out += QStringLiteral("  <input type=\"hidden\" name=\"") + QLatin1String(name) +
+                   QStringLiteral("\" value=\"") + Scrambler::Base64(*address) + QStringLiteral("\">") + CRLF;
     return out;
 }

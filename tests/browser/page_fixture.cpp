@@ -38,8 +38,7 @@ namespace {
 constexpr quint8 Key = 0x5A;
 constexpr quint32 FormId = 4711042;
 
-template<typename T>
-T &add(TProject &p, const char *name, const char *label, bool mandatory, bool cookie = false)
+template <typename T> T &add(TProject &p, const char *name, const char *label, bool mandatory, bool cookie = false)
 {
     auto field = std::make_unique<T>();
     field->Name = QString::fromUtf8(name);
@@ -144,7 +143,8 @@ TProject fixtureProject(const QString &tax)
     land.Felder = QStringLiteral("Bitte wählen#Deutschland#Österreich#Schweiz");
     land.Groesse = QStringLiteral("1");
     auto &extras = add<TCheckBoxList>(p, "extras", "Extras", true);
-    for (const auto &[name, label, cookie] : {std::tuple{"katalog", "Katalog", true}, std::tuple{"muster", "Muster", false}}) {
+    for (const auto &[name, label, cookie] :
+         {std::tuple {"katalog", "Katalog", true}, std::tuple {"muster", "Muster", false}}) {
         auto box = std::make_unique<TCheckBoxFieldSimple>();
         box->Name = QString::fromUtf8(name);
         box->Beschriftung = QString::fromUtf8(label);
@@ -183,8 +183,8 @@ QJsonObject expectations(const TProject &p)
     o[QStringLiteral("title")] = p.settings.text(QStringLiteral("edtTitel"));
     o[QStringLiteral("currency")] = p.settings.text(QStringLiteral("edtWaehrung"));
     o[QStringLiteral("email")] = p.settings.text(QStringLiteral("edtEMail"));
-    o[QStringLiteral("pages")] = QJsonObject{{QStringLiteral("brutto"), QStringLiteral("brutto.htm")},
-                                             {QStringLiteral("netto"), QStringLiteral("netto.htm")}};
+    o[QStringLiteral("pages")] = QJsonObject {{QStringLiteral("brutto"), QStringLiteral("brutto.htm")},
+                                              {QStringLiteral("netto"), QStringLiteral("netto.htm")}};
 
     QJsonArray articles;
     for (const auto &a : p.ListArtikel) {
@@ -193,36 +193,37 @@ QJsonObject expectations(const TProject &p)
             QJsonArray entries;
             if (const auto *price = dynamic_cast<const TSelectPriceOption *>(opt.get()))
                 for (const auto &e : price->elements)
-                    entries.append(QJsonObject{{QStringLiteral("name"), e->name}, {QStringLiteral("price"), e->preis}});
-            options.append(QJsonObject{{QStringLiteral("type"), opt->typ()},
-                                       {QStringLiteral("label"), opt->beschriftung},
-                                       {QStringLiteral("entries"), entries}});
+                    entries.append(
+                        QJsonObject {{QStringLiteral("name"), e->name}, {QStringLiteral("price"), e->preis}});
+            options.append(QJsonObject {{QStringLiteral("type"), opt->typ()},
+                                        {QStringLiteral("label"), opt->beschriftung},
+                                        {QStringLiteral("entries"), entries}});
         }
-        articles.append(QJsonObject{{QStringLiteral("name"), a->name},
-                                    {QStringLiteral("number"), a->artikelNummer},
-                                    {QStringLiteral("price"), a->preis},
-                                    {QStringLiteral("priceText"), NumberFormat::generalScript(a->preis)},
-                                    {QStringLiteral("tax"), a->mwst},
-                                    {QStringLiteral("taxText"), NumberFormat::generalScript(a->mwst)},
-                                    {QStringLiteral("type"), a->artikelTyp},
-                                    {QStringLiteral("options"), options}});
+        articles.append(QJsonObject {{QStringLiteral("name"), a->name},
+                                     {QStringLiteral("number"), a->artikelNummer},
+                                     {QStringLiteral("price"), a->preis},
+                                     {QStringLiteral("priceText"), NumberFormat::generalScript(a->preis)},
+                                     {QStringLiteral("tax"), a->mwst},
+                                     {QStringLiteral("taxText"), NumberFormat::generalScript(a->mwst)},
+                                     {QStringLiteral("type"), a->artikelTyp},
+                                     {QStringLiteral("options"), options}});
     }
     o[QStringLiteral("articles")] = articles;
-    o[QStringLiteral("counter")] = QJsonObject{{QStringLiteral("name"), QStringLiteral("bemerkung")},
-                                               {QStringLiteral("limit"), 20}};
+    o[QStringLiteral("counter")] =
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("bemerkung")}, {QStringLiteral("limit"), 20}};
 
     // The mandatory checks in page order, with their messages and the entries that pass.
     auto lang = [](const char *key) { return LanguageIni::text(QString::fromLatin1(key)); };
     const QString empty = lang("txtCalender3") + QStringLiteral(" %1 ") + lang("txtCalender4");
     auto check = [](const char *name, const char *kind, const QString &message, const QString &valid,
                     const QStringList &invalid = {}) {
-        return QJsonObject{{QStringLiteral("name"), QString::fromUtf8(name)},
-                           {QStringLiteral("kind"), QString::fromUtf8(kind)},
-                           {QStringLiteral("message"), message},
-                           {QStringLiteral("valid"), valid},
-                           {QStringLiteral("invalid"), QJsonArray::fromStringList(invalid)}};
+        return QJsonObject {{QStringLiteral("name"), QString::fromUtf8(name)},
+                            {QStringLiteral("kind"), QString::fromUtf8(kind)},
+                            {QStringLiteral("message"), message},
+                            {QStringLiteral("valid"), valid},
+                            {QStringLiteral("invalid"), QJsonArray::fromStringList(invalid)}};
     };
-    o[QStringLiteral("checks")] = QJsonArray{
+    o[QStringLiteral("checks")] = QJsonArray {
         check("name", "text", empty.arg(QStringLiteral("Name")), QStringLiteral("Erika Muster")),
         check("mail", "text", QStringLiteral("Bitte geben Sie eine gültige E-Mail-Adresse ein."),
               QStringLiteral("erika@example.com"), {QStringLiteral("erika@"), QStringLiteral("kein-mail")}),
@@ -231,14 +232,16 @@ QJsonObject expectations(const TProject &p)
               {QStringLiteral("K-12")}),
         check("kennwort", "text", empty.arg(QStringLiteral("Kennwort")), QStringLiteral("geheim")),
         check("bemerkung", "text", empty.arg(QStringLiteral("Bemerkung")), QStringLiteral("bitte schnell")),
-        check("zahlung", "radio", lang("txtRadioButtons0") + QStringLiteral(" Zahlungsart "), QStringLiteral("Vorkasse")),
-        check("land", "select", QStringLiteral("Bitte wählen Sie etwas im Feld Land aus!"), QStringLiteral("Österreich")),
-        check("extras", "check",
-              lang("txtCheckboxList0") + QStringLiteral(" \"Extras\" ") + lang("txtCheckboxList1"),
+        check("zahlung", "radio", lang("txtRadioButtons0") + QStringLiteral(" Zahlungsart "),
+              QStringLiteral("Vorkasse")),
+        check("land", "select", QStringLiteral("Bitte wählen Sie etwas im Feld Land aus!"),
+              QStringLiteral("Österreich")),
+        check("extras", "check", lang("txtCheckboxList0") + QStringLiteral(" \"Extras\" ") + lang("txtCheckboxList1"),
               QStringLiteral("katalog")),
         check("termin", "calendar", empty.arg(QStringLiteral("Wunschtermin")), QString()),
         check("datei", "file", empty.arg(QStringLiteral("Datei")), QString()),
-        check("agb", "check", lang("txtCheckbox1") + QStringLiteral(" AGB ") + lang("txtCheckbox2"), QStringLiteral("agb")),
+        check("agb", "check", lang("txtCheckbox1") + QStringLiteral(" AGB ") + lang("txtCheckbox2"),
+              QStringLiteral("agb")),
     };
     auto kv = [](std::initializer_list<std::pair<const char *, QString>> list) {
         QJsonObject r;
@@ -261,19 +264,26 @@ QJsonObject expectations(const TProject &p)
                                       {"cryptmail", QStringLiteral("1")},
                                       {"mailformat", QStringLiteral("html")},
                                       {"currency", QStringLiteral("€")}});
-    o[QStringLiteral("cookies")] = QJsonArray{
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("name")}, {QStringLiteral("kind"), QStringLiteral("text")},
-                    {QStringLiteral("value"), QStringLiteral("Erika Muster")}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("mail")}, {QStringLiteral("kind"), QStringLiteral("text")},
-                    {QStringLiteral("value"), QStringLiteral("erika@example.com")}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("bemerkung")}, {QStringLiteral("kind"), QStringLiteral("text")},
-                    {QStringLiteral("value"), QStringLiteral("bitte schnell")}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("zahlung")}, {QStringLiteral("kind"), QStringLiteral("radio")},
-                    {QStringLiteral("value"), QStringLiteral("Vorkasse")}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("land")}, {QStringLiteral("kind"), QStringLiteral("select")},
-                    {QStringLiteral("value"), QStringLiteral("Österreich")}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("katalog")}, {QStringLiteral("kind"), QStringLiteral("check")}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("agb")}, {QStringLiteral("kind"), QStringLiteral("check")}},
+    o[QStringLiteral("cookies")] = QJsonArray {
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("name")},
+                     {QStringLiteral("kind"), QStringLiteral("text")},
+                     {QStringLiteral("value"), QStringLiteral("Erika Muster")}},
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("mail")},
+                     {QStringLiteral("kind"), QStringLiteral("text")},
+                     {QStringLiteral("value"), QStringLiteral("erika@example.com")}},
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("bemerkung")},
+                     {QStringLiteral("kind"), QStringLiteral("text")},
+                     {QStringLiteral("value"), QStringLiteral("bitte schnell")}},
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("zahlung")},
+                     {QStringLiteral("kind"), QStringLiteral("radio")},
+                     {QStringLiteral("value"), QStringLiteral("Vorkasse")}},
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("land")},
+                     {QStringLiteral("kind"), QStringLiteral("select")},
+                     {QStringLiteral("value"), QStringLiteral("Österreich")}},
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("katalog")},
+                     {QStringLiteral("kind"), QStringLiteral("check")}},
+        QJsonObject {{QStringLiteral("name"), QStringLiteral("agb")},
+                     {QStringLiteral("kind"), QStringLiteral("check")}},
     };
     o[QStringLiteral("scrambled")] = kv({{"settings", QStringLiteral("true")},
                                          {"tax", p.ExtSettings.tax},

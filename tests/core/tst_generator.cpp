@@ -117,8 +117,9 @@ private slots:
         QCOMPARE(l[5], QStringLiteral("TH   { color:#FFFFFF; font-family:Verdana; font-size:10pt; }"));
         QCOMPARE(l[7], QStringLiteral("th.my { background-color:#FFFFFF; }"));
         QCOMPARE(l[8], QStringLiteral("td.my { background-color:#FFFFFF}"));
-        QCOMPARE(l[9], QStringLiteral("input.preis, input.gesamt_preis { text-align: right; background-color:#FFFFFF; "
-                                      "color:#FFFFFF; border: solid 0px #FFFFFF; font-family:Verdana; font-size:10pt; }"));
+        QCOMPARE(l[9],
+                 QStringLiteral("input.preis, input.gesamt_preis { text-align: right; background-color:#FFFFFF; "
+                                "color:#FFFFFF; border: solid 0px #FFFFFF; font-family:Verdana; font-size:10pt; }"));
         QCOMPARE(l[12], QStringLiteral("</style>"));
         QVERIFY(gen.GenerateStyleSheet().endsWith(QStringLiteral("</style>") + CRLF));
     }
@@ -154,7 +155,8 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("decoded");
         QTest::addColumn<int>("length");
-        QTest::newRow("latin-1 survives") << QStringLiteral("Grüße, Straße äöü") << QStringLiteral("Grüße, Straße äöü") << 24;
+        QTest::newRow("latin-1 survives")
+            << QStringLiteral("Grüße, Straße äöü") << QStringLiteral("Grüße, Straße äöü") << 24;
         QTest::newRow("euro becomes ?") << QStringLiteral("5 €") << QStringLiteral("5 ?") << 4;
         QTest::newRow("empty stays empty") << QString() << QString() << 0;
         QTest::newRow("true") << QStringLiteral("true") << QStringLiteral("true") << 8;
@@ -201,7 +203,8 @@ private slots:
         QFETCH(int, key);
         writeFile(QStringLiteral("ProgramSettings.ini"), ini);
         QCOMPARE(int(Scrambler::KeyFromIniFile(m_dir.filePath(QStringLiteral("ProgramSettings.ini")))), key);
-        QCOMPARE(int(Scrambler::KeyFromIniFile(m_dir.filePath(QStringLiteral("none.ini")))), int(Scrambler::DefaultKey));
+        QCOMPARE(int(Scrambler::KeyFromIniFile(m_dir.filePath(QStringLiteral("none.ini")))),
+                 int(Scrambler::DefaultKey));
     }
 
     // ---- placeholder mechanics
@@ -278,8 +281,8 @@ private slots:
         const QString text = page(p, QStringLiteral("<!-- FIELDEMAIL -->|<!-- ADMIN -->|<!-- CRYPTMAIL -->"));
         const QString admin = Scrambler::Scramble(QStringLiteral("a@b.example"), Key);
         if (added)
-            QCOMPARE(text, QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"a@b.example\">\r\n|") + admin
-                               + QStringLiteral("|1\r\n"));
+            QCOMPARE(text, QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"a@b.example\">\r\n|") + admin +
+                               QStringLiteral("|1\r\n"));
         else
             QCOMPARE(text, QStringLiteral("<!-- FIELDEMAIL -->|") + admin + QStringLiteral("|1\r\n"));
     }
@@ -296,11 +299,12 @@ private slots:
         s.setIndex(QStringLiteral("cboTabAusrichtung"), 1);
         p.ExtSettings.ip_informationen = true;
         p.ExtSettings.tax = QStringLiteral("netto");
-        const QStringList parts = page(p, QStringLiteral("<!-- EINLEITTEXT -->|<!-- EINLEITUNGTEXT -->|<!-- ADMIN1 -->|"
-                                                         "<!-- RETURNTOSENDER -->|<!-- AUSRICHTUNG -->|<!-- IP -->|"
-                                                         "<!-- TYPEMAIL -->|<!-- TAX -->|<!-- SETTINGS -->|<!-- CLASS -->|"
-                                                         "<!-- PRINTBUTTON -->"))
-                                      .split(QLatin1Char('|'));
+        const QStringList parts =
+            page(p, QStringLiteral("<!-- EINLEITTEXT -->|<!-- EINLEITUNGTEXT -->|<!-- ADMIN1 -->|"
+                                   "<!-- RETURNTOSENDER -->|<!-- AUSRICHTUNG -->|<!-- IP -->|"
+                                   "<!-- TYPEMAIL -->|<!-- TAX -->|<!-- SETTINGS -->|<!-- CLASS -->|"
+                                   "<!-- PRINTBUTTON -->"))
+                .split(QLatin1Char('|'));
         QCOMPARE(Scrambler::Unscramble(parts[0], Key), QStringLiteral("a#br##br#c"));
         QCOMPARE(parts[1], QStringLiteral("x\r\ny"));
         QCOMPARE(parts[2], QString()); // empty address, scrambled: still empty
@@ -325,10 +329,11 @@ private slots:
     void withoutArticles()
     {
         TProject p;
-        QCOMPARE(page(p, QStringLiteral("<!-- ANZAHL -->|<!-- ARTIKELDATEN -->|<!-- JSFIELDS -->|<!-- ADDIONALPHP -->|"
-                                        "<!-- GESAMTKOSTEN -->|<!-- STEUER -->|<!-- INSERTSTEUER -->|<!-- BESTELLFELDER -->|"
-                                        "<!-- MWSTSTART-->tax<!-- MWSTEND-->.")),
-                 QStringLiteral("0||||||<!-- INSERTSTEUER -->||.\r\n"));
+        QCOMPARE(
+            page(p, QStringLiteral("<!-- ANZAHL -->|<!-- ARTIKELDATEN -->|<!-- JSFIELDS -->|<!-- ADDIONALPHP -->|"
+                                   "<!-- GESAMTKOSTEN -->|<!-- STEUER -->|<!-- INSERTSTEUER -->|<!-- BESTELLFELDER -->|"
+                                   "<!-- MWSTSTART-->tax<!-- MWSTEND-->.")),
+            QStringLiteral("0||||||<!-- INSERTSTEUER -->||.\r\n"));
     }
 
     // ---- order data and total scripts
@@ -386,11 +391,14 @@ private slots:
                                             ".replace('.', ',') + \" €\";");
         const QString add = QStringLiteral("gesamt = gesamt + steuer;\r\n");
         QTest::newRow("brutto quantity")
-            << QStringLiteral("brutto") << 0 << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
+            << QStringLiteral("brutto") << 0
+            << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
             << QStringLiteral("total += ((document.TarvFORM.b_anz0.value * 12.5 + option) * 7)/(7 + 100);") << show;
-        QTest::newRow("netto quantity")
-            << QStringLiteral("netto") << 0 << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
-            << QStringLiteral("total += (document.TarvFORM.b_anz0.value * 12.5 + option) * 0.07;") << add + show;
+        QTest::newRow("netto quantity") << QStringLiteral("netto") << 0
+                                        << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
+                                        << QStringLiteral(
+                                               "total += (document.TarvFORM.b_anz0.value * 12.5 + option) * 0.07;")
+                                        << add + show;
         QTest::newRow("Brutto counts as gross")
             << QStringLiteral("Brutto") << 1 << QStringLiteral("total += 12.5 + option;")
             << QStringLiteral("total += ((12.5 + option) * 7)/(7 + 100);") << show;
@@ -448,13 +456,13 @@ private slots:
         QTest::addColumn<double>("mwst");
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("untaxed: block removed") << 0.0 << QStringLiteral("a<!-- MWSTSTART-->b<!-- MWSTEND-->c")
-                                                << QStringLiteral("ac");
+        QTest::newRow("untaxed: block removed")
+            << 0.0 << QStringLiteral("a<!-- MWSTSTART-->b<!-- MWSTEND-->c") << QStringLiteral("ac");
         QTest::newRow("untaxed: only the first block")
             << 0.0 << QStringLiteral("<!-- MWSTSTART-->1<!-- MWSTEND-->2<!-- MWSTSTART-->3<!-- MWSTEND-->")
             << QStringLiteral("2<!-- MWSTSTART-->3<!-- MWSTEND-->");
-        QTest::newRow("untaxed: no end marker") << 0.0 << QStringLiteral("a<!-- MWSTSTART-->b")
-                                                << QStringLiteral("a<!-- MWSTSTART-->b");
+        QTest::newRow("untaxed: no end marker")
+            << 0.0 << QStringLiteral("a<!-- MWSTSTART-->b") << QStringLiteral("a<!-- MWSTSTART-->b");
         QTest::newRow("untaxed: end before start") << 0.0 << QStringLiteral("<!-- MWSTEND-->x<!-- MWSTSTART-->")
                                                    << QStringLiteral("<!-- MWSTEND-->x<!-- MWSTSTART-->");
         QTest::newRow("taxed: filled, markers stay")
@@ -483,13 +491,15 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::newRow("standard design")
             << true << QStringLiteral("fm.php")
-            << QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\"></td>")
+            << QStringLiteral(
+                   " <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\"></td>")
             << QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"fm.php?action=captcha&id=1234567\" border=\"1\" "
                               "alt=\"captcha\"></td>");
         QTest::newRow("own design, no mailer")
             << false << QString()
-            << QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\" "
-                              "class=\"field\"></td>")
+            << QStringLiteral(
+                   " <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\" "
+                   "class=\"field\"></td>")
             << QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"?action=captcha&id=1234567\" border=\"1\" "
                               "alt=\"captcha\"></td>");
     }
@@ -507,7 +517,9 @@ private slots:
         const QString text = page(p, QStringLiteral("<!-- CAPTCHA -->|<!-- FORMMAIL -->"));
         const QStringList l = lines(text.section(QLatin1Char('|'), 0, 0));
         QCOMPARE(l.size(), 11);
-        QCOMPARE(l[1], QStringLiteral("  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">Spam-Schutz</p></td>"));
+        QCOMPARE(l[1],
+                 QStringLiteral(
+                     "  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">Spam-Schutz</p></td>"));
         QCOMPARE(l[3], QStringLiteral(" <table width=\"100%\"  border=\"0\" cellspacing=\"0\" cellpadding=\"00\">"));
         QCOMPARE(l[5], input);
         QCOMPARE(l[6], image);
@@ -542,7 +554,7 @@ private slots:
         QFETCH(QString, captcha);
         QFETCH(QString, expected);
         TProject p;
-        p.ExtSettings.ErrorPages = TErrorPages{ip, file, captcha};
+        p.ExtSettings.ErrorPages = TErrorPages {ip, file, captcha};
         TGenHTML gen(p, context());
         QCOMPARE(gen.GenerateErrorPages(), expected);
     }
@@ -553,8 +565,9 @@ private slots:
         TEinzField &optional = addField(p, QStringLiteral("ort"), false);
         const QString row = optional.GenCode(false);
         QCOMPARE(page(p, QStringLiteral("<!-- FIELDS -->|<!-- JSCRIPT -->|<!-- BESTELLFELDER -->|")),
-                 row + CRLF + QStringLiteral("|<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
-                                             " return(true); }//--></script>\r\n||\r\n"));
+                 row + CRLF +
+                     QStringLiteral("|<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
+                                    " return(true); }//--></script>\r\n||\r\n"));
 
         TEinzField &first = addField(p, QStringLiteral("name"), true);
         TEinzField &second = addField(p, QStringLiteral("mail"), true);
@@ -562,9 +575,9 @@ private slots:
         TGenContext ctx;
         ctx.lang = [](const QString &key) { return QLatin1Char('[') + key + QLatin1Char(']'); };
         const QString text = page(p, QStringLiteral("<!-- JSCRIPT -->"));
-        QCOMPARE(text, QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
-                           + first.GenScript(ctx) + CRLF + second.GenScript(ctx) + CRLF
-                           + QStringLiteral(" return(true); }//--></script>\r\n\r\n"));
+        QCOMPARE(text, QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n") +
+                           first.GenScript(ctx) + CRLF + second.GenScript(ctx) + CRLF +
+                           QStringLiteral(" return(true); }//--></script>\r\n\r\n"));
         QVERIFY(text.contains(QStringLiteral("[txtCalender3] name: [txtCalender4]")));
     }
 
@@ -580,9 +593,9 @@ private slots:
     void shippedCalendarFiles()
     {
         TCalendarDesign d;
-        for (QString *v : {&d.cboFont, &d.edtFontSize, &d.edtTextColor, &d.edtBGColorDay, &d.edtBGColorHeader,
-                           &d.edtTextColorHeader, &d.edtBGColorCal, &d.edtBorderSize, &d.edtBorderType,
-                           &d.edtBorderColor})
+        for (QString *v :
+             {&d.cboFont, &d.edtFontSize, &d.edtTextColor, &d.edtBGColorDay, &d.edtBGColorHeader, &d.edtTextColorHeader,
+              &d.edtBGColorCal, &d.edtBorderSize, &d.edtBorderType, &d.edtBorderColor})
             *v = QStringLiteral("V");
         const QString css = TCodeExport::GenerateCalendarCSS(d, QStringLiteral(KALUMO_TEST_RESOURCES));
         QVERIFY(!css.contains(QStringLiteral("{#")));
@@ -593,8 +606,8 @@ private slots:
         QVERIFY(preview.open(QIODevice::ReadOnly));
         const QByteArray bytes = preview.readAll();
         QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }));
-        for (const char *p : {"<!-- CALCSS -->", "{#calJan#}", "{#calDez#}", "{#calMo#}", "{#calSu#}", "{#StartYear#}",
-                              "{#EndYear#}"})
+        for (const char *p :
+             {"<!-- CALCSS -->", "{#calJan#}", "{#calDez#}", "{#calMo#}", "{#calSu#}", "{#StartYear#}", "{#EndYear#}"})
             QVERIFY2(bytes.contains(p), p);
     }
 

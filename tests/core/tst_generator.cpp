@@ -613,6 +613,32 @@ private slots:
 
     // ---- our own template
 
+    void shippedTemplateHasEveryPlaceholder()
+    {
+        QFile file(QStringLiteral(KALUMO_TEST_RESOURCES "/template.htm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const char *const names[] = {
+            "CSS",          "JSCRIPT2",     "SETCOOKIEVALUES", "SETCOOKIES",     "FORMID",         "SETTINGS",
+            "TAX",          "TITLE",        "DANKE",           "IP",             "ENCODING",       "SUBJECT",
+            "ANZAHLLABEL",  "BESCHREIBUNG", "EINZELPREIS",     "GESAMTPREIS",    "GESAMT",         "CRYPTMAIL",
+            "ADMIN",        "ADMIN1",       "ADMIN2",          "RECHTOOL",       "RECHTOOLMAIL",   "EINLEITTEXT",
+            "TYPEMAIL",     "FIELDEMAIL",   "RETURNTOSENDER",  "BEITE",          "AUSRICHTUNG",    "FORMTITLE",
+            "EINLEITUNGTEXT", "TEXTENDE",   "INSERTSTEUER",    "SENDBUTTON",     "RESETBUTTON",    "PRINTBUTTON",
+            "CLASS",        "ANZAHL",       "ARTIKELDATEN",    "JSFIELDS",       "ADDIONALPHP",    "GESAMTKOSTEN",
+            "STEUER",       "CURRENCY",     "FIELDS",          "JSCRIPT",        "BESTELLFELDER",  "CAPTCHA",
+            "FORMMAIL",     "ERRORPAGES"};
+        for (const char *name : names)
+            QVERIFY2(text.contains(QStringLiteral("<!-- %1 -->").arg(QLatin1String(name))), name);
+        for (const char *marker : {"<!--TARGET-->", "<!-- MWSTSTART-->", "<!-- MWSTEND-->", "<!-- MWSTLABEL-->",
+                                   "<!-- MWSTWAEHRUNG-->"})
+            QVERIFY2(text.contains(QLatin1String(marker)), marker);
+        for (const char *function : {"function preisUpdateArt(", "function GetCookie(", "function str_replace(",
+                                     "function printDocument(", "function formatDate(", "function DynCal(",
+                                     "name=\"TarvFORM\"", "return sendOrder();"})
+            QVERIFY2(text.contains(QLatin1String(function)), function);
+    }
+
     void shippedTemplateLeavesOnlyOptionalPlaceholders()
     {
         TProject p;

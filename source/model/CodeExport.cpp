@@ -13,7 +13,6 @@
 #include "SelectOption.h"
 #include "SelectPriceOption.h"
 
-#include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QRandomGenerator>

@@ -27,3 +27,8 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The browser test's driver library, from its lock file (skipped when already current).
+if [ -f "$(dirname "$0")/../tests/browser/package-lock.json" ]; then
+  "$(dirname "$0")/../tests/browser/install-deps.sh"
+fi

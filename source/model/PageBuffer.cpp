@@ -1,0 +1,28 @@
+#include "PageBuffer.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace PageBuffer {
+
+void reserve(QString &text, qsizetype chars)
+{
+    if (text.capacity() >= chars)
+        return;
+    text.reserve(chars);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr quintptr huge = quintptr(2) << 20;
+    const quintptr bytes = quintptr(text.capacity()) * sizeof(QChar);
+    if (bytes < 2 * huge)
+        return;
+    // Only whole huge pages inside the buffer; the advice is a hint and may be ignored.
+    const auto begin = reinterpret_cast<quintptr>(text.data());
+    const quintptr from = (begin + huge - 1) & ~(huge - 1);
+    const quintptr to = (begin + bytes) & ~(huge - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace PageBuffer

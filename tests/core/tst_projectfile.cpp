@@ -414,6 +414,20 @@ private Q_SLOTS:
         QCOMPARE(loaded.ListArtikel[0]->listOptionen[1]->defaultWert, QStringLiteral("S#M#L"));
     }
 
+    // The whole format in one file: every setting, field kind, option kind and article type.
+    // KALUMO_UPDATE_GOLDEN=1 rewrites the file after a deliberate format change.
+    void fullProjectGoldenFile()
+    {
+        const QString golden = dataDir() + QStringLiteral("/full-project.kmo");
+        const QByteArray bytes = bytesOf(fullProject());
+        if (qEnvironmentVariableIsSet("KALUMO_UPDATE_GOLDEN"))
+            QVERIFY(writeAll(golden, bytes));
+        QCOMPARE(bytes, readAll(golden));
+        TProject loaded;
+        QVERIFY(ProjectFile::LoadXML(golden, loaded));
+        QCOMPARE(bytesOf(loaded), bytes);
+    }
+
     void articleBytes()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 
 namespace ProjectFile {
 
@@ -186,6 +187,15 @@ auto extFlag(E &e, const QString &name) -> decltype(&e.cartActive)
     return nullptr;
 }
 
+// A setting element that is neither a control nor an extended setting is a programming error.
+template<class T>
+T &known(T *value, const QString &name)
+{
+    if (!value)
+        throw std::logic_error("no setting named " + name.toStdString());
+    return *value;
+}
+
 QString truthText(bool value)
 {
     return value ? QStringLiteral("-1") : QStringLiteral("0");
@@ -204,7 +214,7 @@ QString writtenValue(const TProject &project, const QString &name)
     if (!def) {
         if (const bool *flag = extFlag(project.ExtSettings, name))
             return truthText(*flag);
-        return *extText(project.ExtSettings, name);
+        return known(extText(project.ExtSettings, name), name);
     }
     switch (def->kind) {
     case Kind::Check:
@@ -232,7 +242,7 @@ void applyText(TProject &project, const QString &name, const QString &value)
         project.settings.setText(name, def->kind == TSettingsValues::Kind::Memo ? lfOnly(value) : value);
         return;
     }
-    *extText(project.ExtSettings, name) = value;
+    known(extText(project.ExtSettings, name), name) = value;
 }
 
 void applyFlag(TProject &project, const QString &name, bool value)
@@ -240,7 +250,7 @@ void applyFlag(TProject &project, const QString &name, bool value)
     if (TSettingsValues::definition(name))
         project.settings.setChecked(name, value);
     else
-        *extFlag(project.ExtSettings, name) = value;
+        known(extFlag(project.ExtSettings, name), name) = value;
 }
 
 // A list position read from its element: -1 (none selected) or an entry of the list.

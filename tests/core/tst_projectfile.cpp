@@ -615,6 +615,9 @@ private Q_SLOTS:
         QCOMPARE(content.child(56).name(), QStringLiteral("ProjectSettings_url"));
         QCOMPARE(content.child(57).name(), QStringLiteral("chkCaptcha"));
         QCOMPARE(content.child(79).name(), QStringLiteral("cboSchriftFormEinheit"));
+        // Every setting control has its element.
+        for (const TSettingsValues::Definition &d : TSettingsValues::definitions())
+            QVERIFY2(content.find(d.name), qPrintable(d.name));
     }
 
     void layoutWhitespaceAndRootNameDoNotMatter()

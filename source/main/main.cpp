@@ -1,12 +1,12 @@
 #include "main/mainFrm.h"
-
-#include <QApplication>
+#include "shared/tools/TarvApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kalumo"));
+    TTarvApplication app(argc, argv);
+    TTarvApplication::setApplicationName(QStringLiteral("Kalumo"));
+    TTarvApplication::installDesktopServices();
     TfrmMain window;
     window.show();
-    return QApplication::exec();
+    return TTarvApplication::exec();
 }

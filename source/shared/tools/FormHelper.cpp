@@ -1,0 +1,185 @@
+#include "FormHelper.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+QPointer<QWidget> g_mainForm;
+
+const char *const kPosition = "position";
+const char *const kHelpContext = "helpContext";
+const char *const kIsFrame = "isFrame";
+
+bool isFrame(const QObject *o)
+{
+    return o->property(kIsFrame).toBool();
+}
+
+// The page of a QTabWidget that `w` is, or nullptr.
+QTabWidget *tabWidgetOfPage(const QWidget *w)
+{
+    auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+    return stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+
+// The form's own controls: widgets of its window, outside frames and child windows.
+bool ownedByForm(const QWidget *w, const QWidget *form)
+{
+    if (w == form || w->window() != form)
+        return false;
+    for (const QWidget *p = w; p && p != form; p = p->parentWidget())
+        if (isFrame(p))
+            return false;
+    return true;
+}
+
+// Reachable: shown (a hidden tab page counts as shown), enabled and able to take the focus.
+bool reachable(const QWidget *w, const QWidget *form)
+{
+    if (w->focusPolicy() == Qt::NoFocus || !w->isEnabledTo(form))
+        return false;
+    for (const QWidget *p = w; p && p != form; p = p->parentWidget())
+        if (p->isHidden() && !tabWidgetOfPage(p))
+            return false;
+    return true;
+}
+
+int helpContext(const QObject *o)
+{
+    return o->property(kHelpContext).toInt();
+}
+
+class TTabKeyFilter : public QObject
+{
+public:
+    explicit TTabKeyFilter(QWidget *form) : QObject(form), m_form(form) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_form)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Claim the key so no shortcut takes it; it arrives as a key press next.
+            event->accept();
+            return true;
+        }
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == m_form)
+            TFormHelper::DoTabHandlingXE(m_form, m_form, TFormHelper::helpContextOf(focus, m_form));
+        return true;
+    }
+
+private:
+    QWidget *m_form;
+};
+
+} // namespace
+
+void TFormHelper::setPosition(QWidget *form, TFormPosition position)
+{
+    form->setProperty(kPosition, int(position));
+}
+
+TFormPosition TFormHelper::position(const QWidget *form)
+{
+    return TFormPosition(form->property(kPosition).toInt());
+}
+
+void TFormHelper::setMainForm(QWidget *form)
+{
+    g_mainForm = form;
+}
+
+QWidget *TFormHelper::mainForm()
+{
+    if (g_mainForm)
+        return g_mainForm;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w))
+            return w;
+    return nullptr;
+}
+
+int TFormHelper::roundHalfEven(int difference)
+{
+    if (difference % 2 == 0)
+        return difference / 2;
+    const int floorHalf = difference > 0 ? difference / 2 : (difference - 1) / 2;
+    return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
+}
+
+void TFormHelper::UpdateFormPosition(QWidget *form)
+{
+    QWidget *reference = nullptr;
+    switch (position(form)) {
+    case TFormPosition::poMainFormCenter:
+        reference = mainForm();
+        break;
+    case TFormPosition::poOwnerFormCenter:
+        if (QWidget *owner = form->parentWidget())
+            reference = owner->window();
+        break;
+    default:
+        break;
+    }
+    if (!reference || reference == form)
+        return;
+    const QRect r = reference->frameGeometry();
+    const QRect f = form->frameGeometry();
+    form->move(r.left() + roundHalfEven(r.width() - f.width()), r.top() + roundHalfEven(r.height() - f.height()));
+}
+
+int TFormHelper::helpContextOf(const QWidget *focus, const QWidget *form)
+{
+    // A compound control (spin box, editable combo box) has the focus on an inner widget;
+    // the number is the control's. Inside a frame the number is the frame control's own.
+    for (const QWidget *w = focus; w && w != form; w = w->parentWidget()) {
+        if (w->property(kHelpContext).isValid())
+            return helpContext(w);
+        if (isFrame(w) || w->isWindow())
+            break;
+    }
+    return focus ? helpContext(focus) : 0;
+}
+
+void TFormHelper::DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder)
+{
+    Q_UNUSED(comp);
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    int best = 99999;
+    for (const QWidget *w : widgets) {
+        const int h = helpContext(w);
+        if (tabOrder < h && h < best && ownedByForm(w, form) && reachable(w, form))
+            best = h;
+    }
+    QWidget *target = nullptr;
+    for (QWidget *w : widgets)
+        if (helpContext(w) == best && ownedByForm(w, form) && reachable(w, form))
+            target = w; // the last one in creation order wins
+    if (!target)
+        return;
+    for (QWidget *p = target; p && p != form; p = p->parentWidget())
+        if (QTabWidget *tabs = tabWidgetOfPage(p))
+            tabs->setCurrentWidget(p);
+    target->setFocus(Qt::TabFocusReason);
+}
+
+void TFormHelper::InstallTabHandling(QWidget *form)
+{
+    qApp->installEventFilter(new TTabKeyFilter(form));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+class QObject;
+class QWidget;
+
+// Where a form is placed when it is shown; stored in the form's dynamic property "position".
+enum class TFormPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+                           poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+
+// Placement and Tab handling shared by the forms.
+//
+// Tab order: every control of a form carries the dynamic int property "helpContext"; Tab moves
+// to the form's own control with the next higher number (0: never reached), without
+// wrap-around. Controls inside a widget marked with the property "isFrame" belong to the frame.
+class TFormHelper
+{
+public:
+    TFormHelper() = delete;
+
+    static void setPosition(QWidget *form, TFormPosition position);
+    static TFormPosition position(const QWidget *form);
+    // The application's main form (the reference of poMainFormCenter).
+    static void setMainForm(QWidget *form);
+    static QWidget *mainForm();
+
+    // Centres `form` over the main form or its owner, as its position says; halves are rounded
+    // to the nearest whole number, an exact half to the even one.
+    static void UpdateFormPosition(QWidget *form);
+
+    // Moves the focus to the form's own visible, enabled control with the smallest help-context
+    // number above `tabOrder`, bringing its tab page to the front. `comp` is not used.
+    static void DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder);
+
+    // Makes Tab and Shift+Tab in `form` run DoTabHandlingXE (both move forward); the key never
+    // reaches a control, so memos get no Tab character.
+    static void InstallTabHandling(QWidget *form);
+
+    // The help-context number that the focused widget `focus` stands for in `form`.
+    static int helpContextOf(const QWidget *focus, const QWidget *form);
+
+    static int roundHalfEven(int difference);
+};

@@ -1,0 +1,51 @@
+#include "TarvColorText.h"
+
+#include "ColorButton.h"
+#include "TarvRGBToHtml.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+TTarvColorText::TTarvColorText(QWidget *parent) : QWidget(parent), m_edit(new QLineEdit(this)), m_box(new TColorButton(this))
+{
+    // A frame: the form's Tab walk does not enter it.
+    setProperty("isFrame", true);
+    m_edit->setObjectName(QStringLiteral("ColorText"));
+    m_box->setObjectName(QStringLiteral("ComboBox"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_box);
+    setFocusProxy(m_edit);
+
+    connect(m_edit, &QLineEdit::editingFinished, this, &TTarvColorText::ColorTextChange);
+    connect(m_box, &TColorButton::colorChanged, this, &TTarvColorText::ComboBoxChange);
+}
+
+QString TTarvColorText::GetText() const
+{
+    return m_edit->text();
+}
+
+void TTarvColorText::SetText(const QString &text)
+{
+    m_edit->setText(text);
+    ColorTextChange();
+}
+
+void TTarvColorText::ColorTextChange()
+{
+    m_box->setColor(QColor::fromRgb(HtmlToRgb(m_edit->text())));
+}
+
+void TTarvColorText::ComboBoxChange()
+{
+    const QString text = RgbToHtml(m_box->color().rgb());
+    if (m_edit->text() != text)
+        m_edit->setText(text);
+    if (text != m_committed) {
+        m_committed = text;
+        Q_EMIT colorChanged(text);
+    }
+}

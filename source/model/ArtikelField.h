@@ -1,20 +1,36 @@
 #pragma once
 
+#include "GenContext.h"
+#include "OptionField.h"
+
 #include <QString>
 
-// An orderable article. (Skeleton: the form-model work fills in the operations.)
+#include <memory>
+#include <vector>
+
+// An orderable article: its row of the order table and the script computing its line total.
+// Owns its options.
 class TArtikelField
 {
 public:
-    virtual ~TArtikelField() = default;
+    TArtikelField();
+    ~TArtikelField();
+    TArtikelField(const TArtikelField &) = delete;
+    TArtikelField &operator=(const TArtikelField &) = delete;
+
+    // The article's table row; ⟨i⟩ = fieldNo, the article's index in the list.
+    QString generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const;
+    // Statements computing line total b_ges⟨i⟩ (empty for an unknown article type).
+    QString generateJSField(int fieldNo, const TGenContext &ctx) const;
 
     QString artikelNummer;
     QString name;
     QString beschreibung;
     double preis = 0;
     double mwst = 0;
-    int artikelTyp = 0;
+    int artikelTyp = 0; // 0 quantity box, 1 fixed charge, 2 check box
     QString linklabel;
     QString link;
+    std::vector<std::unique_ptr<TOptionField>> listOptionen;
     bool optionenNebeneinander = false;
 };

@@ -1,0 +1,10 @@
+#include "CheckBoxFieldSimple.h"
+
+#include "GenText.h"
+
+QString TCheckBoxFieldSimple::GenCode(bool bCSS) const
+{
+    return QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"")
+        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ")
+        + Beschriftung + QStringLiteral("<br>") + GenText::CRLF;
+}

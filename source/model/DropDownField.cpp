@@ -1,0 +1,85 @@
+#include "DropDownField.h"
+
+#include "ChoiceList.h"
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TDropDownField::GenCode(bool bCSS) const
+{
+    QString s = RowHead();
+    s += QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"")
+        + ClassPiece(bCSS) + QStringLiteral(">");
+    for (const QString &entry : splitChoiceList(Felder))
+        s += QStringLiteral("<option>") + entry + QStringLiteral("</option>") + CRLF;
+    s += QStringLiteral("</select> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TDropDownField::GenScript(const TGenContext &) const
+{
+    // In a drop-down the first entry stands for "nothing chosen"; a list box gives -1.
+    const QString threshold = (Groesse == QLatin1String("0") || Groesse == QLatin1String("1"))
+        ? QStringLiteral("1") : QStringLiteral("0");
+    const QString message = Meldung.isEmpty()
+        ? GenText::jsString(QStringLiteral("Bitte wählen Sie etwas im Feld ") + Beschriftung + QStringLiteral(" aus!"))
+        : GenText::jsString(Meldung);
+    QString s;
+    s += QStringLiteral("if (document.TarvFORM.") + Name + QStringLiteral(".selectedIndex < ") + threshold
+        + QStringLiteral(")") + CRLF;
+    s += QStringLiteral("{") + CRLF;
+    s += QStringLiteral("alert(\"") + message + QStringLiteral("\");") + CRLF;
+    s += QStringLiteral("document.TarvFORM.") + Name + QStringLiteral(".focus();") + CRLF;
+    s += QStringLiteral("return (false);") + CRLF;
+    s += QStringLiteral("}") + CRLF;
+    return s;
+}
+
+QString TDropDownField::GenSetCookieValues() const
+{
+    // Without a stored index the list keeps its own first selection.
+    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\")) document.TarvFORM.") + Name
+        + QStringLiteral(".selectedIndex = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF + CRLF;
+}
+
+QString TDropDownField::GenSetCookie() const
+{
+    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + document.TarvFORM.")
+        + Name + QStringLiteral(".selectedIndex;") + CRLF
+        + QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
+}
+
+void TDropDownField::SetXMLNode(TXmlElement &itemNode) const
+{
+    using namespace XmlValue;
+    addText(itemNode, QStringLiteral("typ"), typName());
+    addText(itemNode, QStringLiteral("name"), Name);
+    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    addText(itemNode, QStringLiteral("felder"), Felder);
+    addText(itemNode, QStringLiteral("groesse"), Groesse);
+    addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    addText(itemNode, QStringLiteral("meldung"), Meldung);
+    addBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TDropDownField::GetXMLNode(const TXmlElement &itemNode)
+{
+    using namespace XmlValue;
+    Name = readText(itemNode, QStringLiteral("name"));
+    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
+    Felder = readText(itemNode, QStringLiteral("felder"));
+    Groesse = readText(itemNode, QStringLiteral("groesse"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readText(itemNode, QStringLiteral("meldung"));
+    Cookie = readBool(itemNode, QStringLiteral("Cookie"), false);
+}
+
+QString TDropDownField::typName() const
+{
+    return QStringLiteral("TDropDownField");
+}

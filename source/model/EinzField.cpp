@@ -1,0 +1,91 @@
+#include "EinzField.h"
+
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TEinzField::GenCode(bool bCSS) const
+{
+    QString s = RowHead();
+    s += QStringLiteral("<input type=\"text\" name=\"") + Name + QStringLiteral("\" value=\"")
+        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse
+        + QStringLiteral("\" maxlength=\"") + maxLaenge + QStringLiteral("\"");
+    s += ClassPiece(bCSS);
+    if (VorgabeLoeschen)
+        s += QStringLiteral(" onfocus=\"this.value = '';\"");
+    s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TEinzField::GenScript(const TGenContext &ctx) const
+{
+    const QString f = QStringLiteral("document.TarvFORM.") + Name;
+    switch (PflichtFeldTyp) {
+    case 1:
+        return CheckWithTail(QStringLiteral("if(!") + f
+                                 + QStringLiteral(".value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))"),
+                             ctx);
+    case 2:
+        return CheckWithTail(QStringLiteral("if((isNaN(str_replace(\",\",\".\",") + f
+                                 + QStringLiteral(".value))) || (") + f + QStringLiteral(".value == \"\"))"),
+                             ctx);
+    case 3:
+        return CheckWithTail(QStringLiteral("if(") + f + QStringLiteral(".value.length < ")
+                                 + QString::number(MinPflichtLaenge) + QStringLiteral(")"),
+                             ctx);
+    default:
+        // -1 (no type chosen) and values no dialog offers check for an empty entry.
+        return EmptyCheck(ctx);
+    }
+}
+
+QString TEinzField::GenSetCookieValues() const
+{
+    return TextCookieValues();
+}
+
+QString TEinzField::GenSetCookie() const
+{
+    return TextCookie();
+}
+
+void TEinzField::SetXMLNode(TXmlElement &itemNode) const
+{
+    using namespace XmlValue;
+    addText(itemNode, QStringLiteral("typ"), typName());
+    addText(itemNode, QStringLiteral("name"), Name);
+    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    addText(itemNode, QStringLiteral("groesse"), Groesse);
+    addText(itemNode, QStringLiteral("maxLaenge"), maxLaenge);
+    addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    addText(itemNode, QStringLiteral("meldung"), Meldung);
+    addBool(itemNode, QStringLiteral("vorgabeloeschen"), VorgabeLoeschen);
+    addInt(itemNode, QStringLiteral("pflichttyp"), PflichtFeldTyp);
+    addInt(itemNode, QStringLiteral("mindestLaenge"), MinPflichtLaenge);
+    addBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TEinzField::GetXMLNode(const TXmlElement &itemNode)
+{
+    using namespace XmlValue;
+    Name = readText(itemNode, QStringLiteral("name"));
+    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
+    Groesse = readText(itemNode, QStringLiteral("groesse"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    maxLaenge = readText(itemNode, QStringLiteral("maxLaenge"));
+    Meldung = readText(itemNode, QStringLiteral("meldung"));
+    VorgabeLoeschen = readBool(itemNode, QStringLiteral("vorgabeloeschen"), false);
+    PflichtFeldTyp = readInt(itemNode, QStringLiteral("pflichttyp"), 0);
+    MinPflichtLaenge = readInt(itemNode, QStringLiteral("mindestLaenge"), 0);
+    Cookie = readBool(itemNode, QStringLiteral("Cookie"), false);
+}
+
+QString TEinzField::typName() const
+{
+    return QStringLiteral("TEinzField");
+}

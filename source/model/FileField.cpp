@@ -1,0 +1,46 @@
+#include "FileField.h"
+
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TFileField::GenCode(bool bCSS) const
+{
+    return RowHead() + QStringLiteral("<input type=\"file\" name=\"") + Name + QStringLiteral("\" value=\"")
+        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"")
+        + ClassPiece(bCSS) + QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TFileField::GenScript(const TGenContext &ctx) const
+{
+    return EmptyCheck(ctx);
+}
+
+void TFileField::SetXMLNode(TXmlElement &itemNode) const
+{
+    using namespace XmlValue;
+    addText(itemNode, QStringLiteral("typ"), typName());
+    addText(itemNode, QStringLiteral("name"), Name);
+    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    addText(itemNode, QStringLiteral("groesse"), Groesse);
+    addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    addText(itemNode, QStringLiteral("meldung"), Meldung);
+}
+
+void TFileField::GetXMLNode(const TXmlElement &itemNode)
+{
+    using namespace XmlValue;
+    Name = readText(itemNode, QStringLiteral("name"));
+    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    Groesse = readText(itemNode, QStringLiteral("groesse"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readText(itemNode, QStringLiteral("meldung"));
+}
+
+QString TFileField::typName() const
+{
+    return QStringLiteral("TFileField");
+}

@@ -1,0 +1,49 @@
+#include "GenText.h"
+
+namespace GenText {
+
+QString jsString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case 0x2028: out += QLatin1String("\\u2028"); break;
+        case 0x2029: out += QLatin1String("\\u2029"); break;
+        case '/':
+            // "</script>" inside a literal would end the script element.
+            if (i > 0 && text.at(i - 1) == QLatin1Char('<'))
+                out += QLatin1String("\\/");
+            else
+                out += c;
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString htmlAttr(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return out;
+}
+
+QString scriptPrice(double value, int decimals)
+{
+    if (decimals < 0)
+        decimals = 0;
+    QString s = QString::asprintf("%.*f", decimals, value);
+    // "-0.00" is no surcharge.
+    if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - 1 - (decimals > 0 ? 1 : 0))
+        s.remove(0, 1);
+    return s;
+}
+
+} // namespace GenText

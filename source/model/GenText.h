@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shared/tools/NumberFormat.h"
+
+#include <QString>
+
+// Small text helpers shared by everything that writes page fragments.
+namespace GenText {
+
+// The line break of every generated fragment.
+inline const QString CRLF = QStringLiteral("\r\n");
+
+// `text` made safe inside a double-quoted script string literal: backslash, double quote,
+// line breaks and "</" are escaped, so the string shows the same text and
+// cannot end the literal or the script element.
+QString jsString(const QString &text);
+
+// `text` made safe inside a double-quoted HTML attribute value: only '"' becomes "&quot;".
+QString htmlAttr(const QString &text);
+
+// A price as the form mailer reads it: "." as decimal separator, the currency's number of
+// decimals, no grouping, whatever the locale ("1234.50", "-3.00").
+QString scriptPrice(double value, int decimals);
+
+} // namespace GenText

@@ -1,0 +1,52 @@
+#include "OptionField.h"
+
+#include "ArtikelField.h"
+#include "GenText.h"
+#include "InputOption.h"
+#include "SelectOption.h"
+#include "SelectPriceOption.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+TOptionField::~TOptionField() = default;
+
+QString TOptionField::generateAdditionalPHPFunctions(int, int) const
+{
+    return QString();
+}
+
+void TOptionField::saveToXMLNode(TXmlElement &node) const
+{
+    XmlValue::addText(node, QStringLiteral("beschriftung"), beschriftung);
+    XmlValue::addText(node, QStringLiteral("defaultWert"), defaultWert);
+}
+
+void TOptionField::loadFromXMLNode(const TXmlElement &node)
+{
+    beschriftung = XmlValue::readText(node, QStringLiteral("beschriftung"));
+    defaultWert = XmlValue::readText(node, QStringLiteral("defaultWert"));
+}
+
+std::unique_ptr<TOptionField> TOptionField::createFromTyp(const QString &typ)
+{
+    if (typ == QLatin1String("Input"))
+        return std::make_unique<TInputOption>();
+    if (typ == QLatin1String("Select"))
+        return std::make_unique<TSelectOption>();
+    if (typ == QLatin1String("Price"))
+        return std::make_unique<TSelectPriceOption>();
+    return nullptr;
+}
+
+QString TOptionField::Frame(const TArtikelField &artikel, const QString &control) const
+{
+    if (artikel.optionenNebeneinander)
+        return beschriftung + QLatin1Char(' ') + control + CRLF;
+    return QStringLiteral("<p>") + beschriftung + QStringLiteral("<br>") + CRLF + control + QStringLiteral("</p>") + CRLF;
+}
+
+QString TOptionField::ControlName(int fieldNo, int optNo)
+{
+    return QStringLiteral("b_opt%1_%2").arg(fieldNo).arg(optNo);
+}

@@ -1,0 +1,71 @@
+#include "PassField.h"
+
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TPassField::GenCode(bool bCSS) const
+{
+    QString s = RowHead();
+    s += QStringLiteral("<input type=\"password\" name=\"") + Name + QStringLiteral("\" value=\"")
+        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse
+        + QStringLiteral("\" maxlength=\"") + maxLaenge + QStringLiteral("\"");
+    s += ClassPiece(bCSS);
+    if (VorgabeLoeschen)
+        s += QStringLiteral(" onfocus=\"this.value = '';\"");
+    s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TPassField::GenScript(const TGenContext &ctx) const
+{
+    return EmptyCheck(ctx);
+}
+
+// A password must never end up in a cookie in the visitor's browser.
+QString TPassField::GenSetCookieValues() const
+{
+    return QString();
+}
+
+QString TPassField::GenSetCookie() const
+{
+    return QString();
+}
+
+void TPassField::SetXMLNode(TXmlElement &itemNode) const
+{
+    using namespace XmlValue;
+    addText(itemNode, QStringLiteral("typ"), typName());
+    addText(itemNode, QStringLiteral("name"), Name);
+    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    addText(itemNode, QStringLiteral("groesse"), Groesse);
+    addText(itemNode, QStringLiteral("maxLaenge"), maxLaenge);
+    addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    addText(itemNode, QStringLiteral("meldung"), Meldung);
+    addBool(itemNode, QStringLiteral("vorgabeloeschen"), VorgabeLoeschen);
+    addBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TPassField::GetXMLNode(const TXmlElement &itemNode)
+{
+    using namespace XmlValue;
+    Name = readText(itemNode, QStringLiteral("name"));
+    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
+    Groesse = readText(itemNode, QStringLiteral("groesse"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    maxLaenge = readText(itemNode, QStringLiteral("maxLaenge"));
+    Meldung = readText(itemNode, QStringLiteral("meldung"));
+    VorgabeLoeschen = readBool(itemNode, QStringLiteral("vorgabeloeschen"), false);
+    Cookie = readBool(itemNode, QStringLiteral("Cookie"), false);
+}
+
+QString TPassField::typName() const
+{
+    return QStringLiteral("TPassField");
+}

@@ -1,0 +1,124 @@
+#include "RadioField.h"
+
+#include "ChoiceList.h"
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TRadioField::GenCode(bool bCSS) const
+{
+    QString s = RowHead();
+    for (const QString &entry : splitChoiceList(Felder)) {
+        s += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"")
+            + GenText::htmlAttr(entry) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral(">") + entry;
+        if (!singleline)
+            s += QStringLiteral("<br>");
+        s += CRLF;
+    }
+    s += BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TRadioField::GenScript(const TGenContext &ctx) const
+{
+    const QString message = Meldung.isEmpty()
+        ? GenText::jsString(ctx.text(QStringLiteral("txtRadioButtons0")) + QLatin1Char(' ') + Beschriftung + QLatin1Char(' '))
+        : GenText::jsString(Meldung);
+    const QString f = QStringLiteral("document.TarvFORM.") + Name;
+    QString s = QStringLiteral("var Option = false;") + CRLF;
+    if (splitChoiceList(Felder).size() >= 2) {
+        s += QStringLiteral("for (i = 0;  i < ") + f + QStringLiteral(".length;  i++)") + CRLF;
+        s += QStringLiteral("  {") + CRLF;
+        s += QStringLiteral("    if (") + f + QStringLiteral("[ i ].checked)") + CRLF;
+        s += QStringLiteral("        Option = true;") + CRLF;
+        s += QStringLiteral("  }") + CRLF;
+    } else {
+        // A single button is no list in the browser, and with no button there is nothing
+        // to look at: test the control itself instead of looping.
+        s += QStringLiteral("if (") + f + QStringLiteral(" && ") + f + QStringLiteral(".checked)") + CRLF;
+        s += QStringLiteral("        Option = true;") + CRLF;
+    }
+    s += QStringLiteral("  if (!Option)") + CRLF;
+    s += QStringLiteral("  {") + CRLF;
+    s += QStringLiteral("alert(\"") + message + QStringLiteral("\");") + CRLF;
+    s += QStringLiteral("    return (false);") + CRLF;
+    s += QStringLiteral("  }") + CRLF;
+    return s;
+}
+
+QString TRadioField::GenSetCookieValues() const
+{
+    const qsizetype count = splitChoiceList(Felder).size();
+    if (count == 0)
+        return QString();
+    const QString var = QStringLiteral("i") + Name;
+    QString s = QStringLiteral("    ") + var + QStringLiteral(" = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF;
+    if (count >= 2)
+        s += QStringLiteral("if (") + var + QStringLiteral(" != \"\")   document.TarvFORM.") + Name + QStringLiteral("[")
+            + var + QStringLiteral("].checked  = true;") + CRLF + CRLF;
+    else
+        s += QStringLiteral("if (") + var + QStringLiteral(" == \"0\")   document.TarvFORM.") + Name
+            + QStringLiteral(".checked  = true;") + CRLF + CRLF;
+    return s;
+}
+
+QString TRadioField::GenSetCookie() const
+{
+    const qsizetype count = splitChoiceList(Felder).size();
+    if (count == 0)
+        return QString();
+    const QString f = QStringLiteral("document.TarvFORM.") + Name;
+    QString s;
+    if (count >= 2) {
+        s += QStringLiteral("    for (i = 0;  i < ") + f + QStringLiteral(".length;  i++)") + CRLF;
+        s += QStringLiteral("\t\t{") + CRLF;
+        s += QStringLiteral("\t\t  if (") + f + QStringLiteral("[i].checked)") + CRLF;
+        s += QStringLiteral("\t\t  {") + CRLF;
+        s += QStringLiteral("\t\t      cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + i;") + CRLF;
+        s += QStringLiteral("\t\t      document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF;
+        s += QStringLiteral("\t\t  }") + CRLF;
+        s += QStringLiteral("\t\t}") + CRLF + CRLF;
+    } else {
+        s += QStringLiteral("    if (") + f + QStringLiteral(".checked)") + CRLF;
+        s += QStringLiteral("\t\t{") + CRLF;
+        s += QStringLiteral("\t\t    cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=0';") + CRLF;
+        s += QStringLiteral("\t\t    document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF;
+        s += QStringLiteral("\t\t}") + CRLF + CRLF;
+    }
+    return s;
+}
+
+void TRadioField::SetXMLNode(TXmlElement &itemNode) const
+{
+    using namespace XmlValue;
+    addText(itemNode, QStringLiteral("typ"), typName());
+    addText(itemNode, QStringLiteral("name"), Name);
+    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
+    addText(itemNode, QStringLiteral("felder"), Felder);
+    addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
+    addBool(itemNode, QStringLiteral("singleline"), singleline);
+    addText(itemNode, QStringLiteral("meldung"), Meldung);
+    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    addBool(itemNode, QStringLiteral("Cookie"), Cookie);
+}
+
+void TRadioField::GetXMLNode(const TXmlElement &itemNode)
+{
+    using namespace XmlValue;
+    Name = readText(itemNode, QStringLiteral("name"));
+    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
+    Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
+    Felder = readText(itemNode, QStringLiteral("felder"));
+    Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
+    Meldung = readText(itemNode, QStringLiteral("meldung"));
+    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    Cookie = readBool(itemNode, QStringLiteral("Cookie"), false);
+    singleline = readBool(itemNode, QStringLiteral("singleline"), false);
+}
+
+QString TRadioField::typName() const
+{
+    return QStringLiteral("TRadioField");
+}

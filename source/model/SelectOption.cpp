@@ -1,0 +1,29 @@
+#include "SelectOption.h"
+
+#include "ChoiceList.h"
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TSelectOption::generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
+                                    const TGenContext &) const
+{
+    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"")
+        + (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">") + CRLF;
+    for (const QString &entry : splitChoiceList(defaultWert))
+        control += QStringLiteral("<option>") + entry + QStringLiteral("</option>") + CRLF;
+    control += QStringLiteral("</select>") + CRLF;
+    return Frame(artikel, control);
+}
+
+void TSelectOption::saveToXMLNode(TXmlElement &node) const
+{
+    TOptionField::saveToXMLNode(node);
+    XmlValue::addText(node, QStringLiteral("typ"), typ());
+}
+
+QString TSelectOption::typ() const
+{
+    return QStringLiteral("Select");
+}

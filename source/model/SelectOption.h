@@ -1,0 +1,13 @@
+#pragma once
+
+#include "OptionField.h"
+
+// Selection option; `defaultWert` holds its choice list.
+class TSelectOption : public TOptionField
+{
+public:
+    QString generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
+                         const TGenContext &ctx) const override;
+    void saveToXMLNode(TXmlElement &node) const override;
+    QString typ() const override;
+};

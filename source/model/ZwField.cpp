@@ -1,0 +1,34 @@
+#include "ZwField.h"
+
+#include "GenText.h"
+#include "XmlValues.h"
+
+using GenText::CRLF;
+
+QString TZwField::GenCode(bool) const
+{
+    return QStringLiteral("<tr>") + CRLF
+        + QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">") + Beschriftung
+        + QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
+}
+
+QString TZwField::GenScript(const TGenContext &) const
+{
+    return QString();
+}
+
+void TZwField::SetXMLNode(TXmlElement &itemNode) const
+{
+    XmlValue::addText(itemNode, QStringLiteral("typ"), typName());
+    XmlValue::addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+}
+
+void TZwField::GetXMLNode(const TXmlElement &itemNode)
+{
+    Beschriftung = XmlValue::readText(itemNode, QStringLiteral("beschriftung"));
+}
+
+QString TZwField::typName() const
+{
+    return QStringLiteral("TZwField");
+}

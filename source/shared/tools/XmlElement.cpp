@@ -152,6 +152,9 @@ QByteArray toBytes(const TXmlElement &root)
 
 TXmlElement fromBytes(const QByteArray &bytes)
 {
+    // Our files nest a few levels; a limit keeps a hostile file from exhausting the stack
+    // when the tree is later copied, written or destroyed.
+    constexpr size_t kMaxDepth = 256;
     QXmlStreamReader reader(bytes);
     std::vector<TXmlElement *> stack;
     TXmlElement root;
@@ -167,6 +170,8 @@ TXmlElement fromBytes(const QByteArray &bytes)
                 haveRoot = true;
                 stack.push_back(&root);
             } else {
+                if (stack.size() >= kMaxDepth)
+                    throw TXmlError(QStringLiteral("Die Elemente sind zu tief verschachtelt."));
                 TXmlElement *parent = stack.back();
                 // Text that is only layout between elements carries no meaning.
                 if (parent->childCount() == 0 && parent->text().trimmed().isEmpty())
@@ -183,7 +188,7 @@ TXmlElement fromBytes(const QByteArray &bytes)
         }
         case QXmlStreamReader::Characters:
             if (!stack.empty())
-                stack.back()->setText(stack.back()->text() + reader.text().toString());
+                stack.back()->appendText(reader.text());
             break;
         default:
             break;

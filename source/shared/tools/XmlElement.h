@@ -25,6 +25,7 @@ public:
     // Concatenated text content (only meaningful for leaf elements).
     const QString &text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
+    void appendText(QStringView text) { m_text += text; }
 
     // Appends a child and returns it; the tree owns it.
     TXmlElement &addChild(const QString &name, const QString &text = QString());
@@ -80,7 +81,7 @@ QByteArray toBytes(const TXmlElement &root);
 QString escapeText(const QString &text);
 
 // Parses a document. Whitespace-only text between elements is dropped; attributes are ignored.
-// Throws TXmlError when the bytes are not well-formed XML.
+// Throws TXmlError when the bytes are not well-formed XML or nest deeper than 256 levels.
 TXmlElement fromBytes(const QByteArray &bytes);
 
 // Reads and parses a file; throws TXmlError when it cannot be read or parsed.

@@ -1,0 +1,520 @@
+#include "ProjectFile.h"
+
+#include "model/ArtikelField.h"
+#include "model/FormField.h"
+#include "model/Project.h"
+#include "shared/tools/NumberFormat.h"
+#include "shared/tools/UserMessages.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <limits>
+
+namespace ProjectFile {
+
+namespace {
+
+const QString kProg = QStringLiteral("Kalumo");
+
+// How the reader applies one setting element.
+enum class Read {
+    Text,          // text; missing gives ""
+    TextOr,        // text; missing gives the fallback
+    Truth,         // truth; missing gives false; malformed refuses the load
+    Index,         // whole number or "0"; malformed refuses the load
+    IndexOrFirst,  // whole number or "0"; malformed selects the first entry
+    MailFormat,    // "html" / "plain"; any other text changes nothing
+    TruthOrTrue,   // truth; missing or malformed gives true
+    TruthOrKeep,   // truth; missing gives false; malformed keeps the current state
+    TruthIfValid,  // truth; missing or malformed keeps the current state
+    FormMailer,    // text; an empty text takes the first address of the list
+};
+
+struct Row
+{
+    const char *element;
+    Read read;
+    const char *fallback = nullptr;
+};
+
+// The setting elements in the order of the file.
+constexpr std::array<Row, 80> kRows{{
+    {"edtFormTitel", Read::Text},
+    {"cboFontHeader", Read::Text},
+    {"edtSizeHeader", Read::Text},
+    {"cboFontForm", Read::Text},
+    {"edtSizeForm", Read::Text},
+    {"memoEinleitung", Read::Text},
+    {"memoTextEnde", Read::Text},
+    {"edtBGPicture", Read::Text},
+    {"edtTabWidth", Read::Text},
+    {"cboTabAusrichtung", Read::IndexOrFirst},
+    {"edtHGColor", Read::Text},
+    {"edtHeaderColor", Read::Text},
+    {"edtTextColor", Read::Text},
+    {"edtTabColor", Read::Text},
+    {"edtTabKopfColor", Read::TextOr, "CCCCCC"},
+    {"edtErrorColor", Read::TextOr, "FF0000"},
+    {"edtAnzahl", Read::TextOr, "Anzahl"},
+    {"edtBeschreibung", Read::TextOr, "Beschreibung"},
+    {"edtEinzelpreis", Read::TextOr, "Einzelpreis"},
+    {"edtGesamtpreis", Read::TextOr, "Gesamtpreis"},
+    {"edtMwstLabel", Read::TextOr, "enthaltene MwSt.:"},
+    {"edtGesamtLabel", Read::TextOr, "Gesamt:"},
+    {"edtEMail", Read::Text},
+    {"edtEMail1", Read::Text},
+    {"edtEMail2", Read::Text},
+    {"cbCryptAddr", Read::Truth},
+    {"cboMailFormat", Read::MailFormat},
+    {"edtBetreff", Read::Text},
+    {"edtTitel", Read::Text},
+    {"edtDanke", Read::Text},
+    {"chkAbsender", Read::Truth},
+    {"edtWaehrung", Read::TextOr, "€"},
+    {"checkboxRechnung", Read::Truth},
+    {"editMailRechnung", Read::Text},
+    {"cboTarget", Read::TextOr, "_self"},
+    {"edtFtpServer", Read::Text},
+    {"edtPort", Read::Text},
+    {"edtUsername", Read::Text},
+    {"edtPasswort", Read::Text},
+    {"edtFolder", Read::Text},
+    {"edtDateiname", Read::Text},
+    {"chkPassiv", Read::Truth},
+    {"cboUploadFormat", Read::Index},
+    {"ip_informationen", Read::Truth},
+    {"HTMLExportFileName", Read::Text},
+    {"IPErrorPage", Read::Text},
+    {"FileErrorPage", Read::Text},
+    {"CaptchaErrorPage", Read::Text},
+    {"encoding", Read::TextOr, "windows-1252"},
+    {"tax", Read::TextOr, "brutto"},
+    {"CaptchaErrorMessage", Read::TextOr,
+     "Falsche Eingabe im Spam-Schutz-Feld. Bitte überprüfen Sie Ihre Eingaben."},
+    {"cartActive", Read::TruthOrTrue},
+    {"ProjectSettings_author", Read::Text},
+    {"ProjectSettings_comment", Read::Text},
+    {"ProjectSettings_title", Read::Text},
+    {"ProjectSettings_company", Read::Text},
+    {"ProjectSettings_url", Read::TextOr, "http://"},
+    {"chkCaptcha", Read::TruthOrKeep},
+    {"edtCaptchaText1", Read::Text},
+    {"memoMailtext", Read::Text},
+    {"cboFormMailer", Read::FormMailer},
+    {"cboStandardButton", Read::TruthIfValid},
+    {"edtHintergrundButton", Read::Text},
+    {"edtFarbeButton", Read::Text},
+    {"cboRahmenButton", Read::Text},
+    {"edtStaerkeButton", Read::Text},
+    {"cboStaerkeRahmen", Read::Text},
+    {"edtSendenButton", Read::Text},
+    {"edtCancelButton", Read::Text},
+    {"edtPrint", Read::Text},
+    {"chkPrintButton", Read::TruthIfValid},
+    {"cboStandardFeld", Read::TruthIfValid},
+    {"edtHGFormField", Read::Text},
+    {"edtColorFormField", Read::Text},
+    {"edtRahmenFormField", Read::Text},
+    {"edtStaerkeFormField", Read::Text},
+    {"cboRahmenFormField", Read::Text},
+    {"cboFontFormField", Read::Text},
+    {"edtSizeFormField", Read::Text},
+    {"cboSchriftFormEinheit", Read::Text},
+}};
+
+// The reading order: the error colour before the table-head colour, and the extended
+// settings (rows 44 to 57) before the hidden upload group (rows 36 to 43).
+std::array<int, 80> readOrder()
+{
+    std::array<int, 80> order{};
+    int n = 0;
+    auto add = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            order[size_t(n++)] = i - 1;
+    };
+    add(1, 14);
+    add(16, 16);
+    add(15, 15);
+    add(17, 35);
+    add(44, 57);
+    add(36, 43);
+    add(58, 80);
+    return order;
+}
+
+QString elementName(const Row &row)
+{
+    return QString::fromUtf8(row.element);
+}
+
+// The extended settings that have an element of their own.
+QString *extText(TExtSettings &e, const QString &name)
+{
+    if (name == QLatin1String("HTMLExportFileName")) return &e.HTMLExportFileName;
+    if (name == QLatin1String("IPErrorPage")) return &e.ErrorPages.IPErrorPage;
+    if (name == QLatin1String("FileErrorPage")) return &e.ErrorPages.FileErrorPage;
+    if (name == QLatin1String("CaptchaErrorPage")) return &e.ErrorPages.CaptchaErrorPage;
+    if (name == QLatin1String("encoding")) return &e.encoding;
+    if (name == QLatin1String("tax")) return &e.tax;
+    if (name == QLatin1String("CaptchaErrorMessage")) return &e.ErrorMessages.CaptchaError;
+    if (name == QLatin1String("ProjectSettings_author")) return &e.ProjectSettings.author;
+    if (name == QLatin1String("ProjectSettings_comment")) return &e.ProjectSettings.comment;
+    if (name == QLatin1String("ProjectSettings_title")) return &e.ProjectSettings.title;
+    if (name == QLatin1String("ProjectSettings_company")) return &e.ProjectSettings.company;
+    if (name == QLatin1String("ProjectSettings_url")) return &e.ProjectSettings.url;
+    return nullptr;
+}
+
+bool *extFlag(TExtSettings &e, const QString &name)
+{
+    if (name == QLatin1String("ip_informationen")) return &e.ip_informationen;
+    if (name == QLatin1String("cartActive")) return &e.cartActive;
+    return nullptr;
+}
+
+const QString &extText(const TExtSettings &e, const QString &name)
+{
+    return *extText(const_cast<TExtSettings &>(e), name);
+}
+
+bool extFlag(const TExtSettings &e, const QString &name)
+{
+    return *extFlag(const_cast<TExtSettings &>(e), name);
+}
+
+QString truthText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+// Memo lines are held with "\n" between them and written so.
+QString lfOnly(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QString writtenValue(const TProject &project, const QString &name)
+{
+    using Kind = TSettingsValues::Kind;
+    const TSettingsValues::Definition *def = TSettingsValues::definition(name);
+    if (!def) {
+        if (extFlag(const_cast<TExtSettings &>(project.ExtSettings), name))
+            return truthText(extFlag(project.ExtSettings, name));
+        return extText(project.ExtSettings, name);
+    }
+    switch (def->kind) {
+    case Kind::Check:
+        return truthText(project.settings.checked(name));
+    case Kind::List:
+        if (name == QLatin1String("cboMailFormat"))
+            return project.settings.selectedItem(name);
+        return QString::number(project.settings.index(name));
+    case Kind::Memo:
+        return lfOnly(project.settings.text(name));
+    default:
+        return project.settings.text(name);
+    }
+}
+
+[[noreturn]] void malformed(const QString &name)
+{
+    throw TXmlError(QStringLiteral("Ungültiger Wert im Element \"%1\".").arg(name));
+}
+
+void applyText(TProject &project, const QString &name, const QString &value)
+{
+    if (const TSettingsValues::Definition *def = TSettingsValues::definition(name)) {
+        // The file gives CR LF between lines; memos hold "\n".
+        project.settings.setText(name, def->kind == TSettingsValues::Kind::Memo ? lfOnly(value) : value);
+        return;
+    }
+    *extText(project.ExtSettings, name) = value;
+}
+
+void applyFlag(TProject &project, const QString &name, bool value)
+{
+    if (TSettingsValues::definition(name))
+        project.settings.setChecked(name, value);
+    else
+        *extFlag(project.ExtSettings, name) = value;
+}
+
+// A list position read from its element: -1 (none selected) or an entry of the list.
+std::optional<int> listIndex(const QString &name, const QString &text)
+{
+    const auto value = NumberFormat::parseInt(text);
+    const TSettingsValues::Definition *def = TSettingsValues::definition(name);
+    if (!value || *value < -1 || *value >= def->items.size())
+        return std::nullopt;
+    return int(*value);
+}
+
+void readSetting(const TXmlElement &content, const Row &row, TProject &project, const QStringList &formMailers)
+{
+    const QString name = elementName(row);
+    switch (row.read) {
+    case Read::Text:
+        applyText(project, name, GetXML(content, name));
+        break;
+    case Read::TextOr:
+        applyText(project, name, GetXML(content, name, QString::fromUtf8(row.fallback)));
+        break;
+    case Read::Truth: {
+        const auto value = ToBool(GetXMLBool(content, name));
+        if (!value)
+            malformed(name);
+        applyFlag(project, name, *value);
+        break;
+    }
+    case Read::Index: {
+        const auto index = listIndex(name, GetXML(content, name, QStringLiteral("0")));
+        if (!index)
+            malformed(name);
+        project.settings.setIndex(name, *index);
+        break;
+    }
+    case Read::IndexOrFirst:
+        project.settings.setIndex(name, listIndex(name, GetXML(content, name, QStringLiteral("0"))).value_or(0));
+        break;
+    case Read::MailFormat: {
+        const QString text = GetXML(content, name);
+        if (text == QLatin1String("html"))
+            project.settings.setIndex(name, 0);
+        else if (text == QLatin1String("plain"))
+            project.settings.setIndex(name, 1);
+        break;
+    }
+    case Read::TruthOrTrue:
+        applyFlag(project, name, ToBool(GetXML(content, name)).value_or(true));
+        break;
+    case Read::TruthOrKeep:
+        if (const auto value = ToBool(GetXMLBool(content, name)))
+            applyFlag(project, name, *value);
+        break;
+    case Read::TruthIfValid:
+        if (const auto value = ToBool(GetXML(content, name)))
+            applyFlag(project, name, *value);
+        break;
+    case Read::FormMailer:
+        applyText(project, name, GetXML(content, name));
+        if (project.settings.text(name).isEmpty() && !formMailers.isEmpty())
+            project.settings.setText(name, formMailers.first());
+        break;
+    }
+}
+
+QString crlf(QString text)
+{
+    // A LF becomes CR LF only where no CR precedes it, so CR LF does not grow on every load.
+    QString out;
+    out.reserve(text.size() + text.count(QLatin1Char('\n')));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('\n') && (i == 0 || text.at(i - 1) != QLatin1Char('\r')))
+            out += QLatin1Char('\r');
+        out += ch;
+    }
+    return out;
+}
+
+std::optional<double> readNumber(const TXmlElement &node, const QString &name)
+{
+    // Files written under another locale use the other separator; we never write grouping.
+    return NumberFormat::parseAnySeparator(node.childText(name));
+}
+
+} // namespace
+
+QString notAProjectFileMessage()
+{
+    return QStringLiteral("Die Datei scheint keine Kalumo-Datei zu sein.");
+}
+
+QString GetXML(const TXmlElement &node, const QString &name)
+{
+    const TXmlElement *child = node.find(name);
+    return child ? crlf(child->text()) : QString();
+}
+
+QString GetXML(const TXmlElement &node, const QString &name, const QString &defaultValue)
+{
+    const TXmlElement *child = node.find(name);
+    return child ? crlf(child->text()) : defaultValue;
+}
+
+QString GetXMLBool(const TXmlElement &node, const QString &name)
+{
+    const TXmlElement *child = node.find(name);
+    return child ? child->text() : QStringLiteral("0");
+}
+
+std::optional<bool> ToBool(const QString &text)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = NumberFormat::parse(text))
+        return *number != 0;
+    return std::nullopt;
+}
+
+// --- writing -------------------------------------------------------------------------------
+
+void SetXMLArticleNode(TXmlElement &node, const TArtikelField &article)
+{
+    node.addChild(QStringLiteral("name"), article.name);
+    node.addChild(QStringLiteral("artikelNummer"), article.artikelNummer);
+    QString description = article.beschreibung;
+    node.addChild(QStringLiteral("beschreibung"), description.replace(QLatin1String("\r\n"), QLatin1String("#br#")));
+    node.addChild(QStringLiteral("mwst"), NumberFormat::general(article.mwst));
+    node.addChild(QStringLiteral("preis"), NumberFormat::general(article.preis));
+    node.addChild(QStringLiteral("artikelTyp"), QString::number(article.artikelTyp));
+    node.addChild(QStringLiteral("link"), article.link);
+    node.addChild(QStringLiteral("linklabel"), article.linklabel);
+    node.addChild(QStringLiteral("optionenNebeneinander"), truthText(article.optionenNebeneinander));
+    node.addChild(QStringLiteral("Options"));
+}
+
+TXmlElement ToXml(const TProject &project)
+{
+    TXmlElement root(QStringLiteral("xml"));
+    TXmlElement &info = root.addChild(QStringLiteral("FileInfo"));
+    info.addChild(QStringLiteral("Prog"), kProg);
+    info.addChild(QStringLiteral("Version"), QStringLiteral("1"));
+
+    TXmlElement &content = root.addChild(QStringLiteral("FileContent"));
+    for (const Row &row : kRows) {
+        const QString name = elementName(row);
+        content.addChild(name, writtenValue(project, name));
+    }
+    TXmlElement &items = content.addChild(QStringLiteral("ItemList"));
+    for (const auto &field : project.ListField) {
+        TXmlElement &forms = items.addChild(QStringLiteral("forms"));
+        (void)field;
+        (void)forms;
+    }
+    TXmlElement &articles = content.addChild(QStringLiteral("ArticleList"));
+    for (const auto &article : project.ListArtikel)
+        SetXMLArticleNode(articles.addChild(QStringLiteral("article")), *article);
+    return root;
+}
+
+QString SaveFile(const TProject &project, const QString &fileName)
+{
+    try {
+        return XmlDocument::writeFile(fileName, ToXml(project));
+    } catch (const std::exception &e) {
+        // Nothing was written: the previous file stays as it was.
+        return QString::fromLocal8Bit(e.what());
+    }
+}
+
+// --- reading -------------------------------------------------------------------------------
+
+std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
+{
+    auto article = std::make_unique<TArtikelField>();
+    article->name = node.childText(QStringLiteral("name"));
+    article->artikelNummer = node.childText(QStringLiteral("artikelNummer"));
+    const auto preis = readNumber(node, QStringLiteral("preis"));
+    if (!preis)
+        malformed(QStringLiteral("preis"));
+    article->preis = *preis;
+    const auto mwst = readNumber(node, QStringLiteral("mwst"));
+    if (!mwst)
+        malformed(QStringLiteral("mwst"));
+    article->mwst = *mwst;
+    article->beschreibung =
+        node.childText(QStringLiteral("beschreibung")).replace(QLatin1String("#br#"), QLatin1String("\r\n"));
+
+    // Older files mark a fixed charge with `festpreis`.
+    const TXmlElement *festpreis = node.find(QStringLiteral("festpreis"));
+    article->artikelTyp = (festpreis && ToBool(festpreis->text()).value_or(false)) ? 1 : 0;
+    if (const TXmlElement *typ = node.find(QStringLiteral("artikelTyp"))) {
+        const auto value = NumberFormat::parseInt(typ->text());
+        if (value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
+            article->artikelTyp = int(*value);
+    }
+
+    if (const TXmlElement *linklabel = node.find(QStringLiteral("linklabel"))) {
+        article->linklabel = linklabel->text();
+        if (const TXmlElement *link = node.find(QStringLiteral("link")))
+            article->link = link->text();
+    }
+
+    if (const TXmlElement *flag = node.find(QStringLiteral("optionenNebeneinander")))
+        article->optionenNebeneinander = ToBool(flag->text()).value_or(false);
+
+    return article;
+}
+
+std::unique_ptr<TFormField> GetXMLNode(const TXmlElement &node)
+{
+    const QString typ = node.childText(QStringLiteral("typ"));
+    throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(typ));
+}
+
+TProject ReadProject(const TXmlElement &root, const TProject &current, const QStringList &formMailers)
+{
+    const TXmlElement *info = root.find(QStringLiteral("FileInfo"));
+    const TXmlElement *content = root.find(QStringLiteral("FileContent"));
+    if (!info)
+        throw TXmlMissing(QStringLiteral("FileInfo"));
+    if (!content)
+        throw TXmlMissing(QStringLiteral("FileContent"));
+    if (info->childText(QStringLiteral("Prog")) != kProg)
+        throw TXmlError(QStringLiteral("Die Datei ist keine Kalumo-Datei."));
+
+    TProject project = current.copySettings();
+    for (int i : readOrder())
+        readSetting(*content, kRows[size_t(i)], project, formMailers);
+
+    const TXmlElement *items = content->find(QStringLiteral("ItemList"));
+    if (!items)
+        throw TXmlMissing(QStringLiteral("ItemList"));
+    project.ListField.reserve(size_t(items->childCount()));
+    for (int i = 0; i < items->childCount(); ++i)
+        project.ListField.push_back(GetXMLNode(items->child(i)));
+
+    const TXmlElement *articles = content->find(QStringLiteral("ArticleList"));
+    if (!articles)
+        throw TXmlMissing(QStringLiteral("ArticleList"));
+    project.ListArtikel.reserve(size_t(articles->childCount()));
+    for (int i = 0; i < articles->childCount(); ++i)
+        project.ListArtikel.push_back(GetXMLArticle(articles->child(i)));
+    return project;
+}
+
+std::optional<TProject> ReadProjectBytes(const QByteArray &bytes, const TProject &current,
+                                         const QStringList &formMailers)
+{
+    try {
+        return ReadProject(XmlDocument::fromBytes(bytes), current, formMailers);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool LoadXML(const QString &fileName, TProject &project, const QStringList &formMailers)
+{
+    std::optional<TProject> loaded;
+    try {
+        const QFileInfo info(fileName);
+        if (info.exists() && info.size() <= kMaxFileSize)
+            loaded = ReadProject(XmlDocument::readFile(fileName), project, formMailers);
+    } catch (...) {
+        // Whatever went wrong, the current project stays as it was.
+        loaded.reset();
+    }
+    if (!loaded) {
+        UserMessages::showMessage(notAProjectFileMessage());
+        return false;
+    }
+    project = std::move(*loaded);
+    return true;
+}
+
+} // namespace ProjectFile

@@ -1,0 +1,587 @@
+#include "main/ProjectFile.h"
+#include "model/ArtikelField.h"
+#include "model/FormField.h"
+#include "model/Project.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserMessages.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Records what would have been shown instead of opening a window.
+class TRecordingMessages final : public TMessageBackend
+{
+public:
+    void showMessage(const QString &text) override { shown << text; }
+    int showAlert(const QString &text, TAlertStyle, const QStringList &) override
+    {
+        shown << text;
+        return 0;
+    }
+    QStringList shown;
+};
+
+const QString kMissing = QStringLiteral("<missing>");
+
+QString dataDir()
+{
+    return QStringLiteral(KALUMO_TEST_DATA "/projectfile");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const TProject &project)
+{
+    return XmlDocument::toBytes(ProjectFile::ToXml(project));
+}
+
+// A project whose settings all differ from the design values.
+TProject unusualProject()
+{
+    TProject p;
+    TSettingsValues &s = p.settings;
+    int n = 0;
+    for (const TSettingsValues::Definition &d : TSettingsValues::definitions()) {
+        ++n;
+        switch (d.kind) {
+        case TSettingsValues::Kind::Check:
+            s.setChecked(d.name, !d.designChecked);
+            break;
+        case TSettingsValues::Kind::List:
+            s.setIndex(d.name, int(d.items.size()) - 1);
+            break;
+        case TSettingsValues::Kind::Memo:
+            s.setText(d.name, QStringLiteral("Zeile %1 <b>&amp;</b>\n\nzweite \"Zeile\"\n").arg(n));
+            break;
+        case TSettingsValues::Kind::Colour:
+            s.setText(d.name, QStringLiteral("%1A0B0").arg(n % 10));
+            break;
+        default:
+            s.setText(d.name, QStringLiteral("Wert %1 – äöü ß € 😀 <&> \"'").arg(n));
+        }
+    }
+    TExtSettings &e = p.ExtSettings;
+    e.ip_informationen = true;
+    e.cartActive = false;
+    e.HTMLExportFileName = QStringLiteral("/tmp/export ä.htm");
+    e.tax = QStringLiteral("netto");
+    e.encoding = QStringLiteral("windows-1252");
+    e.ProjectSettings = {QStringLiteral("Autorin"), QStringLiteral("Kommentar\r\nzweite Zeile"),
+                         QStringLiteral("Titel"), QStringLiteral("Firma & Co"), QStringLiteral("https://example.org/")};
+    e.ErrorPages = {QStringLiteral("https://e/ip"), QStringLiteral("https://e/file"), QStringLiteral("https://e/captcha")};
+    e.ErrorMessages.CaptchaError = QStringLiteral("Falsch!");
+    return p;
+}
+
+// The canonical document of a project that we then change one element of.
+TXmlElement baseDocument()
+{
+    TProject p;
+    p.settings.setIndex(QStringLiteral("cboMailFormat"), 0);
+    p.settings.setIndex(QStringLiteral("cboTabAusrichtung"), 1);
+    p.settings.setChecked(QStringLiteral("chkCaptcha"), false);
+    p.settings.setChecked(QStringLiteral("cboStandardButton"), true);
+    p.settings.setChecked(QStringLiteral("chkPrintButton"), false);
+    p.settings.setChecked(QStringLiteral("cboStandardFeld"), true);
+    p.ExtSettings.cartActive = false;
+    p.ExtSettings.tax = QStringLiteral("netto");
+    p.ExtSettings.encoding = QStringLiteral("utf-8");
+    return ProjectFile::ToXml(p);
+}
+
+// The state the project is in before the load, chosen so that "unchanged" can be told apart.
+TProject currentProject()
+{
+    TProject p;
+    p.settings.setIndex(QStringLiteral("cboMailFormat"), 1);
+    p.settings.setIndex(QStringLiteral("cboTabAusrichtung"), 2);
+    p.settings.setChecked(QStringLiteral("chkCaptcha"), true);
+    p.settings.setChecked(QStringLiteral("cboStandardButton"), false);
+    p.settings.setChecked(QStringLiteral("chkPrintButton"), true);
+    p.settings.setChecked(QStringLiteral("cboStandardFeld"), false);
+    p.settings.setText(QStringLiteral("edtWaehrung"), QStringLiteral("CHF"));
+    p.ExtSettings.CalendarDesign.cboFont = QStringLiteral("Kalenderschrift");
+    return p;
+}
+
+TXmlElement *at(TXmlElement &root, const QString &path)
+{
+    TXmlElement *e = &root;
+    for (const QString &part : path.split(QLatin1Char('/')))
+        if (e && !(e = e->find(part)))
+            return nullptr;
+    return e;
+}
+
+void setOrRemove(TXmlElement &root, const QString &path, const QString &value)
+{
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    TXmlElement *parent = slash < 0 ? &root : at(root, path.left(slash));
+    QVERIFY(parent);
+    const QString name = path.mid(slash + 1);
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i).name() == name) {
+            if (value == kMissing)
+                parent->removeChild(i);
+            else
+                parent->child(i).setText(value);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no element ") + path));
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+    TRecordingMessages m_messages;
+    QTemporaryDir m_dir;
+
+    QString tempFile(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+        UserMessages::install(&m_messages);
+    }
+    void init()
+    {
+        m_messages.shown.clear();
+        QLocale::setDefault(QLocale::c());
+    }
+    void cleanupTestCase() { UserMessages::install(nullptr); }
+
+    void getXmlLineBreaksAndDefaults()
+    {
+        TXmlElement node(QStringLiteral("n"));
+        node.addChild(QStringLiteral("lf"), QStringLiteral("a\nb\n\nc"));
+        node.addChild(QStringLiteral("crlf"), QStringLiteral("a\r\nb\r\n"));
+        node.addChild(QStringLiteral("empty"));
+        node.addChild(QStringLiteral("lf"), QStringLiteral("second"));
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("lf")), QStringLiteral("a\r\nb\r\n\r\nc"));
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("crlf")), QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("crlf"), QStringLiteral("d")), QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("none")), QString());
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("none"), QStringLiteral("d")), QStringLiteral("d"));
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("empty"), QStringLiteral("d")), QString());
+        QCOMPARE(ProjectFile::GetXML(node, QStringLiteral("LF")), QString());
+        QCOMPARE(ProjectFile::GetXMLBool(node, QStringLiteral("none")), QStringLiteral("0"));
+        QCOMPARE(ProjectFile::GetXMLBool(node, QStringLiteral("crlf")), QStringLiteral("a\r\nb\r\n"));
+    }
+
+    void truthValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // 1 true, 0 false, -1 malformed
+        QTest::newRow("-1") << "-1" << 1;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("2.5") << "2.5" << 1;
+        QTest::newRow("True") << "True" << 1;
+        QTest::newRow("tRUE") << "tRUE" << 1;
+        QTest::newRow("false") << "false" << 0;
+        QTest::newRow("FALSE") << "FALSE" << 0;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("yes") << "yes" << -1;
+        QTest::newRow("abc") << "abc" << -1;
+        QTest::newRow("true with blank") << "true " << -1;
+    }
+    void truthValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const auto value = ProjectFile::ToBool(text);
+        QCOMPARE(value.has_value() ? int(*value) : -1, expected);
+    }
+
+    void newProjectComesFromDefaultKmo()
+    {
+        const QString path = TTarvPlatform::GetApplicationFolder(QStringLiteral("default.kmo"));
+        TProject project = unusualProject();
+        project.ListArtikel.push_back(std::make_unique<TArtikelField>());
+        project.ExtSettings.CalendarDesign.cboFont = QStringLiteral("bleibt");
+        QVERIFY(ProjectFile::LoadXML(path, project, {QStringLiteral("https://a.example/fm.php")}));
+        QVERIFY(m_messages.shown.isEmpty());
+
+        // Every setting comes from the file: nothing of the previous project is inherited.
+        TSettingsValues expected;
+        for (const auto &[name, value] :
+             std::initializer_list<std::pair<const char *, const char *>>{
+                 {"edtHeaderColor", "1F4E79"}, {"edtTextColor", "333333"}, {"edtTabColor", "F5F7FA"},
+                 {"edtTabKopfColor", "D9E2EC"}, {"edtErrorColor", "C00000"}, {"edtHintergrundButton", "E8EEF4"},
+                 {"edtFarbeButton", "1F4E79"}, {"edtColorFormField", "7F8C99"},
+                 {"cboFormMailer", "https://a.example/fm.php"}})
+            expected.setText(QString::fromLatin1(name), QString::fromLatin1(value));
+        expected.setIndex(QStringLiteral("cboMailFormat"), 0);
+        for (const TSettingsValues::Definition &d : TSettingsValues::definitions()) {
+            QCOMPARE(project.settings.text(d.name), expected.text(d.name));
+            QCOMPARE(project.settings.checked(d.name), expected.checked(d.name));
+            QCOMPARE(project.settings.index(d.name), expected.index(d.name));
+        }
+        QCOMPARE(project.ExtSettings.encoding, QStringLiteral("utf-8"));
+        QCOMPARE(project.ExtSettings.tax, QStringLiteral("brutto"));
+        QCOMPARE(project.ExtSettings.cartActive, true);
+        QCOMPARE(project.ExtSettings.ip_informationen, false);
+        QCOMPARE(project.ExtSettings.ProjectSettings, (TProjectSettings{{}, {}, {}, {}, QStringLiteral("http://")}));
+        QCOMPARE(project.ExtSettings.ErrorPages, TErrorPages{});
+        QCOMPARE(project.ExtSettings.ErrorMessages.CaptchaError,
+                 QStringLiteral("Falsche Eingabe im Spam-Schutz-Feld. Bitte überprüfen Sie Ihre Eingaben."));
+        QCOMPARE(project.ExtSettings.CalendarDesign.cboFont, QStringLiteral("bleibt"));
+        QVERIFY(project.ListField.empty());
+        QVERIFY(project.ListArtikel.empty());
+
+        // The file is in our canonical form: saving the new project gives it back byte for byte.
+        TProject plain;
+        QVERIFY(ProjectFile::LoadXML(path, plain));
+        QCOMPARE(bytesOf(plain), readAll(path));
+    }
+
+    void settingsRoundTrip()
+    {
+        const TProject original = unusualProject();
+        const QString path = tempFile(QStringLiteral("settings.kmo"));
+        QCOMPARE(ProjectFile::SaveFile(original, path), QString());
+        const QByteArray first = readAll(path);
+
+        TProject loaded;
+        QVERIFY(ProjectFile::LoadXML(path, loaded));
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(loaded.settings, original.settings);
+        QCOMPARE(loaded.ExtSettings, original.ExtSettings);
+        QCOMPARE(ProjectFile::SaveFile(loaded, path), QString());
+        QCOMPARE(readAll(path), first);
+    }
+
+    void writtenBytes()
+    {
+        TProject p;
+        p.settings.setText(QStringLiteral("edtFormTitel"), QStringLiteral("a & b <c> \"d\" 'e'\r\nf\tg"));
+        p.settings.setText(QStringLiteral("memoEinleitung"), QStringLiteral("eins\nzwei\r\ndrei"));
+        // Control characters and a lone surrogate cannot be held by XML 1.0: they are dropped.
+        p.settings.setText(QStringLiteral("edtTitel"), QStringLiteral("x") + QChar(0x01) + QChar(0xD800)
+                                                         + QStringLiteral("y") + QChar(0xDC00) + QChar(0xFFFE)
+                                                         + QStringLiteral("😀"));
+        p.settings.setText(QStringLiteral("edtBetreff"), QString());
+        p.settings.setIndex(QStringLiteral("cboMailFormat"), -1);
+        p.settings.setIndex(QStringLiteral("cboTabAusrichtung"), 2);
+        p.settings.setChecked(QStringLiteral("cbCryptAddr"), true);
+        p.ExtSettings.cartActive = false;
+        const QByteArray bytes = bytesOf(p);
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <FileInfo>\n"
+                                 "    <Prog>Kalumo</Prog>\n    <Version>1</Version>\n  </FileInfo>\n"
+                                 "  <FileContent>\n    <edtFormTitel>a &amp; b &lt;c&gt; \"d\" 'e'&#xD;\nf\tg</edtFormTitel>\n"));
+        QVERIFY(bytes.contains("\n    <memoEinleitung>eins\nzwei\ndrei</memoEinleitung>\n"));
+        QVERIFY(bytes.contains("\n    <edtTitel>xy\xF0\x9F\x98\x80</edtTitel>\n"));
+        QVERIFY(bytes.contains("\n    <edtBetreff/>\n"));
+        QVERIFY(bytes.contains("\n    <cboMailFormat/>\n"));
+        QVERIFY(bytes.contains("\n    <cboTabAusrichtung>2</cboTabAusrichtung>\n"));
+        QVERIFY(bytes.contains("\n    <cbCryptAddr>-1</cbCryptAddr>\n    <cboMailFormat/>"));
+        QVERIFY(bytes.contains("\n    <cartActive>0</cartActive>\n"));
+        QVERIFY(bytes.endsWith("\n    <ItemList/>\n    <ArticleList/>\n  </FileContent>\n</xml>"));
+
+        // The settings stand in the file's order, the extended settings in their place.
+        const TXmlElement root = XmlDocument::fromBytes(bytes);
+        const TXmlElement &content = *root.find(QStringLiteral("FileContent"));
+        QCOMPARE(content.childCount(), 82);
+        QCOMPARE(content.child(42).name(), QStringLiteral("cboUploadFormat"));
+        QCOMPARE(content.child(43).name(), QStringLiteral("ip_informationen"));
+        QCOMPARE(content.child(56).name(), QStringLiteral("ProjectSettings_url"));
+        QCOMPARE(content.child(57).name(), QStringLiteral("chkCaptcha"));
+        QCOMPARE(content.child(79).name(), QStringLiteral("cboSchriftFormEinheit"));
+    }
+
+    void layoutWhitespaceAndRootNameDoNotMatter()
+    {
+        const QByteArray canonical = bytesOf(unusualProject());
+        QByteArray squeezed = canonical;
+        squeezed.replace("\n  ", "\n").replace(">\n<", "><");
+        QByteArray spread = canonical;
+        spread.replace("\n  <", "\n \t   \r\n  <");
+        spread.replace("<xml>", "<projekt>").replace("</xml>", "</projekt>");
+        for (const QByteArray &variant : {squeezed, spread}) {
+            const QString path = tempFile(QStringLiteral("layout.kmo"));
+            QVERIFY(writeAll(path, variant));
+            TProject p;
+            QVERIFY(ProjectFile::LoadXML(path, p));
+            QCOMPARE(bytesOf(p), canonical);
+        }
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void elementOutcomes_data()
+    {
+        QTest::addColumn<QString>("path");      // element under the root, changed or removed
+        QTest::addColumn<QString>("value");     // new text, or <missing>
+        QTest::addColumn<QString>("check");     // setting element whose saved form we look at
+        QTest::addColumn<QString>("expected");  // its saved form after the load; empty check: refused
+
+        auto row = [](const char *name, const char *element, const QString &value, const char *check,
+                      const QString &expected) {
+            QTest::newRow(name) << QStringLiteral("FileContent/") + QString::fromLatin1(element) << value
+                                << QString::fromLatin1(check) << expected;
+        };
+        auto refused = [](const char *name, const QString &path, const QString &value) {
+            QTest::newRow(name) << path << value << QString() << QString();
+        };
+        const QString M = kMissing;
+        // Texts: a missing element gives "" or its default, an empty one gives "".
+        row("title missing", "edtFormTitel", M, "edtFormTitel", "");
+        row("currency missing", "edtWaehrung", M, "edtWaehrung", "€");
+        row("currency empty", "edtWaehrung", "", "edtWaehrung", "");
+        row("table head missing", "edtTabKopfColor", M, "edtTabKopfColor", "CCCCCC");
+        row("error colour missing", "edtErrorColor", M, "edtErrorColor", "FF0000");
+        row("quantity caption missing", "edtAnzahl", M, "edtAnzahl", "Anzahl");
+        row("tax label missing", "edtMwstLabel", M, "edtMwstLabel", "enthaltene MwSt.:");
+        row("total label missing", "edtGesamtLabel", M, "edtGesamtLabel", "Gesamt:");
+        row("target missing", "cboTarget", M, "cboTarget", "_self");
+        row("tax missing", "tax", M, "tax", "brutto");
+        row("encoding missing", "encoding", M, "encoding", "windows-1252");
+        row("url missing", "ProjectSettings_url", M, "ProjectSettings_url", "http://");
+        row("captcha message missing", "CaptchaErrorMessage", M, "CaptchaErrorMessage",
+            "Falsche Eingabe im Spam-Schutz-Feld. Bitte überprüfen Sie Ihre Eingaben.");
+        row("spin box keeps any text", "edtSizeHeader", "abc", "edtSizeHeader", "abc");
+        row("blank text kept", "edtTitel", "  ", "edtTitel", "  ");
+        row("memo CR LF", "memoEinleitung", "a\r\nb", "memoEinleitung", "a\nb");
+        row("memo LF", "memoEinleitung", "a\nb\n", "memoEinleitung", "a\nb\n");
+        row("form mailer empty takes first", "cboFormMailer", "", "cboFormMailer", "https://a/fm.php");
+        row("form mailer missing takes first", "cboFormMailer", M, "cboFormMailer", "https://a/fm.php");
+        row("form mailer kept", "cboFormMailer", "https://b/x.php", "cboFormMailer", "https://b/x.php");
+        // Truth values without a guard: missing is false, malformed refuses the load.
+        row("crypt missing", "cbCryptAddr", M, "cbCryptAddr", "0");
+        row("crypt True", "cbCryptAddr", "True", "cbCryptAddr", "-1");
+        row("crypt 1", "cbCryptAddr", "1", "cbCryptAddr", "-1");
+        row("sender FALSE", "chkAbsender", "FALSE", "chkAbsender", "0");
+        refused("crypt abc", "FileContent/cbCryptAddr", "abc");
+        refused("crypt empty", "FileContent/cbCryptAddr", "");
+        refused("sender yes", "FileContent/chkAbsender", "yes");
+        refused("invoice x", "FileContent/checkboxRechnung", "x");
+        refused("passive x", "FileContent/chkPassiv", "x");
+        refused("ip x", "FileContent/ip_informationen", "x");
+        row("ip true", "ip_informationen", "true", "ip_informationen", "-1");
+        // Guarded truth values.
+        row("cart missing", "cartActive", M, "cartActive", "-1");
+        row("cart yes", "cartActive", "yes", "cartActive", "-1");
+        row("cart 0", "cartActive", "0", "cartActive", "0");
+        row("captcha missing", "chkCaptcha", M, "chkCaptcha", "0");
+        row("captcha abc keeps", "chkCaptcha", "abc", "chkCaptcha", "-1");
+        row("captcha 0", "chkCaptcha", "0", "chkCaptcha", "0");
+        row("button design missing keeps", "cboStandardButton", M, "cboStandardButton", "0");
+        row("button design abc keeps", "cboStandardButton", "abc", "cboStandardButton", "0");
+        row("button design true", "cboStandardButton", "true", "cboStandardButton", "-1");
+        row("print missing keeps", "chkPrintButton", M, "chkPrintButton", "-1");
+        row("print 0", "chkPrintButton", "0", "chkPrintButton", "0");
+        row("field design x keeps", "cboStandardFeld", "x", "cboStandardFeld", "0");
+        // Lists.
+        row("alignment 2", "cboTabAusrichtung", "2", "cboTabAusrichtung", "2");
+        row("alignment x", "cboTabAusrichtung", "x", "cboTabAusrichtung", "0");
+        row("alignment missing", "cboTabAusrichtung", M, "cboTabAusrichtung", "0");
+        row("alignment out of range", "cboTabAusrichtung", "3", "cboTabAusrichtung", "0");
+        row("alignment none", "cboTabAusrichtung", "-1", "cboTabAusrichtung", "-1");
+        row("upload missing", "cboUploadFormat", M, "cboUploadFormat", "0");
+        row("upload 1", "cboUploadFormat", "1", "cboUploadFormat", "1");
+        refused("upload x", "FileContent/cboUploadFormat", "x");
+        refused("upload out of range", "FileContent/cboUploadFormat", "2");
+        row("mail html", "cboMailFormat", "html", "cboMailFormat", "html");
+        row("mail plain", "cboMailFormat", "plain", "cboMailFormat", "plain");
+        row("mail HTML keeps", "cboMailFormat", "HTML", "cboMailFormat", "plain");
+        row("mail xml keeps", "cboMailFormat", "xml", "cboMailFormat", "plain");
+        row("mail missing keeps", "cboMailFormat", M, "cboMailFormat", "plain");
+        // The frame.
+        refused("Prog lower case", QStringLiteral("FileInfo/Prog"), QStringLiteral("kalumo"));
+        refused("Prog other", QStringLiteral("FileInfo/Prog"), QStringLiteral("Kalumo2"));
+        refused("Prog missing", QStringLiteral("FileInfo/Prog"), M);
+        refused("FileInfo missing", QStringLiteral("FileInfo"), M);
+        refused("FileContent missing", QStringLiteral("FileContent"), M);
+        refused("ItemList missing", QStringLiteral("FileContent/ItemList"), M);
+        refused("ArticleList missing", QStringLiteral("FileContent/ArticleList"), M);
+        QTest::newRow("Version is not read") << "FileInfo/Version" << "99" << "tax" << "netto";
+        QTest::newRow("Version missing") << "FileInfo/Version" << M << "tax" << "netto";
+    }
+    void elementOutcomes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, value);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+
+        TXmlElement doc = baseDocument();
+        setOrRemove(doc, path, value);
+        const QString file = tempFile(QStringLiteral("outcome.kmo"));
+        QVERIFY(writeAll(file, XmlDocument::toBytes(doc)));
+
+        TProject project = currentProject();
+        const QByteArray before = bytesOf(project);
+        const bool ok = ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")});
+        if (check.isEmpty()) {
+            QVERIFY(!ok);
+            QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+            QCOMPARE(bytesOf(project), before);
+            return;
+        }
+        QVERIFY(ok);
+        QVERIFY(m_messages.shown.isEmpty());
+        const TXmlElement saved = ProjectFile::ToXml(project);
+        QCOMPARE(saved.find(QStringLiteral("FileContent"))->childText(check), expected);
+        // The calendar design is not in the file and survives any load.
+        QCOMPARE(project.ExtSettings.CalendarDesign.cboFont, QStringLiteral("Kalenderschrift"));
+    }
+
+    void pricesOpenUnderAnyLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TProject p;
+        auto article = std::make_unique<TArtikelField>();
+        article->name = QStringLiteral("Tasse");
+        article->preis = 1234.5;
+        article->mwst = 19.5;
+        p.ListArtikel.push_back(std::move(article));
+        const QByteArray bytes = bytesOf(p);
+        QVERIFY(bytes.contains("<mwst>19,5</mwst>"));
+        QVERIFY(bytes.contains("<preis>1234,5</preis>"));
+
+        QLocale::setDefault(QLocale::c());
+        const auto loaded = ProjectFile::ReadProjectBytes(bytes, TProject());
+        QVERIFY(loaded.has_value());
+        QCOMPARE(loaded->ListArtikel.size(), size_t(1));
+        QCOMPARE(loaded->ListArtikel[0]->preis, 1234.5);
+        QCOMPARE(loaded->ListArtikel[0]->mwst, 19.5);
+        QVERIFY(bytesOf(*loaded).contains("<preis>1234.5</preis>"));
+    }
+
+    void brokenFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir dir(dataDir() + QStringLiteral("/broken"));
+        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+        QVERIFY(names.size() >= 10);
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+        QTest::newRow("no such file") << tempFile(QStringLiteral("gibt-es-nicht.kmo"));
+        QTest::newRow("a folder") << m_dir.path();
+    }
+    void brokenFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        TProject project = unusualProject();
+        project.ListArtikel.push_back(std::make_unique<TArtikelField>());
+        project.ListArtikel.back()->name = QStringLiteral("bleibt");
+        const QByteArray before = bytesOf(project);
+        QVERIFY(!ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")}));
+        QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(bytesOf(project), before);
+    }
+
+    void hugeFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray valid = bytesOf(TProject());
+        QByteArray hugeTruth = valid;
+        hugeTruth.replace("<cbCryptAddr>0</cbCryptAddr>", "<cbCryptAddr>" + QByteArray(4 << 20, '7') + "</cbCryptAddr>");
+        QTest::newRow("huge number in a truth value") << hugeTruth;
+        QByteArray hugeProg = valid;
+        hugeProg.replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo" + QByteArray(8 << 20, 'x') + "</Prog>");
+        QTest::newRow("huge Prog") << hugeProg;
+        QTest::newRow("huge text, never closed")
+            << "<?xml version=\"1.0\"?><xml><FileInfo><Prog>Kalumo</Prog></FileInfo><FileContent><edtTitel>"
+                   + QByteArray(16 << 20, 'a');
+        QTest::newRow("deep nesting") << QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000);
+    }
+    void hugeFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = tempFile(QStringLiteral("huge.kmo"));
+        QVERIFY(writeAll(path, bytes));
+        TProject project = unusualProject();
+        const QByteArray before = bytesOf(project);
+        QVERIFY(!ProjectFile::LoadXML(path, project));
+        QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(bytesOf(project), before);
+    }
+
+    void oversizedFileIsNotRead()
+    {
+        const QString path = tempFile(QStringLiteral("riesig.kmo"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(bytesOf(TProject())));
+            QVERIFY(f.resize(ProjectFile::kMaxFileSize + 1)); // sparse: no disk space used
+        }
+        TProject project;
+        QVERIFY(!ProjectFile::LoadXML(path, project));
+        QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+        QFile::remove(path);
+    }
+
+    void failedSaveKeepsThePreviousFile()
+    {
+        const QString path = tempFile(QStringLiteral("alt.kmo"));
+        QCOMPARE(ProjectFile::SaveFile(TProject(), path), QString());
+        const QByteArray old = readAll(path);
+
+        // A file size limit makes the write fail like a full disk.
+        TProject bigger = unusualProject();
+        bigger.settings.setText(QStringLiteral("memoMailtext"), QString(200000, QLatin1Char('m')));
+        struct rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(old.size() + 1000);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QString error = ProjectFile::SaveFile(bigger, path);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("alt.kmo")),
+                 QStringList{QStringLiteral("alt.kmo")});
+
+        // A folder that does not exist.
+        QVERIFY(!ProjectFile::SaveFile(TProject(), tempFile(QStringLiteral("fehlt/neu.kmo"))).isEmpty());
+    }
+
+    void readOnlyFolderKeepsThePreviousFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("alt.kmo"));
+        QCOMPARE(ProjectFile::SaveFile(TProject(), path), QString());
+        const QByteArray old = readAll(path);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const QString error = ProjectFile::SaveFile(unusualProject(), path);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), old);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"

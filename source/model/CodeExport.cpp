@@ -1,0 +1,442 @@
+#include "CodeExport.h"
+
+#include "ArtikelField.h"
+#include "ExtSettings.h"
+#include "FormField.h"
+#include "OptionField.h"
+#include "Project.h"
+#include "Scrambler.h"
+#include "fields/CheckBoxList.h"
+#include "fields/MehrzField.h"
+
+#include "shared/tools/LanguageIni.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Replaces every occurrence of `placeholder`; the value is computed only when it is needed.
+template<typename F>
+void fill(QString &text, const QString &placeholder, F &&value)
+{
+    if (text.contains(placeholder))
+        text.replace(placeholder, value());
+}
+
+void fillText(QString &text, const QString &placeholder, const QString &value)
+{
+    text.replace(placeholder, value);
+}
+
+QString num(double v)
+{
+    return NumberFormat::generalScript(v);
+}
+
+QStringList memoLines(const QString &memo)
+{
+    QString text = memo;
+    text.replace(CRLF, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+// A memo's text as the page gets it: its lines separated by CR LF.
+QString memoText(const QString &memo)
+{
+    return memoLines(memo).join(CRLF);
+}
+
+// A spin box value in the general number form ("14"); its text when it is no number.
+QString spinValue(const QString &text)
+{
+    if (const auto v = NumberFormat::parseInt(text))
+        return QString::number(*v);
+    return text;
+}
+
+bool isPriceOption(const TOptionField &o)
+{
+    return dynamic_cast<const TSelectPriceOption *>(&o) != nullptr;
+}
+
+// Option surcharge lines shared by the grand total and the tax statements.
+void appendOptionLines(QString &out, const TArtikelField &a, int i, const QString &indent)
+{
+    out += indent + QStringLiteral("option = 0;") + CRLF;
+    const QString anz = QStringLiteral("document.TarvFORM.b_anz%1.value").arg(i);
+    for (int j = 0; j < int(a.listOptionen.size()); ++j) {
+        if (!isPriceOption(*a.listOptionen[j]))
+            continue;
+        const QString call = QStringLiteral("Get_b_opt%1_%2_Price()").arg(i).arg(j);
+        if (a.artikelTyp == 0)
+            out += indent + QStringLiteral("option += ") + anz + QStringLiteral(" * ") + call + QLatin1Char(';') + CRLF;
+        else
+            out += indent + QStringLiteral("option += ") + call + QLatin1Char(';') + CRLF;
+    }
+}
+
+} // namespace
+
+TCodeExport::TCodeExport(const TProject &project, TCodeExportContext context)
+    : m_project(project), m_context(std::move(context))
+{
+    m_key = m_context.scrambleKey != 0 ? m_context.scrambleKey : Scrambler::KeyFromProgramSettings();
+}
+
+TCodeExport::~TCodeExport() = default;
+
+QString TCodeExport::resourceFolder() const
+{
+    if (m_context.resourceFolder.isEmpty())
+        return TTarvPlatform::GetApplicationFolder();
+    QString folder = m_context.resourceFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool TCodeExport::fieldCss() const
+{
+    return !m_project.settings.checked(QStringLiteral("cboStandardFeld"));
+}
+
+QString TCodeExport::GenerateStyleSheet() const
+{
+    const TSettingsValues &s = m_project.settings;
+    auto t = [&s](const char *name) { return s.text(QString::fromLatin1(name)); };
+    QString css;
+    auto line = [&css](const QString &l) { css += l + CRLF; };
+
+    line(QStringLiteral("<style type=\"text/css\">"));
+    line(QStringLiteral("<!--"));
+    if (!t("edtBGPicture").isEmpty())
+        line(QStringLiteral("body { background-color:#") + t("edtHGColor") + QStringLiteral("; ")
+             + QStringLiteral("background-image:url(") + t("edtBGPicture") + QStringLiteral("); }"));
+    else
+        line(QStringLiteral("body { background-color:#") + t("edtHGColor") + QStringLiteral("; ") + QStringLiteral(" }"));
+    line(QStringLiteral("h1 { color:#") + t("edtHeaderColor") + QStringLiteral("; font-family:") + t("cboFontHeader")
+         + QStringLiteral("; font-size:") + spinValue(t("edtSizeHeader")) + QStringLiteral("pt; }"));
+    const QString textFont = t("edtTextColor") + QStringLiteral("; font-family:") + t("cboFontForm")
+                             + QStringLiteral("; font-size:") + spinValue(t("edtSizeForm")) + QStringLiteral("pt; }");
+    line(QStringLiteral("p,li { color:#") + textFont);
+    line(QStringLiteral("TH   { color:#") + textFont);
+    line(QStringLiteral("TD   { color:#") + textFont);
+    line(QStringLiteral("th.my { background-color:#") + t("edtTabKopfColor") + QStringLiteral("; }"));
+    line(QStringLiteral("td.my { background-color:#") + t("edtTabColor") + QStringLiteral("}"));
+    if (!s.checked(QStringLiteral("cboStandardButton")))
+        line(QStringLiteral("input.button {background-color: #") + t("edtHintergrundButton") + QStringLiteral(";")
+             + QStringLiteral("border-color: #") + t("edtFarbeButton") + QStringLiteral(";") + QStringLiteral("border-style:")
+             + t("cboRahmenButton") + QStringLiteral(";") + QStringLiteral("border-width:") + t("edtStaerkeButton")
+             + t("cboStaerkeRahmen") + QStringLiteral(";}"));
+    if (!s.checked(QStringLiteral("cboStandardFeld")))
+        line(QStringLiteral(".field {background-color: #") + t("edtHGFormField") + QStringLiteral(";")
+             + QStringLiteral("border-color: #") + t("edtColorFormField") + QStringLiteral(";")
+             + QStringLiteral("border-style:") + t("edtRahmenFormField") + QStringLiteral(";")
+             + QStringLiteral("border-width:") + t("edtStaerkeFormField") + t("cboRahmenFormField") + QStringLiteral(";")
+             + QStringLiteral("Font-Family:") + t("cboFontFormField") + QStringLiteral(";") + QStringLiteral("Font-Size:")
+             + t("edtSizeFormField") + t("cboSchriftFormEinheit") + QStringLiteral(";}"));
+    line(QStringLiteral("input.preis, input.gesamt_preis { text-align: right; background-color:#") + t("edtTabColor")
+         + QStringLiteral("; color:#") + t("edtTextColor") + QStringLiteral("; border: solid 0px #") + t("edtTabColor")
+         + QStringLiteral("; font-family:") + t("cboFontForm") + QStringLiteral("; font-size:")
+         + spinValue(t("edtSizeForm")) + QStringLiteral("pt; }"));
+    line(QStringLiteral("input.gesamt_preis {font-weight: bold; }"));
+    line(QStringLiteral("-->"));
+    line(QStringLiteral("</style>"));
+    return css;
+}
+
+QString TCodeExport::GenerateJavaScriptForTextFields() const
+{
+    QString out;
+    for (const auto &f : m_project.ListField)
+        if (const auto *m = dynamic_cast<const TMehrzField *>(f.get()))
+            out += m->GenScriptLength();
+    return out;
+}
+
+QString TCodeExport::GenerateSetCookieValues() const
+{
+    QString out;
+    for (const auto &f : m_project.ListField)
+        if (f->Cookie || dynamic_cast<const TCheckBoxList *>(f.get()))
+            out += f->GenSetCookieValues();
+    return out;
+}
+
+QString TCodeExport::GenerateSetCookies() const
+{
+    QString out;
+    for (const auto &f : m_project.ListField)
+        if (f->Cookie || dynamic_cast<const TCheckBoxList *>(f.get()))
+            out += f->GenSetCookie();
+    return out;
+}
+
+QString TCodeExport::GenerateFormID()
+{
+    const quint32 id = m_context.formIdSource ? m_context.formIdSource() % 10000000u
+                                              : QRandomGenerator::system()->bounded(10000000u);
+    return QString::number(id);
+}
+
+QString TCodeExport::CryptXOR(const QString &text) const
+{
+    return Scrambler::CryptXOR(text, m_key);
+}
+
+QString TCodeExport::Scrambled(const QString &text) const
+{
+    return Scrambler::Scramble(text, m_key);
+}
+
+bool TCodeExport::CheckForSteuer() const
+{
+    for (const auto &a : m_project.ListArtikel)
+        if (a->mwst != 0)
+            return true;
+    return false;
+}
+
+QString TCodeExport::GenArtikelInfos() const
+{
+    QString out;
+    auto hidden = [&out](const QString &name, const QString &value) {
+        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + value
+               + QStringLiteral("\">") + CRLF;
+    };
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        const TArtikelField &a = *m_project.ListArtikel[i];
+        const QString n = QString::number(i);
+        hidden(QStringLiteral("b_name") + n, a.name);
+        hidden(QStringLiteral("b_preis") + n, num(a.preis));
+        hidden(QStringLiteral("b_mwst") + n, num(a.mwst));
+        hidden(QStringLiteral("b_bestnr") + n, a.artikelNummer);
+        hidden(QStringLiteral("b_opt_count") + n, QString::number(a.listOptionen.size()));
+        for (int j = 0; j < int(a.listOptionen.size()); ++j) {
+            const TOptionField &o = *a.listOptionen[j];
+            const QString nj = n + QLatin1Char('_') + QString::number(j);
+            QString type = QStringLiteral("Input");
+            if (dynamic_cast<const TSelectPriceOption *>(&o))
+                type = QStringLiteral("Price");
+            else if (dynamic_cast<const TSelectOption *>(&o))
+                type = QStringLiteral("Select");
+            hidden(QStringLiteral("b_opt_type") + nj, type);
+            hidden(QStringLiteral("b_optname") + nj, o.beschriftung);
+        }
+        if (a.artikelTyp == 1)
+            hidden(QStringLiteral("b_anz") + n, QStringLiteral("1"));
+    }
+    return out;
+}
+
+QString TCodeExport::GenerateJavaScriptForArticle() const
+{
+    const TGenContext ctx = genContext();
+    QString out;
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i)
+        out += m_project.ListArtikel[i]->generateJSField(i, ctx);
+    return out;
+}
+
+QString TCodeExport::GenerateAddional() const
+{
+    const TGenContext ctx = genContext();
+    QString out;
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        const TArtikelField &a = *m_project.ListArtikel[i];
+        for (int j = 0; j < int(a.listOptionen.size()); ++j)
+            out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j, ctx);
+    }
+    return out;
+}
+
+QString TCodeExport::GenerateJSGesamtKosten() const
+{
+    const QString indent = QStringLiteral("\t    ");
+    QString out;
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        const TArtikelField &a = *m_project.ListArtikel[i];
+        if (a.artikelTyp < 0 || a.artikelTyp > 2)
+            continue;
+        appendOptionLines(out, a, i, indent);
+        const QString p = num(a.preis);
+        if (a.artikelTyp == 0)
+            out += indent + QStringLiteral("total += document.TarvFORM.b_anz%1.value * ").arg(i) + p
+                   + QStringLiteral(" + option;") + CRLF;
+        else if (a.artikelTyp == 1)
+            out += indent + QStringLiteral("total += ") + p + QStringLiteral(" + option;") + CRLF;
+        else
+            out += indent + QStringLiteral("if(document.TarvFORM.b_anz%1.checked) total += ").arg(i) + p
+                   + QStringLiteral(" + option;") + CRLF;
+    }
+    return out;
+}
+
+QString TCodeExport::GenerateJSSteuer() const
+{
+    if (!CheckForSteuer())
+        return QString();
+    const bool brutto = m_project.ExtSettings.tax.toLower() == QLatin1String("brutto");
+    const QString indent = QStringLiteral("\t    ");
+    QString out;
+    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
+        const TArtikelField &a = *m_project.ListArtikel[i];
+        if (a.artikelTyp < 0 || a.artikelTyp > 2)
+            continue;
+        appendOptionLines(out, a, i, indent);
+        const QString p = num(a.preis);
+        const QString t = num(a.mwst);
+        const QString r = num(a.mwst / 100);
+        QString amount;
+        QString prefix;
+        if (a.artikelTyp == 0)
+            amount = QStringLiteral("document.TarvFORM.b_anz%1.value * ").arg(i) + p + QStringLiteral(" + option");
+        else
+            amount = p + QStringLiteral(" + option");
+        if (a.artikelTyp == 2)
+            prefix = QStringLiteral("if(document.TarvFORM.b_anz%1.checked) ").arg(i);
+        if (brutto)
+            out += indent + prefix + QStringLiteral("total += ((") + amount + QStringLiteral(") * ") + t
+                   + QStringLiteral(")/(") + t + QStringLiteral(" + 100);") + CRLF;
+        else
+            out += indent + prefix + QStringLiteral("total += (") + amount + QStringLiteral(") * ") + r
+                   + QLatin1Char(';') + CRLF;
+    }
+    return out;
+}
+
+QString TCodeExport::GenerateInsertSteuer() const
+{
+    QString out;
+    if (m_project.ExtSettings.tax == QLatin1String("netto"))
+        out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
+    out += QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString().replace('.', ',') + \" ")
+           + m_project.settings.text(QStringLiteral("edtWaehrung")) + QStringLiteral("\";");
+    return out;
+}
+
+QString TCodeExport::AddMwstField(const QString &page) const
+{
+    const QString start = QStringLiteral("<!-- MWSTSTART-->");
+    const QString end = QStringLiteral("<!-- MWSTEND-->");
+    QString text = page;
+    if (!CheckForSteuer()) {
+        const qsizetype s = text.indexOf(start);
+        const qsizetype e = text.indexOf(end);
+        if (s >= 0 && e > s)
+            text.remove(s, e + end.size() - s);
+        return text;
+    }
+    text.replace(QStringLiteral("<!-- MWSTLABEL-->"), m_project.settings.text(QStringLiteral("edtMwstLabel")));
+    text.replace(QStringLiteral("<!-- MWSTWAEHRUNG-->"), m_project.settings.text(QStringLiteral("edtWaehrung")));
+    return text;
+}
+
+QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
+{
+    const TSettingsValues &s = m_project.settings;
+    const TExtSettings &ext = m_project.ExtSettings;
+    auto t = [&s](const char *name) { return s.text(QString::fromLatin1(name)); };
+    auto flag = [&s](const char *name, const char *on, const char *off) {
+        return QString::fromLatin1(s.checked(QString::fromLatin1(name)) ? on : off);
+    };
+
+    QString text = TTarvPlatform::OpenTextFile(TTarvPlatform::Join(resourceFolder(), templateFileName));
+
+    fill(text, QStringLiteral("<!-- CSS -->"), [&] { return GenerateStyleSheet(); });
+    fill(text, QStringLiteral("<!-- JSCRIPT2 -->"), [&] { return GenerateJavaScriptForTextFields(); });
+    fill(text, QStringLiteral("<!-- SETCOOKIEVALUES -->"), [&] { return GenerateSetCookieValues(); });
+    fill(text, QStringLiteral("<!-- SETCOOKIES -->"), [&] { return GenerateSetCookies(); });
+    strFormID = GenerateFormID();
+    fillText(text, QStringLiteral("<!-- FORMID -->"), strFormID);
+    fill(text, QStringLiteral("<!-- SETTINGS -->"), [&] { return Scrambled(flag("chkCaptcha", "true", "false")); });
+    fill(text, QStringLiteral("<!-- TAX -->"), [&] { return Scrambled(ext.tax); });
+    fillText(text, QStringLiteral("<!-- TITLE -->"), t("edtTitel"));
+    fillText(text, QStringLiteral("<!--TARGET-->"), t("cboTarget"));
+    fillText(text, QStringLiteral("<!-- DANKE -->"), t("edtDanke"));
+    fillText(text, QStringLiteral("<!-- IP -->"), QLatin1String(ext.ip_informationen ? "-1" : "0"));
+    fillText(text, QStringLiteral("<!-- ENCODING -->"), ext.encoding);
+    fillText(text, QStringLiteral("<!-- SUBJECT -->"), t("edtBetreff"));
+    fillText(text, QStringLiteral("<!-- ANZAHLLABEL -->"), t("edtAnzahl"));
+    fillText(text, QStringLiteral("<!-- BESCHREIBUNG -->"), t("edtBeschreibung"));
+    fillText(text, QStringLiteral("<!-- EINZELPREIS -->"), t("edtEinzelpreis"));
+    fillText(text, QStringLiteral("<!-- GESAMTPREIS -->"), t("edtGesamtpreis"));
+    fillText(text, QStringLiteral("<!-- GESAMT -->"), t("edtGesamtLabel"));
+    const bool crypt = s.checked(QStringLiteral("cbCryptAddr"));
+    fillText(text, QStringLiteral("<!-- CRYPTMAIL -->"), QLatin1String(crypt ? "1" : "0"));
+    auto address = [&](const char *name) { return crypt ? Scrambled(t(name)) : t(name); };
+    fill(text, QStringLiteral("<!-- ADMIN -->"), [&] { return address("edtEMail"); });
+    fill(text, QStringLiteral("<!-- ADMIN1 -->"), [&] { return address("edtEMail1"); });
+    fill(text, QStringLiteral("<!-- ADMIN2 -->"), [&] { return address("edtEMail2"); });
+    fillText(text, QStringLiteral("<!-- RECHTOOL -->"), flag("checkboxRechnung", "1", "0"));
+    fillText(text, QStringLiteral("<!-- RECHTOOLMAIL -->"), t("editMailRechnung"));
+    fill(text, QStringLiteral("<!-- EINLEITTEXT -->"),
+         [&] { return Scrambled(memoLines(t("memoMailtext")).join(QStringLiteral("#br#"))); });
+    fill(text, QStringLiteral("<!-- TYPEMAIL -->"), [&] {
+        // With no format chosen the mail goes out as HTML, the first item of the list.
+        const QString format = s.selectedItem(QStringLiteral("cboMailFormat"));
+        return format.isEmpty() ? QStringLiteral("html") : format;
+    });
+    bool hasEmailField = false;
+    for (const auto &f : m_project.ListField)
+        hasEmailField = hasEmailField || f->Name == QLatin1String("email");
+    if (!hasEmailField)
+        fillText(text, QStringLiteral("<!-- FIELDEMAIL -->"),
+                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + t("edtEMail") + QStringLiteral("\">")
+                     + CRLF);
+    fillText(text, QStringLiteral("<!-- RETURNTOSENDER -->"),
+             QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"")
+                 + flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
+    fillText(text, QStringLiteral("<!-- BEITE -->"), t("edtTabWidth"));
+    const int align = s.index(QStringLiteral("cboTabAusrichtung"));
+    if (align >= 0 && align <= 2) {
+        static const char *const aligns[] = {"center", "right", "left"};
+        fillText(text, QStringLiteral("<!-- AUSRICHTUNG -->"), QLatin1String(aligns[align]));
+    }
+    fillText(text, QStringLiteral("<!-- FORMTITLE -->"), t("edtFormTitel"));
+    fillText(text, QStringLiteral("<!-- EINLEITUNGTEXT -->"), memoText(t("memoEinleitung")));
+    fillText(text, QStringLiteral("<!-- TEXTENDE -->"), memoText(t("memoTextEnde")));
+    if (CheckForSteuer())
+        fill(text, QStringLiteral("<!-- INSERTSTEUER -->"), [&] { return GenerateInsertSteuer(); });
+    fillText(text, QStringLiteral("<!-- SENDBUTTON -->"), t("edtSendenButton"));
+    fillText(text, QStringLiteral("<!-- RESETBUTTON -->"), t("edtCancelButton"));
+    if (s.checked(QStringLiteral("chkPrintButton")))
+        fillText(text, QStringLiteral("<!-- PRINTBUTTON -->"),
+                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + t("edtPrint")
+                     + QStringLiteral("\" onClick=\"printDocument()\" class=\"button\">") + CRLF);
+    fillText(text, QStringLiteral("<!-- CLASS -->"),
+             s.checked(QStringLiteral("cboStandardButton")) ? QString() : QStringLiteral("class=\"button\""));
+    fillText(text, QStringLiteral("<!-- ANZAHL -->"), QString::number(m_project.ListArtikel.size()));
+    fill(text, QStringLiteral("<!-- ARTIKELDATEN -->"), [&] { return GenArtikelInfos(); });
+    fill(text, QStringLiteral("<!-- JSFIELDS -->"), [&] { return GenerateJavaScriptForArticle(); });
+    fill(text, QStringLiteral("<!-- ADDIONALPHP -->"), [&] { return GenerateAddional(); });
+    fill(text, QStringLiteral("<!-- GESAMTKOSTEN -->"), [&] { return GenerateJSGesamtKosten(); });
+    fill(text, QStringLiteral("<!-- STEUER -->"), [&] { return GenerateJSSteuer(); });
+    fillText(text, QStringLiteral("<!-- CURRENCY -->"), t("edtWaehrung"));
+    return AddMwstField(text);
+}
+
+QString TCodeExport::GenerateCalendarCSS(const TCalendarDesign &d, const QString &resourceFolderPath)
+{
+    QString folder = resourceFolderPath.isEmpty() ? TTarvPlatform::GetApplicationFolder() : resourceFolderPath;
+    QString text = TTarvPlatform::OpenTextFile(TTarvPlatform::Join(folder, QStringLiteral("cal/cal.css")));
+    const std::pair<const char *, const QString *> steps[] = {
+        {"{#cboFont#}", &d.cboFont},
+        {"{#edtFontSize#}", &d.edtFontSize},
+        {"{#edtTextColorHeader#}", &d.edtTextColorHeader},
+        {"{#edtBGColorHeader#}", &d.edtBGColorHeader},
+        {"{#edtTextColor#}", &d.edtTextColor},
+        {"{#edtBGColorDay#}", &d.edtBGColorDay},
+        {"{#edtBGColorCal#}", &d.edtBGColorCal},
+        {"{#edtBorderSize#}", &d.edtBorderSize},
+        {"{#edtBorderType#}", &d.edtBorderType},
+        {"{#edtBorderColor#}", &d.edtBorderColor},
+    };
+    for (const auto &[placeholder, value] : steps)
+        text.replace(QLatin1String(placeholder), *value);
+    return text;
+}

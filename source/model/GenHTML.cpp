@@ -1,0 +1,88 @@
+#include "GenHTML.h"
+
+#include "ArtikelField.h"
+#include "FormField.h"
+#include "Project.h"
+#include "Scrambler.h"
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+}
+
+QString TGenHTML::GenCode()
+{
+    return GenCodeFromTemplate(QStringLiteral("template.htm"));
+}
+
+QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
+{
+    QString text = TCodeExport::GenCodeFromTemplate(templateFileName);
+    const bool css = fieldCss();
+    const TGenContext ctx = genContext();
+
+    QString fields;
+    QString script = QStringLiteral("<script type=\"text/javascript\">") + CRLF + QStringLiteral("<!--") + CRLF
+                     + QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
+    for (const auto &f : m_project.ListField) {
+        fields += f->GenCode(css) + CRLF;
+        if (f->Pflicht)
+            script += f->GenScript() + CRLF;
+    }
+    script += QStringLiteral(" return(true); }//--></script>") + CRLF;
+    text.replace(QStringLiteral("<!-- FIELDS -->"), fields);
+    text.replace(QStringLiteral("<!-- JSCRIPT -->"), script);
+
+    if (text.contains(QStringLiteral("<!-- BESTELLFELDER -->"))) {
+        QString rows;
+        for (int i = 0; i < int(m_project.ListArtikel.size()); ++i)
+            rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
+        text.replace(QStringLiteral("<!-- BESTELLFELDER -->"), rows);
+    }
+    if (m_project.settings.checked(QStringLiteral("chkCaptcha")) && text.contains(QStringLiteral("<!-- CAPTCHA -->")))
+        text.replace(QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
+    text.replace(QStringLiteral("<!-- FORMMAIL -->"), m_project.settings.text(QStringLiteral("cboFormMailer")));
+    text.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
+    return text;
+}
+
+QString TGenHTML::GenerateCaptchaCode()
+{
+    const QString css = fieldCss() ? QStringLiteral(" class=\"field\"") : QString();
+    const QString image = m_project.settings.text(QStringLiteral("cboFormMailer")) + QStringLiteral("?action=captcha&id=")
+                          + strFormID;
+    const QString lines[] = {
+        QStringLiteral("<tr>"),
+        QStringLiteral("  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">")
+            + m_project.settings.text(QStringLiteral("edtCaptchaText1")) + QStringLiteral("</p></td>"),
+        QStringLiteral("  <td class=\"my\" valign=\"middle\">"),
+        QStringLiteral(" <table width=\"100%\"  border=\"0\" cellspacing=\"0\" cellpadding=\"00\">"),
+        QStringLiteral("<tr valign=\"middle\">"),
+        QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\"") + css
+            + QStringLiteral("></td>"),
+        QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"") + image + QStringLiteral("\" border=\"1\" alt=\"captcha\"></td>"),
+        QStringLiteral("</tr>"),
+        QStringLiteral("</table>"),
+        QStringLiteral("</td>"),
+        QStringLiteral("</tr>"),
+    };
+    QString out;
+    for (const QString &l : lines)
+        out += l + CRLF;
+    return out;
+}
+
+QString TGenHTML::GenerateErrorPages() const
+{
+    const TErrorPages &e = m_project.ExtSettings.ErrorPages;
+    const std::pair<const char *, const QString *> pages[] = {
+        {"settings_error_iplock", &e.IPErrorPage},
+        {"settings_error_fileerror", &e.FileErrorPage},
+        {"settings_error_captcha", &e.CaptchaErrorPage},
+    };
+    QString out;
+    for (const auto &[name, address] : pages)
+        if (!address->isEmpty())
+            out += QStringLiteral("  <input type=\"hidden\" name=\"") + QLatin1String(name) + QStringLiteral("\" value=\"")
+                   + Scrambler::Base64(*address) + QStringLiteral("\">") + CRLF;
+    return out;
+}

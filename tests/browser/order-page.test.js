@@ -1,0 +1,431 @@
+'use strict';
+// Uses the generated order page in the system's headless Chromium as a customer would:
+// quantities, options, totals and tax, every mandatory check, the POST to a loopback stub
+// form mailer, the scrambled hidden values, cookies across a reload and the counter limit.
+//
+// usage: node order-page.test.js <page folder with fixture.json> <artifact folder>
+
+const fs = require('fs');
+const path = require('path');
+const http = require('http');
+const os = require('os');
+const assert = require('assert/strict');
+const { chromium } = require('playwright-core');
+
+const pageDir = path.resolve(process.argv[2] || '.');
+const artifactDir = path.resolve(process.argv[3] || path.join(pageDir, 'artifacts'));
+const fixture = JSON.parse(fs.readFileSync(path.join(pageDir, 'fixture.json'), 'utf8'));
+const CHROMIUM = process.env.KALUMO_CHROMIUM || '/usr/bin/chromium';
+
+let passed = 0;
+let failed = 0;
+const results = [];
+
+async function step(name, fn) {
+  try {
+    await fn();
+    passed++;
+    results.push(`PASS ${name}`);
+    console.log(`PASS ${name}`);
+  } catch (e) {
+    failed++;
+    results.push(`FAIL ${name}`);
+    console.log(`FAIL ${name}\n${e && e.stack ? e.stack : e}`);
+  }
+}
+
+// ---------------------------------------------------------------- stub form mailer
+
+const posts = [];
+const PIXEL = Buffer.from('R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7', 'base64');
+
+function serve(req, res) {
+  const url = new URL(req.url, 'http://127.0.0.1');
+  if (req.method === 'POST' && url.pathname === '/formmailer.php') {
+    const chunks = [];
+    req.on('data', (c) => chunks.push(c));
+    req.on('end', async () => {
+      const body = Buffer.concat(chunks);
+      const form = await new Response(body, { headers: { 'content-type': req.headers['content-type'] } }).formData();
+      const fields = {};
+      const files = {};
+      for (const [k, v] of form.entries()) {
+        if (typeof v === 'string') fields[k] = v;
+        else files[k] = { name: v.name, size: v.size };
+      }
+      posts.push({ fields, files });
+      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      res.end('<!DOCTYPE html><html lang="de"><head><title>Danke</title></head><body><p>Danke</p></body></html>');
+    });
+    return;
+  }
+  if (req.method === 'GET' && url.pathname === '/formmailer.php' && url.searchParams.get('action') === 'captcha') {
+    res.writeHead(200, { 'content-type': 'image/gif' });
+    res.end(PIXEL);
+    return;
+  }
+  if (req.method === 'GET' && url.pathname === '/favicon.ico') {
+    res.writeHead(204);
+    res.end();
+    return;
+  }
+  const file = path.join(pageDir, path.basename(url.pathname));
+  if (req.method === 'GET' && file.endsWith('.htm') && fs.existsSync(file)) {
+    res.writeHead(200, { 'content-type': 'text/html' });
+    res.end(fs.readFileSync(file));
+    return;
+  }
+  res.writeHead(404);
+  res.end();
+}
+
+// ---------------------------------------------------------------- expectations
+
+function money(v) {
+  return v.toFixed(2).replace('.', ',') + ' ' + fixture.currency;
+}
+
+// Line amount of article i (with surcharges) for a quantity and chosen surcharge entries.
+function lineAmount(a, state) {
+  const surcharge = (state.options || []).reduce((s, v) => s + v, 0);
+  if (a.type === 0) return state.qty * a.price + state.qty * surcharge;
+  if (a.type === 1) return a.price + surcharge;
+  if (a.type === 2) return state.checked ? a.price + surcharge : 0;
+  return 0;
+}
+
+function totals(states, mode) {
+  let sum = 0;
+  let tax = 0;
+  fixture.articles.forEach((a, i) => {
+    const amount = lineAmount(a, states[i]);
+    sum += amount;
+    tax += mode === 'brutto' ? (amount * a.tax) / (a.tax + 100) : amount * (a.tax / 100);
+  });
+  return { grand: mode === 'brutto' ? sum : sum + tax, tax };
+}
+
+function unscramble(b64) {
+  const bytes = Buffer.from(b64, 'base64');
+  for (let n = 0; n < bytes.length; n++) bytes[n] ^= fixture.key;
+  return bytes.toString('latin1');
+}
+
+// ---------------------------------------------------------------- page helpers
+
+async function value(page, name) {
+  return page.$eval(`[name="${name}"]`, (el) => el.value);
+}
+
+async function setQuantity(page, i, text) {
+  const box = page.locator(`input[name="b_anz${i}"]`);
+  await box.fill(text);
+  await box.press('Tab');
+}
+
+async function expectTotals(page, states, mode) {
+  for (let i = 0; i < fixture.articles.length; i++) {
+    const a = fixture.articles[i];
+    if (a.type === 1 || a.type === 0 || a.type === 2) {
+      const shown = await value(page, `b_ges${i}`);
+      assert.equal(shown, money(lineAmount(a, states[i])), `line total of article ${i} (${a.name})`);
+    }
+  }
+  const t = totals(states, mode);
+  assert.equal(await value(page, 'b_gesamt'), money(t.grand), 'grand total');
+  assert.equal(await value(page, 'b_mwst'), money(t.tax), 'tax');
+}
+
+function freshStates() {
+  return fixture.articles.map((a) => ({ qty: 0, checked: false, options: a.options.map(() => 0) }));
+}
+
+async function newPage(context, errors) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(`pageerror: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(`console: ${m.text()}`);
+  });
+  return page;
+}
+
+// Clicks the send button and returns the alert text, or null when no alert came.
+async function submitExpectingAlert(page) {
+  let message = null;
+  const handler = async (d) => {
+    message = d.message();
+    await d.accept();
+  };
+  page.once('dialog', handler);
+  await page.click('input[type="submit"]');
+  await page.waitForTimeout(150);
+  page.off('dialog', handler);
+  return message;
+}
+
+// ---------------------------------------------------------------- the run
+
+async function main() {
+  fs.mkdirSync(artifactDir, { recursive: true });
+  const server = http.createServer(serve);
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalumo-chromium-'));
+
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profile}`,
+    ],
+  });
+  const errors = [];
+  try {
+    const context = await browser.newContext({ viewport: { width: 1100, height: 1400 } });
+    const page = await newPage(context, errors);
+    const brutto = `${base}/${fixture.pages.brutto}`;
+    await page.goto(brutto, { waitUntil: 'load' });
+    const states = freshStates();
+    fixture.articles.forEach((a, i) => {
+      if (a.type === 1) states[i].qty = 1;
+    });
+
+    await step('page loads without script errors and shows the starting totals', async () => {
+      assert.deepEqual(errors, []);
+      await expectTotals(page, states, 'brutto');
+      assert.equal(await page.title(), fixture.title);
+    });
+
+    const q = fixture.articles.findIndex((a) => a.type === 0 && a.options.length === 0);
+    await step('odd quantities count as whole numbers: 2abc, 2.5 and -1', async () => {
+      for (const [typed, whole] of [['2abc', 2], ['2.5', 2], ['-1', 0], ['3', 3]]) {
+        await setQuantity(page, q, typed);
+        states[q].qty = whole;
+        assert.equal(await value(page, `b_anz${q}`), String(whole), `quantity box after ${typed}`);
+        await expectTotals(page, states, 'brutto');
+      }
+    });
+
+    await step('surcharge options, fixed charges and check-box articles add up', async () => {
+      for (let i = 0; i < fixture.articles.length; i++) {
+        const a = fixture.articles[i];
+        if (a.type === 0 && i !== q) {
+          await setQuantity(page, i, '3');
+          states[i].qty = 3;
+        }
+        if (a.type === 2) {
+          await page.click(`input[name="b_anz${i}"]`);
+          states[i].checked = true;
+        }
+        for (let j = 0; j < a.options.length; j++) {
+          const o = a.options[j];
+          if (o.type !== 'Price' || o.entries.length < 2) continue;
+          const k = o.entries.length - 1;
+          await page.selectOption(`select[name="b_opt${i}_${j}"]`, { index: k });
+          states[i].options[j] = o.entries[k].price;
+        }
+        await expectTotals(page, states, 'brutto');
+      }
+      assert.deepEqual(errors, []);
+    });
+
+    await step('the counter stops at its limit', async () => {
+      const c = fixture.counter;
+      const area = page.locator(`textarea[name="${c.name}"]`);
+      await area.click();
+      await page.keyboard.type('x'.repeat(c.limit + 7));
+      const text = await value(page, c.name);
+      assert.equal(text.length, c.limit, 'text length');
+      assert.equal(await value(page, `anzeige_${c.name}`), '0', 'counter box');
+      await area.fill('');
+      await area.press('a');
+      assert.equal(await value(page, `anzeige_${c.name}`), String(c.limit - 1), 'counter after one character');
+    });
+
+    await step('each mandatory check blocks the send with its message', async () => {
+      const expected = fixture.checks.map((c) => c.message);
+      const seen = [];
+      for (const check of fixture.checks) {
+        // The check of this field must now be the first to fail.
+        for (const bad of check.invalid || []) {
+          await fillField(page, check, bad);
+          const m = await submitExpectingAlert(page);
+          assert.equal(m, check.message, `${check.name} with "${bad}"`);
+          assert.equal(posts.length, 0, 'nothing was sent');
+        }
+        const m = await submitExpectingAlert(page);
+        seen.push(m);
+        assert.equal(m, check.message, `message for ${check.name}`);
+        assert.equal(posts.length, 0, 'nothing was sent');
+        await fillField(page, check, check.valid);
+      }
+      assert.deepEqual(seen, expected);
+      assert.deepEqual(errors, []);
+    });
+
+    await page.fill('input[name="captcha_input"]', 'ab12c');
+    await page.screenshot({ path: path.join(artifactDir, 'order-page.png'), fullPage: true });
+
+    await step('the form posts once everything is valid', async () => {
+      const m = await Promise.all([
+        page.waitForURL(/formmailer\.php/),
+        submitExpectingAlert(page),
+      ]).then((r) => r[1]);
+      assert.equal(m, null, 'no alert');
+      await page.waitForTimeout(200);
+      assert.equal(posts.length, 1);
+    });
+
+    await step('the POST carries the article data and the hidden fields', async () => {
+      const f = posts[0].fields;
+      fixture.articles.forEach((a, i) => {
+        assert.equal(f[`b_name${i}`], a.name);
+        assert.equal(f[`b_preis${i}`], a.priceText);
+        assert.equal(f[`b_mwst${i}`], a.taxText);
+        assert.equal(f[`b_bestnr${i}`], a.number);
+        assert.equal(f[`b_opt_count${i}`], String(a.options.length));
+        a.options.forEach((o, j) => {
+          assert.equal(f[`b_opt_type${i}_${j}`], o.type);
+          assert.equal(f[`b_optname${i}_${j}`], o.label);
+        });
+        if (a.type === 0) assert.equal(f[`b_anz${i}`], String(states[i].qty));
+        if (a.type === 1) assert.equal(f[`b_anz${i}`], '1');
+        if (a.type === 2) assert.equal(f[`b_anz${i}`], states[i].checked ? '1' : undefined);
+        assert.equal(f[`b_ges${i}`], money(lineAmount(a, states[i])));
+      });
+      const t = totals(states, 'brutto');
+      assert.equal(f.b_gesamt, money(t.grand));
+      assert.equal(f.b_mwst, money(t.tax));
+      assert.equal(f.anzahl, String(fixture.articles.length));
+      assert.equal(f.formid, fixture.formId);
+      assert.equal(f.email, fixture.email);
+      assert.equal(f.ReturnToSender, '-1');
+      assert.equal(f.captcha_input, 'ab12c');
+      for (const [name, expected] of Object.entries(fixture.posted)) assert.equal(f[name], expected, name);
+      assert.ok(posts[0].files[fixture.fileField].size > 0, 'the chosen file was sent');
+    });
+
+    await step('scrambled values decode back with the key', async () => {
+      const f = posts[0].fields;
+      for (const [name, plain] of Object.entries(fixture.scrambled)) {
+        assert.notEqual(f[name], plain, `${name} is not plain`);
+        assert.equal(unscramble(f[name]), plain, name);
+      }
+      for (const [name, plain] of Object.entries(fixture.base64)) {
+        assert.equal(Buffer.from(f[name], 'base64').toString('latin1'), plain, name);
+      }
+    });
+
+    await step('cookies restore the entries after a reload', async () => {
+      await page.goto(brutto, { waitUntil: 'load' });
+      for (const c of fixture.cookies) {
+        if (c.kind === 'text') assert.equal(await value(page, c.name), c.value, c.name);
+        if (c.kind === 'radio') {
+          assert.equal(await page.$eval(`input[name="${c.name}"]:checked`, (el) => el.value), c.value, c.name);
+        }
+        if (c.kind === 'select') {
+          assert.equal(await page.$eval(`select[name="${c.name}"]`, (el) => el.options[el.selectedIndex].text), c.value);
+        }
+        if (c.kind === 'check') assert.equal(await page.isChecked(`input[name="${c.name}"]`), true, c.name);
+      }
+      assert.deepEqual(errors, []);
+    });
+
+    await step('netto: tax is added to the net amounts', async () => {
+      const netto = await newPage(context, errors);
+      await netto.goto(`${base}/${fixture.pages.netto}`, { waitUntil: 'load' });
+      const s = freshStates();
+      fixture.articles.forEach((a, i) => {
+        if (a.type === 1) s[i].qty = 1;
+      });
+      await expectTotals(netto, s, 'netto');
+      for (let i = 0; i < fixture.articles.length; i++) {
+        const a = fixture.articles[i];
+        if (a.type === 0) {
+          await setQuantity(netto, i, '4');
+          s[i].qty = 4;
+        }
+        if (a.type === 2) {
+          await netto.click(`input[name="b_anz${i}"]`);
+          s[i].checked = true;
+        }
+        a.options.forEach((o, j) => {
+          if (o.type === 'Price' && o.entries.length > 1) s[i].options[j] = 0;
+        });
+        await expectTotals(netto, s, 'netto');
+      }
+      for (let i = 0; i < fixture.articles.length; i++) {
+        const a = fixture.articles[i];
+        for (let j = 0; j < a.options.length; j++) {
+          const o = a.options[j];
+          if (o.type !== 'Price' || o.entries.length < 2) continue;
+          await netto.selectOption(`select[name="b_opt${i}_${j}"]`, { index: 1 });
+          s[i].options[j] = o.entries[1].price;
+          await expectTotals(netto, s, 'netto');
+        }
+      }
+      await netto.click('input[type="reset"]');
+      await netto.waitForTimeout(100);
+      const zero = freshStates();
+      fixture.articles.forEach((a, i) => {
+        if (a.type === 1) zero[i].qty = 1;
+      });
+      await expectTotals(netto, zero, 'netto');
+      await netto.screenshot({ path: path.join(artifactDir, 'order-page-netto.png'), fullPage: true });
+      assert.deepEqual(errors, []);
+    });
+
+    await step('no script error in the whole run', async () => {
+      assert.deepEqual(errors, []);
+    });
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// Puts a value into the control of a mandatory field, whatever its kind.
+async function fillField(page, check, v) {
+  switch (check.kind) {
+    case 'text':
+      await page.fill(`[name="${check.name}"]`, v);
+      break;
+    case 'radio':
+      await page.check(`input[name="${check.name}"][value="${v}"]`);
+      break;
+    case 'select':
+      await page.selectOption(`select[name="${check.name}"]`, { label: v });
+      break;
+    case 'check':
+      await page.check(`input[name="${v}"]`);
+      break;
+    case 'file':
+      await page.setInputFiles(`input[name="${check.name}"]`, {
+        name: 'auftrag.txt', mimeType: 'text/plain', buffer: Buffer.from('Auftrag'),
+      });
+      break;
+    case 'calendar': {
+      // Open the pop-up calendar after the box and pick a day.
+      await page.click(`input[name="${check.name}"] ~ button`);
+      await page.locator(`input[name="${check.name}"] ~ .dyncal td.day`, { hasText: /^15$/ }).click();
+      const shown = await value(page, check.name);
+      assert.match(shown, /^15\.\d\d\.\d{4}$/, 'formatted date');
+      break;
+    }
+    default:
+      throw new Error(`unknown kind ${check.kind}`);
+  }
+}
+
+main()
+  .catch((e) => {
+    failed++;
+    console.log(`FAIL run\n${e && e.stack ? e.stack : e}`);
+  })
+  .finally(() => {
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exitCode = failed === 0 && passed > 0 ? 0 : 1;
+  });

@@ -1,6 +1,5 @@
 #include "PageOutput.h"
 
-#include "model/GenHTML.h"
 #include "model/Project.h"
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
@@ -19,10 +18,14 @@ TPageOutput::TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWid
 
 QString TPageOutput::GenerateHTML()
 {
-    TGenHTML generator(m_project);
-    const QString page = generator.GenCode();
+    const QString page = m_generator ? m_generator(m_project) : generatePage(m_project);
     m_memoHtml->setPlainText(page);
     return page;
+}
+
+QString TPageOutput::generatePage(const TProject &)
+{
+    throw TFileError(QStringLiteral("Der Seitengenerator ist noch nicht eingebunden."));
 }
 
 QString TPageOutput::previewPath()

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QPlainTextEdit;
 class QWidget;
 class TProject;
@@ -15,6 +17,11 @@ class TPageOutput : public QObject
     Q_OBJECT
 public:
     TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWidget *dialogOwner, QObject *parent = nullptr);
+
+    // The page text of a project; the page generator unless a test puts in its own.
+    using Generator = std::function<QString(const TProject &project)>;
+    void setGenerator(Generator generator) { m_generator = std::move(generator); }
+    static QString generatePage(const TProject &project);
 
     // Generates the page, shows it in memoHtml and returns it.
     QString GenerateHTML();
@@ -39,4 +46,5 @@ private:
     QPlainTextEdit *m_memoHtml;
     QWidget *m_dialogOwner;
     QString m_lastExportPath;
+    Generator m_generator;
 };

@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -271,11 +272,15 @@ void TfrmMain::FormShow()
 
 void TfrmMain::openWhenShown(const QStringList &paths)
 {
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile()
+                                                                 : QFileInfo(path).absoluteFilePath());
     if (!m_shown) {
-        m_pendingFiles.append(paths);
+        m_pendingFiles.append(absolute);
         return;
     }
-    for (const QString &path : paths)
+    for (const QString &path : absolute)
         m_commands->OpenFile(path);
 }
 

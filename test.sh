@@ -5,5 +5,5 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure --timeout 900 -j "$(nproc)"
+cd "${BUILD_DIR:-build}"
+ctest --output-on-failure --timeout 900 -j "${JOBS:-$(nproc)}"

@@ -22,6 +22,9 @@ private Q_SLOTS:
         QTest::newRow("big fixed") << 123456789012345.0 << "123456789012345" << "123456789012345";
         QTest::newRow("big sci") << 1e15 << "1E15" << "1E15";
         QTest::newRow("sci mantissa") << 1.5e20 << "1.5E20" << "1,5E20";
+        QTest::newRow("rounds to 15") << 1.0 / 3.0 << "0.333333333333333" << "0,333333333333333";
+        QTest::newRow("negative small") << -0.000012 << "-0.000012" << "-0,000012";
+        QTest::newRow("price") << 19.99 << "19.99" << "19,99";
     }
     void general()
     {
@@ -47,6 +50,12 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << "." << false << 0.0;
         QTest::newRow("exponent") << "1E-6" << "." << true << 1e-6;
         QTest::newRow("huge") << "1e999" << "." << false << 0.0;
+        QTest::newRow("two separators") << "1,2,3" << "," << false << 0.0;
+        QTest::newRow("arabic digits") << "١" << "." << false << 0.0;
+        QTest::newRow("plus sign") << "+2" << "." << true << 2.0;
+        QTest::newRow("trailing separator") << "2," << "," << true << 2.0;
+        QTest::newRow("exponent without digits") << "1e" << "." << false << 0.0;
+        QTest::newRow("letters after") << "12abc" << "." << false << 0.0;
     }
     void parse()
     {
@@ -55,6 +64,66 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(double, value);
         const auto v = NumberFormat::parse(text, sep.at(0));
+        QCOMPARE(v.has_value(), ok);
+        if (ok)
+            QCOMPARE(*v, value);
+    }
+
+    void underDefaultLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("negativeMoney");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1234,5" << "1234,50" << "1.234,50 "
+                                << "-1.234,50 ";
+        QTest::newRow("C") << QLocale::c() << "1234.5" << "1234.50" << "1,234.50" << "-1,234.50";
+    }
+    void underDefaultLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, general);
+        QFETCH(QString, fixed);
+        QFETCH(QString, money);
+        QFETCH(QString, negativeMoney);
+        QLocale::setDefault(locale);
+        QCOMPARE(NumberFormat::general(1234.5), general);
+        QCOMPARE(NumberFormat::generalScript(1234.5), QStringLiteral("1234.5"));
+        QCOMPARE(NumberFormat::fixed2(1234.5), fixed);
+        QCOMPARE(NumberFormat::money(1234.5), money);
+        QCOMPARE(NumberFormat::money(-1234.5), negativeMoney);
+        QCOMPARE(NumberFormat::money(1234567.891).count(locale.groupSeparator().at(0)), 2);
+        for (const QString &text : {NumberFormat::money(1234.5), NumberFormat::money(-1234.5)})
+            for (const QChar c : text)
+                QVERIFY2(c.unicode() < 0x80, qPrintable(text)); // no no-break space, no symbol, no ISO code
+        // The strict parser reads what general writes, and nothing grouped.
+        QCOMPARE(NumberFormat::parse(general), std::optional<double>(1234.5));
+        QVERIFY(!NumberFormat::parse(money.trimmed()).has_value());
+        QVERIFY(!NumberFormat::parse(QStringLiteral("inf")).has_value());
+        QVERIFY(!NumberFormat::parse(QStringLiteral("NaN")).has_value());
+        QVERIFY(!NumberFormat::parse(QStringLiteral("-infinity")).has_value());
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void parseInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("plain") << "42" << true << qint64(42);
+        QTest::newRow("signed blanks") << " -7 " << true << qint64(-7);
+        QTest::newRow("sign only") << "-" << false << qint64(0);
+        QTest::newRow("hex") << "0x10" << false << qint64(0);
+        QTest::newRow("grouped") << "1.000" << false << qint64(0);
+        QTest::newRow("letters") << "abc" << false << qint64(0);
+    }
+    void parseInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, value);
+        const auto v = NumberFormat::parseInt(text);
         QCOMPARE(v.has_value(), ok);
         if (ok)
             QCOMPARE(*v, value);

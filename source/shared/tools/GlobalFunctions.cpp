@@ -4,7 +4,11 @@ int CountPos(const QString &subStr, const QString &s)
 {
     if (subStr.isEmpty() || s.isEmpty())
         return 0;
-    return int(s.count(subStr));
+    // Non-overlapping: QString::count would count "aa" three times in "aaaa".
+    int count = 0;
+    for (qsizetype at = s.indexOf(subStr); at >= 0; at = s.indexOf(subStr, at + subStr.size()))
+        ++count;
+    return count;
 }
 
 QString ConvertPriceToScriptString(const QString &price)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -107,7 +108,8 @@ private:
     QString m_section;
 };
 
-void collect(QObject *parent, QObjectList &out)
+// Guarded: setting a text may replace a component's inner objects.
+void collect(QObject *parent, QList<QPointer<QObject>> &out)
 {
     for (QObject *child : parent->children()) {
         // Another window owned by this one translates itself.
@@ -125,8 +127,9 @@ void SetLanguage(QWidget *container)
     const Translator translator;
     if (container->isWindow() && tagOf(container) != 0)
         container->setWindowTitle(translator.text(tagOf(container)));
-    QObjectList components;
+    QList<QPointer<QObject>> components;
     collect(container, components);
-    for (QObject *o : components)
-        translator.translate(o);
+    for (const QPointer<QObject> &o : components)
+        if (o)
+            translator.translate(o);
 }

@@ -1,5 +1,7 @@
 #include "TarvPlatform.h"
 
+#include "UserMessages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,8 +53,13 @@ QString TTarvPlatform::GetApplicationFolder()
 {
     if (!g_appFolderOverride.isEmpty())
         return g_appFolderOverride;
-    const QString exeDir = withSlash(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                                   : QDir::currentPath());
+    return ApplicationFolderFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                             : QDir::currentPath());
+}
+
+QString TTarvPlatform::ApplicationFolderFor(const QString &executableFolder)
+{
+    const QString exeDir = withSlash(executableFolder);
     if (QFileInfo::exists(exeDir + QStringLiteral("lang.ini")))
         return exeDir;
     const QString relative = withSlash(QDir::cleanPath(exeDir + QStringLiteral("../share/kalumo")));
@@ -105,32 +112,51 @@ TTarvPlatform::OpenHandler TTarvPlatform::SetOpenHandler(OpenHandler handler)
     return previous;
 }
 
+QString TTarvPlatform::CheckOpenTarget(const QString &target, bool *isUrl)
+{
+    const QString t = target.trimmed();
+    if (isUrl)
+        *isUrl = false;
+    if (t.isEmpty())
+        return QStringLiteral("Es wurde keine Datei und keine Adresse zum Öffnen angegeben.");
+    if (QDir::isAbsolutePath(t)) {
+        // Only the pages the program writes itself (preview, help) are opened as files.
+        const QFileInfo info(t);
+        const QString suffix = info.suffix().toLower();
+        if (suffix != QLatin1String("htm") && suffix != QLatin1String("html"))
+            return QStringLiteral("Die Datei \"%1\" wird nicht geöffnet: nur HTML-Seiten werden angezeigt.").arg(t);
+        if (!info.isFile())
+            return QStringLiteral("Die Datei \"%1\" existiert nicht.").arg(t);
+        return QString();
+    }
+    const QUrl url(t, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty())
+        return QStringLiteral("Die Adresse \"%1\" wird nicht geöffnet: nur Adressen, die mit http:// oder "
+                              "https:// beginnen, werden im Browser angezeigt.")
+            .arg(t);
+    if (isUrl)
+        *isUrl = true;
+    return QString();
+}
+
 bool TTarvPlatform::Open(const QString &target, QString *error)
 {
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
+        else
+            UserMessages::showMessage(why);
         return false;
     };
-    const QString t = target.trimmed();
-    if (t.isEmpty())
-        return fail(QStringLiteral("Es wurde keine Adresse angegeben."));
     bool isUrl = false;
-    if (QDir::isAbsolutePath(t)) {
-        if (!QFileInfo::exists(t))
-            return fail(QStringLiteral("Die Datei %1 existiert nicht.").arg(t));
-    } else {
-        const QUrl url(t, QUrl::StrictMode);
-        const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-            || url.host().isEmpty())
-            return fail(QStringLiteral("Die Adresse \"%1\" kann nicht geöffnet werden: nur Adressen mit "
-                                       "http:// oder https:// werden geöffnet.")
-                            .arg(t));
-        isUrl = true;
-    }
+    const QString refusal = CheckOpenTarget(target, &isUrl);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    const QString t = target.trimmed();
     if (!g_openHandler)
-        return fail(QStringLiteral("Kein Programm zum Öffnen verfügbar."));
+        return fail(QStringLiteral("\"%1\" kann nicht geöffnet werden: kein Programm zum Anzeigen verfügbar.").arg(t));
     if (!g_openHandler(t, isUrl))
         return fail(QStringLiteral("\"%1\" konnte nicht geöffnet werden.").arg(t));
     return true;

@@ -27,6 +27,9 @@ public:
     // build tree, else <prefix>/share/kalumo after installation.
     static QString GetApplicationFolder();
     static QString GetApplicationFolder(const QString &path);
+    // The application folder for an executable in `executableFolder`: that folder when it holds
+    // "lang.ini", else ../share/kalumo beside it, else the installed data folder.
+    static QString ApplicationFolderFor(const QString &executableFolder);
     // Tests and tools point the application folder elsewhere; empty restores the default.
     static void SetApplicationFolderOverride(const QString &folder);
 
@@ -37,9 +40,13 @@ public:
     // Joins a folder and a name; an absolute name is returned unchanged.
     static QString Join(const QString &folder, const QString &name);
 
-    // Shows a file or web address in the system's default application, without a shell.
-    // Returns false (and says why in `error`) when the target is refused or cannot be handed on.
+    // Shows a page in the system's default application, without a shell and without waiting:
+    // an existing local HTML file (given by its absolute path) or an http/https address.
+    // Anything else is refused. On refusal or failure returns false and puts the German reason
+    // into `error`, or shows it in a message box when `error` is null.
     static bool Open(const QString &target, QString *error = nullptr);
+    // Empty when `target` may be opened, else the reason; `isUrl` tells an address from a file.
+    static QString CheckOpenTarget(const QString &target, bool *isUrl = nullptr);
     // The widget layer installs the real opener; tests install a recorder.
     using OpenHandler = std::function<bool(const QString &target, bool isUrl)>;
     static OpenHandler SetOpenHandler(OpenHandler handler);

@@ -1,0 +1,199 @@
+#include "shared/tools/FormHelper.h"
+#include "shared/tools/TarvColorText.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T> T *control(QWidget *parent, const char *name, int helpContext)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if (helpContext)
+        w->setProperty("helpContext", helpContext);
+    if (parent->layout())
+        parent->layout()->addWidget(w);
+    return w;
+}
+} // namespace
+
+class TestFormHelper : public QObject
+{
+    Q_OBJECT
+
+    // A form with numbered controls, a tab widget, a frame, a memo and a few traps.
+    struct Form
+    {
+        QDialog dialog;
+        QLineEdit *edtName, *edtLabel, *hidden, *disabled, *dupFirst, *dupSecond, *unnumbered;
+        QPlainTextEdit *memo;
+        QSpinBox *spin;
+        QTabWidget *tabs;
+        QLineEdit *onPage2;
+        QWidget *frame;
+        QLineEdit *inFrame;
+
+        Form()
+        {
+            dialog.setLayout(new QVBoxLayout);
+            edtName = control<QLineEdit>(&dialog, "edtName", 1);
+            edtLabel = control<QLineEdit>(&dialog, "edtLabel", 2);
+            memo = control<QPlainTextEdit>(&dialog, "memo", 3);
+            hidden = control<QLineEdit>(&dialog, "hidden", 4);
+            hidden->hide();
+            disabled = control<QLineEdit>(&dialog, "disabled", 5);
+            disabled->setEnabled(false);
+            spin = control<QSpinBox>(&dialog, "spin", 6);
+            tabs = control<QTabWidget>(&dialog, "tabs", 0);
+            auto *page1 = new QWidget;
+            auto *page2 = new QWidget;
+            page2->setLayout(new QVBoxLayout);
+            tabs->addTab(page1, QStringLiteral("1"));
+            tabs->addTab(page2, QStringLiteral("2"));
+            onPage2 = control<QLineEdit>(page2, "onPage2", 7);
+            dupFirst = control<QLineEdit>(&dialog, "dupFirst", 8);
+            dupSecond = control<QLineEdit>(&dialog, "dupSecond", 8);
+            unnumbered = control<QLineEdit>(&dialog, "unnumbered", 0);
+            frame = control<QWidget>(&dialog, "frame", 0);
+            frame->setProperty("isFrame", true);
+            frame->setLayout(new QVBoxLayout);
+            inFrame = control<QLineEdit>(frame, "inFrame", 2);
+            TFormHelper::InstallTabHandling(&dialog);
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                qWarning("form not exposed");
+            dialog.activateWindow();
+        }
+
+        QWidget *focusAfterTab(QWidget *from, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        {
+            from->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            return QApplication::focusWidget();
+        }
+    };
+
+private Q_SLOTS:
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<int>("difference");
+        QTest::addColumn<int>("half");
+        QTest::newRow("5") << 5 << 2;
+        QTest::newRow("7") << 7 << 4;
+        QTest::newRow("-5") << -5 << -2;
+        QTest::newRow("-7") << -7 << -4;
+        QTest::newRow("401") << 401 << 200;
+        QTest::newRow("403") << 403 << 202;
+        QTest::newRow("-1") << -1 << 0;
+        QTest::newRow("even") << 10 << 5;
+        QTest::newRow("zero") << 0 << 0;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(int, difference);
+        QFETCH(int, half);
+        QCOMPARE(TFormHelper::roundHalfEven(difference), half);
+    }
+
+    void updateFormPosition_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("dialogWidth");
+        QTest::addColumn<QPoint>("expected");
+        const QPoint unmoved(7, 9);
+        QTest::newRow("main form, 801 over 400") << int(TFormPosition::poMainFormCenter) << 400 << QPoint(100 + 200, 50 + 100);
+        QTest::newRow("main form, 403 difference") << int(TFormPosition::poMainFormCenter) << 398 << QPoint(100 + 202, 50 + 100);
+        QTest::newRow("larger than reference") << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(100 - 102, 50 + 100);
+        QTest::newRow("owner") << int(TFormPosition::poOwnerFormCenter) << 400 << QPoint(300 + 50, 10 + 0);
+        QTest::newRow("screen centre untouched") << int(TFormPosition::poScreenCenter) << 400 << unmoved;
+        QTest::newRow("designed untouched") << int(TFormPosition::poDesigned) << 400 << unmoved;
+    }
+    void updateFormPosition()
+    {
+        QFETCH(int, position);
+        QFETCH(int, dialogWidth);
+        QFETCH(QPoint, expected);
+        QMainWindow main;
+        main.setGeometry(100, 50, 801, 500);
+        TFormHelper::setMainForm(&main);
+        QWidget owner;
+        owner.setGeometry(300, 10, 500, 300);
+        QDialog dialog(&owner);
+        dialog.setGeometry(7, 9, dialogWidth, 300);
+        TFormHelper::setPosition(&dialog, TFormPosition(position));
+        TFormHelper::UpdateFormPosition(&dialog);
+        QCOMPARE(dialog.frameGeometry().topLeft(), expected);
+        QCOMPARE(dialog.size(), QSize(dialogWidth, 300));
+        TFormHelper::setMainForm(nullptr);
+    }
+
+    void ownerCentreWithoutOwnerDoesNothing()
+    {
+        QDialog dialog;
+        dialog.setGeometry(7, 9, 100, 100);
+        TFormHelper::setPosition(&dialog, TFormPosition::poOwnerFormCenter);
+        TFormHelper::UpdateFormPosition(&dialog);
+        QCOMPARE(dialog.pos(), QPoint(7, 9));
+    }
+
+    void tabWalk()
+    {
+        Form f;
+        QCOMPARE(f.focusAfterTab(f.edtName), f.edtLabel);
+        // Shift+Tab moves forward too.
+        QCOMPARE(f.focusAfterTab(f.edtName, Qt::ShiftModifier), f.edtLabel);
+        // Hidden (4) and disabled (5) controls are skipped.
+        QCOMPARE(f.focusAfterTab(f.memo), f.spin);
+        // The spin box's inner edit has the focus; its number is the spin box's.
+        QCOMPARE(f.focusAfterTab(f.spin), f.onPage2);
+        QCOMPARE(f.tabs->currentIndex(), 1);
+        // Two controls with one number: only the later one is reached.
+        QCOMPARE(f.focusAfterTab(f.onPage2), f.dupSecond);
+        // The highest number: the focus stays, no wrap-around.
+        QCOMPARE(f.focusAfterTab(f.dupSecond), f.dupSecond);
+        // A control without a number counts as 0: to the first number.
+        QCOMPARE(f.focusAfterTab(f.unnumbered), f.edtName);
+        // From inside a frame: the next number above the frame control's own (2), never into the frame.
+        QCOMPARE(f.focusAfterTab(f.inFrame), f.memo);
+        QCOMPARE(f.focusAfterTab(f.edtName), f.edtLabel);
+    }
+
+    void memoNeverGetsTab()
+    {
+        Form f;
+        f.memo->setFocus();
+        QTest::keyClicks(f.memo, QStringLiteral("ab"));
+        QTest::keyClick(f.memo, Qt::Key_Tab);
+        QCOMPARE(f.memo->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), f.spin);
+        f.memo->setFocus();
+        QTest::keyClick(f.memo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.memo->toPlainText(), QStringLiteral("ab"));
+    }
+
+    void frameIsNeverEntered()
+    {
+        QDialog dialog;
+        dialog.setLayout(new QVBoxLayout);
+        auto *first = control<QLineEdit>(&dialog, "first", 1);
+        auto *colour = new TTarvColorText(&dialog);
+        dialog.layout()->addWidget(colour);
+        colour->ColorText()->setProperty("helpContext", 2);
+        auto *last = control<QLineEdit>(&dialog, "last", 3);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TFormHelper::DoTabHandlingXE(&dialog, &dialog, 1);
+        QCOMPARE(QApplication::focusWidget(), last);
+        Q_UNUSED(first);
+    }
+};
+
+QTEST_MAIN(TestFormHelper)
+#include "tst_formhelper.moc"

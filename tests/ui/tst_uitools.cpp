@@ -1,0 +1,254 @@
+#include "common/ScriptedMessages.h"
+#include "shared/tools/Clipboard.h"
+#include "shared/tools/ColorButton.h"
+#include "shared/tools/NameValidator.h"
+#include "shared/tools/OpenSaveDialogHelper.h"
+#include "shared/tools/QtMessageBackend.h"
+#include "shared/tools/TarvApplication.h"
+#include "shared/tools/TarvColorText.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+// A widget whose every mouse press fails, like a command that throws.
+class TThrowingWidget : public QWidget
+{
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        try {
+            throw std::runtime_error("Die Datei fehlt");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Laden abgebrochen"));
+        }
+    }
+};
+} // namespace
+
+class TestUiTools : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fileDialogs_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QStringList>("filters");
+        const QStringList kmo = {"Kalumo Datei (*.kmo)", "Alle Dateien (*)"};
+        const QStringList html = {"HTML Datei (*.html)"};
+        QTest::newRow("save kmo with file") << "save" << "/Users/user1/Projekte/shop.kmo" << true << "*.kmo"
+                                            << "shop.kmo" << "/Users/user1/Projekte/" << kmo;
+        QTest::newRow("save kmo without file") << "save" << "" << true << "*.kmo" << "formular.kmo" << "" << kmo;
+        QTest::newRow("open kmo") << "open" << "" << false << "*.kmo" << "formular.kmo" << "" << kmo;
+        QTest::newRow("open kmo with file") << "open" << "/a b/c.kmo" << false << "*.kmo" << "c.kmo" << "/a b/" << kmo;
+        QTest::newRow("export") << "export" << "" << true << "*.html" << "formular.html" << "" << html;
+        QTest::newRow("export with file") << "export" << "/x/seite.html" << true << "*.html" << "seite.html"
+                                          << "/x/" << html;
+    }
+    void fileDialogs()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, initial);
+        QFETCH(bool, save);
+        QFETCH(QString, ext);
+        QFETCH(QString, name);
+        QFETCH(QString, dir);
+        QFETCH(QStringList, filters);
+        std::unique_ptr<TFileDialog> d;
+        if (which == QLatin1String("save"))
+            d = TOpenSaveDialogHelper::SaveDialogKMF(nullptr, initial);
+        else if (which == QLatin1String("open"))
+            d = TOpenSaveDialogHelper::OpenDialogKMF(nullptr, initial);
+        else
+            d = TOpenSaveDialogHelper::ExportHTML(nullptr, initial);
+        QCOMPARE(d->kind() == TFileDialog::Kind::Save, save);
+        QCOMPARE(d->DefaultExt, ext);
+        QCOMPARE(d->FileName, name);
+        QCOMPARE(d->InitialDir, dir);
+        QCOMPARE(d->nameFilters(), filters);
+    }
+
+    void fileDialogSeam()
+    {
+        auto d = TOpenSaveDialogHelper::SaveDialogKMF(nullptr, QStringLiteral("/p/alt.kmo"));
+        TFileDialog::setNextFileName(QStringLiteral("/p/neu.kmo"));
+        QVERIFY(d->Execute());
+        QCOMPARE(d->FileName, QStringLiteral("/p/neu.kmo"));
+        QCOMPARE(TFileDialog::lastExecuted()->FileName, QStringLiteral("alt.kmo")); // what was offered
+        TFileDialog::setNextFileName(QString());
+        QVERIFY(!TOpenSaveDialogHelper::OpenDialogKMF(nullptr)->Execute());
+        QCOMPARE(TOpenSaveDialogHelper::GetFileName(QStringLiteral("/a/b/c.kmo")), QStringLiteral("c.kmo"));
+        QCOMPARE(TOpenSaveDialogHelper::GetFileName(QStringLiteral("c.kmo")), QStringLiteral("c.kmo"));
+        QCOMPARE(TOpenSaveDialogHelper::GetFileName(QStringLiteral("/a/")), QString());
+    }
+
+    void clipboardSeam()
+    {
+        QStringList recorded;
+        auto previous = TClipboard::setHandler([&](const QString &t) { recorded << t; });
+        TClipboard::setText(QStringLiteral("<html>\r\n"));
+        QCOMPARE(recorded, QStringList{QStringLiteral("<html>\r\n")});
+        TClipboard::setHandler(previous);
+    }
+
+    void colorText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("lower case") << "ff8000" << "FF8000" << qRgb(0xFF, 0x80, 0x00);
+        QTest::newRow("empty") << "" << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("invalid") << "GG8000" << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("with #") << "#FF8000" << "000000" << qRgb(0, 0, 0);
+    }
+    void colorText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QRgb, colour);
+        TTarvColorText frame;
+        frame.SetText(QStringLiteral("123456"));
+        QSignalSpy changed(&frame, &TTarvColorText::colorChanged);
+        frame.SetText(text);
+        QCOMPARE(frame.GetText(), shown);
+        QCOMPARE(frame.ColorText()->text(), shown);
+        QCOMPARE(frame.ComboBox()->color().rgb(), colour);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(frame.property("Text").toString(), shown);
+    }
+
+    void colorTextCommitsWhenEditingFinishes()
+    {
+        TTarvColorText frame;
+        frame.SetText(QStringLiteral("FFFFFF"));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QSignalSpy changed(&frame, &TTarvColorText::colorChanged);
+        frame.ColorText()->selectAll();
+        QTest::keyClicks(frame.ColorText(), QStringLiteral("ff80"));
+        // Half typed: nothing is taken yet.
+        QCOMPARE(frame.GetText(), QStringLiteral("ff80"));
+        QCOMPARE(frame.ComboBox()->color().rgb(), qRgb(0xFF, 0xFF, 0xFF));
+        QTest::keyClicks(frame.ColorText(), QStringLiteral("00"));
+        QTest::keyClick(frame.ColorText(), Qt::Key_Return);
+        QCOMPARE(frame.GetText(), QStringLiteral("FF8000"));
+        QCOMPARE(frame.ComboBox()->color().rgb(), qRgb(0xFF, 0x80, 0x00));
+        QCOMPARE(changed.size(), 1);
+
+        // A colour picked on the button shows in the edit.
+        frame.ComboBox()->setColor(QColor(0x12, 0x34, 0x56));
+        QCOMPARE(frame.GetText(), QStringLiteral("123456"));
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void nameValidator_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("digit first dropped") << "" << "1" << "";
+        QTest::newRow("minus, blank dropped") << "" << "- " << "";
+        QTest::newRow("dot dropped") << "ab" << "." << "ab";
+        QTest::newRow("letters pass") << "" << "aZ_" << "aZ_";
+        QTest::newRow("digit after text") << "feld" << "1" << "feld1";
+    }
+    void nameValidator()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QLineEdit edit;
+        edit.setValidator(new TNameValidator(&edit));
+        edit.setText(before);
+        edit.end(false);
+        QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.text(), after);
+    }
+
+    void nameValidatorKeepsNameUsable()
+    {
+        // Replacing the whole name by a digit would give a name the page's scripts cannot use.
+        QLineEdit edit;
+        edit.setValidator(new TNameValidator(&edit));
+        edit.setText(QStringLiteral("feld"));
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("1"));
+        QCOMPARE(edit.text(), QStringLiteral("feld"));
+        // Pasted text follows the same rule.
+        QString umlaut = QStringLiteral("größe");
+        int pos = 0;
+        QCOMPARE(TNameValidator().validate(umlaut, pos), QValidator::Invalid);
+        edit.clear();
+        edit.insert(QStringLiteral("1abc"));
+        QCOMPARE(edit.text(), QString());
+    }
+
+    void exceptionInEventShowsOneAlertAndGoesOn()
+    {
+        TScriptedMessages messages;
+        TThrowingWidget widget;
+        widget.resize(50, 50);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.constFirst().text, QStringLiteral("Die Datei fehlt."));
+        QCOMPARE(messages.shown.constFirst().style, TAlertStyle::Critical);
+        QVERIFY(messages.shown.constFirst().buttons.isEmpty());
+        // The program goes on: the next event is handled, and fails again on its own.
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 2);
+    }
+
+    void qtBackendReportsPressedPosition()
+    {
+        TQtMessageBackend backend;
+        QString title;
+        QStringList captions;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QLatin1String("Nein"))
+                    b->click();
+        });
+        const int pressed = backend.showAlert(QStringLiteral("Speichern?"), TAlertStyle::Warning,
+                                              {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")});
+        QCOMPARE(pressed, 1);
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(title.isEmpty());
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"Abbrechen", "Ja", "Nein"}));
+
+        // Escape presses the last button.
+        QTimer::singleShot(0, this, [] {
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(backend.showAlert(QStringLiteral("?"), TAlertStyle::Critical, {QStringLiteral("Ja"), QStringLiteral("Nein")}), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TTarvApplication app(argc, argv);
+    TestUiTools test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_uitools.moc"

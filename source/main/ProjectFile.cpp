@@ -1,8 +1,18 @@
 #include "ProjectFile.h"
 
 #include "model/ArtikelField.h"
+#include "model/CheckBoxField.h"
+#include "model/DropDownField.h"
+#include "model/EinzField.h"
+#include "model/FileField.h"
 #include "model/FormField.h"
+#include "model/MehrzField.h"
+#include "model/OptionField.h"
+#include "model/PassField.h"
 #include "model/Project.h"
+#include "model/RadioField.h"
+#include "model/XmlValues.h"
+#include "model/ZwField.h"
 #include "shared/tools/NumberFormat.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
@@ -352,13 +362,8 @@ QString GetXMLBool(const TXmlElement &node, const QString &name)
 
 std::optional<bool> ToBool(const QString &text)
 {
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (const auto number = NumberFormat::parse(text))
-        return *number != 0;
-    return std::nullopt;
+    // The same rule as the fields' and options' own truth values.
+    return XmlValue::parseBool(text);
 }
 
 // --- writing -------------------------------------------------------------------------------
@@ -375,7 +380,9 @@ void SetXMLArticleNode(TXmlElement &node, const TArtikelField &article)
     node.addChild(QStringLiteral("link"), article.link);
     node.addChild(QStringLiteral("linklabel"), article.linklabel);
     node.addChild(QStringLiteral("optionenNebeneinander"), truthText(article.optionenNebeneinander));
-    node.addChild(QStringLiteral("Options"));
+    TXmlElement &options = node.addChild(QStringLiteral("Options"));
+    for (const auto &option : article.listOptionen)
+        option->saveToXMLNode(options.addChild(QStringLiteral("option")));
 }
 
 TXmlElement ToXml(const TProject &project)
@@ -392,9 +399,7 @@ TXmlElement ToXml(const TProject &project)
     }
     TXmlElement &items = content.addChild(QStringLiteral("ItemList"));
     for (const auto &field : project.ListField) {
-        TXmlElement &forms = items.addChild(QStringLiteral("forms"));
-        (void)field;
-        (void)forms;
+        field->SetXMLNode(items.addChild(QStringLiteral("forms")));
     }
     TXmlElement &articles = content.addChild(QStringLiteral("ArticleList"));
     for (const auto &article : project.ListArtikel)
@@ -448,13 +453,47 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     if (const TXmlElement *flag = node.find(QStringLiteral("optionenNebeneinander")))
         article->optionenNebeneinander = ToBool(flag->text()).value_or(false);
 
+    // A broken option ends the options: those read before it stay, the article still loads.
+    try {
+        const TXmlElement *options = node.find(QStringLiteral("Options"));
+        for (int i = 0; options && i < options->childCount(); ++i) {
+            const TXmlElement &element = options->child(i);
+            auto option = TOptionField::createFromTyp(element.childText(QStringLiteral("typ")));
+            if (!option)
+                break;
+            option->loadFromXMLNode(element);
+            article->listOptionen.push_back(std::move(option));
+        }
+    } catch (const std::exception &) {
+    }
     return article;
 }
 
 std::unique_ptr<TFormField> GetXMLNode(const TXmlElement &node)
 {
     const QString typ = node.childText(QStringLiteral("typ"));
-    throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(typ));
+    std::unique_ptr<TFormField> field;
+    // Calendar fields and check-box groups are not made from a project file.
+    if (typ == QLatin1String("TEinzField"))
+        field = std::make_unique<TEinzField>();
+    else if (typ == QLatin1String("TPassField"))
+        field = std::make_unique<TPassField>();
+    else if (typ == QLatin1String("TMehrzField"))
+        field = std::make_unique<TMehrzField>();
+    else if (typ == QLatin1String("TZwField"))
+        field = std::make_unique<TZwField>();
+    else if (typ == QLatin1String("TCheckBoxField"))
+        field = std::make_unique<TCheckBoxField>();
+    else if (typ == QLatin1String("TDropDownField"))
+        field = std::make_unique<TDropDownField>();
+    else if (typ == QLatin1String("TRadioField"))
+        field = std::make_unique<TRadioField>();
+    else if (typ == QLatin1String("TFileField"))
+        field = std::make_unique<TFileField>();
+    else
+        throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(typ));
+    field->GetXMLNode(node);
+    return field;
 }
 
 TProject ReadProject(const TXmlElement &root, const TProject &current, const QStringList &formMailers)

@@ -1,7 +1,18 @@
 #include "main/ProjectFile.h"
 #include "model/ArtikelField.h"
+#include "model/CheckBoxField.h"
+#include "model/DropDownField.h"
+#include "model/EinzField.h"
+#include "model/FileField.h"
 #include "model/FormField.h"
+#include "model/InputOption.h"
+#include "model/MehrzField.h"
+#include "model/PassField.h"
 #include "model/Project.h"
+#include "model/RadioField.h"
+#include "model/SelectOption.h"
+#include "model/SelectPriceOption.h"
+#include "model/ZwField.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
@@ -92,6 +103,93 @@ TProject unusualProject()
                          QStringLiteral("Titel"), QStringLiteral("Firma & Co"), QStringLiteral("https://example.org/")};
     e.ErrorPages = {QStringLiteral("https://e/ip"), QStringLiteral("https://e/file"), QStringLiteral("https://e/captcha")};
     e.ErrorMessages.CaptchaError = QStringLiteral("Falsch!");
+    return p;
+}
+
+template<class T>
+T &addField(TProject &p, const QString &name)
+{
+    auto field = std::make_unique<T>();
+    T &ref = *field;
+    ref.Name = name;
+    ref.Beschriftung = name + QStringLiteral(" <b>:</b>");
+    ref.BeschriftungNach = QStringLiteral("(nach & vor)");
+    ref.Meldung = QStringLiteral("Bitte \"") + name + QStringLiteral("\" ausfüllen");
+    p.ListField.push_back(std::move(field));
+    return ref;
+}
+
+// Every field kind the file knows, every option kind and every article type.
+TProject fullProject()
+{
+    TProject p = unusualProject();
+    auto &einz = addField<TEinzField>(p, QStringLiteral("kunde"));
+    einz.Vorgabewert = QStringLiteral("Ihr Name");
+    einz.Groesse = QStringLiteral("30");
+    einz.maxLaenge = QStringLiteral("80");
+    einz.Pflicht = true;
+    einz.VorgabeLoeschen = true;
+    einz.PflichtFeldTyp = 3;
+    einz.MinPflichtLaenge = 4;
+    einz.Cookie = true;
+    auto &pass = addField<TPassField>(p, QStringLiteral("kennwort"));
+    pass.Groesse = QStringLiteral("12");
+    pass.Cookie = true;
+    auto &mehrz = addField<TMehrzField>(p, QStringLiteral("nachricht"));
+    mehrz.Vorgabewert = QStringLiteral("Zeile 1\r\nZeile 2\nZeile 3\r");
+    mehrz.Hoehe = QStringLiteral("5");
+    mehrz.Breite = QStringLiteral("40");
+    mehrz.maxLaenge = QStringLiteral("500");
+    mehrz.zeichenAnzeige = true;
+    mehrz.zeichenAnzeigeText = QStringLiteral("Zeichen übrig");
+    auto &zw = addField<TZwField>(p, QString());
+    zw.Beschriftung = QStringLiteral("<h3>Lieferung</h3>");
+    zw.BeschriftungNach.clear();
+    zw.Meldung.clear();
+    auto &check = addField<TCheckBoxField>(p, QStringLiteral("agb"));
+    check.Pflicht = true;
+    auto &drop = addField<TDropDownField>(p, QStringLiteral("land"));
+    drop.Felder = QStringLiteral("Deutschland#Österreich#'Schweiz#CH'");
+    drop.Groesse = QStringLiteral("1");
+    auto &radio = addField<TRadioField>(p, QStringLiteral("versand"));
+    radio.Felder = QStringLiteral("Post\r\nKurier\r\nAbholung");
+    radio.Vorgabewert = QStringLiteral("Post");
+    radio.singleline = true;
+    auto &file = addField<TFileField>(p, QStringLiteral("anhang"));
+    file.Groesse = QStringLiteral("20");
+
+    for (int typ : {0, 1, 2}) {
+        auto a = std::make_unique<TArtikelField>();
+        a->name = QStringLiteral("Artikel %1 \"Zoll 19\"").arg(typ);
+        a->artikelNummer = QStringLiteral("A-%1").arg(typ);
+        a->beschreibung = QStringLiteral("Erste Zeile\r\nzweite Zeile & <i>mehr</i>");
+        a->preis = 12.5 + typ;
+        a->mwst = typ == 2 ? 7 : 19.5;
+        a->artikelTyp = typ;
+        p.ListArtikel.push_back(std::move(a));
+    }
+    TArtikelField &first = *p.ListArtikel[0];
+    first.link = QStringLiteral("https://example.com/a?x=1&y=2");
+    first.linklabel = QStringLiteral("Mehr dazu");
+    first.optionenNebeneinander = true;
+    auto input = std::make_unique<TInputOption>();
+    input->beschriftung = QStringLiteral("Gravur");
+    input->defaultWert = QStringLiteral("Ihr Text");
+    first.listOptionen.push_back(std::move(input));
+    auto select = std::make_unique<TSelectOption>();
+    select->beschriftung = QStringLiteral("Größe");
+    select->defaultWert = QStringLiteral("S#M#L");
+    first.listOptionen.push_back(std::move(select));
+    auto price = std::make_unique<TSelectPriceOption>();
+    price->beschriftung = QStringLiteral("Farbe");
+    for (const auto &[name, preis] : {std::pair{"weiß", 0.0}, {"gold", 1234.5}, {"rot", 0.1}}) {
+        auto e = std::make_unique<TPriceOptionElement>();
+        e->name = QString::fromUtf8(name);
+        e->preis = preis;
+        price->elements.push_back(std::move(e));
+    }
+    first.listOptionen.push_back(std::move(price));
+    p.ListArtikel[1]->listOptionen.push_back(std::make_unique<TSelectPriceOption>());
     return p;
 }
 
@@ -211,7 +309,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("yes") << "yes" << -1;
         QTest::newRow("abc") << "abc" << -1;
-        QTest::newRow("true with blank") << "true " << -1;
+        QTest::newRow("true with blanks") << " true " << 1;
+        QTest::newRow("comma") << "0,5" << 1;
     }
     void truthValues()
     {
@@ -277,6 +376,208 @@ private Q_SLOTS:
         QCOMPARE(loaded.ExtSettings, original.ExtSettings);
         QCOMPARE(ProjectFile::SaveFile(loaded, path), QString());
         QCOMPARE(readAll(path), first);
+    }
+
+    void fullProjectRoundTrip_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("de_DE") << "de_DE";
+        QTest::newRow("fr_CH") << "fr_CH";
+    }
+    void fullProjectRoundTrip()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const TProject original = fullProject();
+        const QString path = tempFile(QStringLiteral("voll.kmo"));
+        QCOMPARE(ProjectFile::SaveFile(original, path), QString());
+        const QByteArray first = readAll(path);
+
+        TProject loaded = currentProject();
+        QVERIFY(ProjectFile::LoadXML(path, loaded));
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(ProjectFile::SaveFile(loaded, path), QString());
+        QCOMPARE(readAll(path), first);
+
+        QCOMPARE(loaded.settings, original.settings);
+        QCOMPARE(loaded.ExtSettings.ProjectSettings, original.ExtSettings.ProjectSettings);
+        QCOMPARE(loaded.ListField.size(), original.ListField.size());
+        for (size_t i = 0; i < loaded.ListField.size(); ++i)
+            QCOMPARE(loaded.ListField[i]->typName(), original.ListField[i]->typName());
+        const auto &mehrz = dynamic_cast<const TMehrzField &>(*loaded.ListField[2]);
+        QCOMPARE(mehrz.Vorgabewert, QStringLiteral("Zeile 1\r\nZeile 2\nZeile 3\r"));
+        QCOMPARE(loaded.ListArtikel.size(), size_t(3));
+        for (size_t i = 0; i < 3; ++i) {
+            const TArtikelField &a = *loaded.ListArtikel[i], &b = *original.ListArtikel[i];
+            QCOMPARE(a.name, b.name);
+            QCOMPARE(a.artikelNummer, b.artikelNummer);
+            QCOMPARE(a.beschreibung, b.beschreibung);
+            QCOMPARE(a.preis, b.preis);
+            QCOMPARE(a.mwst, b.mwst);
+            QCOMPARE(a.artikelTyp, b.artikelTyp);
+            QCOMPARE(a.link, b.link);
+            QCOMPARE(a.linklabel, b.linklabel);
+            QCOMPARE(a.optionenNebeneinander, b.optionenNebeneinander);
+            QCOMPARE(a.listOptionen.size(), b.listOptionen.size());
+        }
+        const auto &price = dynamic_cast<const TSelectPriceOption &>(*loaded.ListArtikel[0]->listOptionen[2]);
+        QCOMPARE(price.elements.size(), size_t(3));
+        QCOMPARE(price.elements[1]->name, QStringLiteral("gold"));
+        QCOMPARE(price.elements[1]->preis, 1234.5);
+        QCOMPARE(loaded.ListArtikel[0]->listOptionen[1]->typ(), QStringLiteral("Select"));
+        QCOMPARE(loaded.ListArtikel[0]->listOptionen[1]->defaultWert, QStringLiteral("S#M#L"));
+    }
+
+    void articleBytes()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TArtikelField a;
+        a.name = QStringLiteral("Tasse & Teller");
+        a.artikelNummer = QStringLiteral("T<1>");
+        a.beschreibung = QStringLiteral("weiß\r\nrund\nCR\r");
+        a.mwst = 19.5;
+        a.preis = 7;
+        a.artikelTyp = 2;
+        a.optionenNebeneinander = true;
+        auto option = std::make_unique<TSelectPriceOption>();
+        option->beschriftung = QStringLiteral("Farbe");
+        option->elements.push_back(std::make_unique<TPriceOptionElement>());
+        option->elements.back()->name = QStringLiteral("gold");
+        option->elements.back()->preis = 2.5;
+        a.listOptionen.push_back(std::move(option));
+        TXmlElement node(QStringLiteral("article"));
+        ProjectFile::SetXMLArticleNode(node, a);
+        QCOMPARE(XmlDocument::toBytes(node),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<article>\n"
+                            "  <name>Tasse &amp; Teller</name>\n"
+                            "  <artikelNummer>T&lt;1&gt;</artikelNummer>\n"
+                            "  <beschreibung>wei\xC3\x9F#br#rund\nCR&#xD;</beschreibung>\n"
+                            "  <mwst>19,5</mwst>\n"
+                            "  <preis>7</preis>\n"
+                            "  <artikelTyp>2</artikelTyp>\n"
+                            "  <link/>\n"
+                            "  <linklabel/>\n"
+                            "  <optionenNebeneinander>-1</optionenNebeneinander>\n"
+                            "  <Options>\n"
+                            "    <option>\n"
+                            "      <beschriftung>Farbe</beschriftung>\n"
+                            "      <defaultWert/>\n"
+                            "      <typ>Price</typ>\n"
+                            "      <elements>\n"
+                            "        <element>\n"
+                            "          <name>gold</name>\n"
+                            "          <preis>2,5</preis>\n"
+                            "        </element>\n"
+                            "      </elements>\n"
+                            "    </option>\n"
+                            "  </Options>\n"
+                            "</article>"));
+    }
+
+    void articleElements_data()
+    {
+        QTest::addColumn<QByteArray>("children"); // inside <article>, after the required ones
+        QTest::addColumn<QString>("expected");    // "typ|linklabel|link|nebeneinander|options", or "" = fails
+        const QByteArray options = "<Options><option><beschriftung>a</beschriftung><defaultWert/><typ>Input</typ></option>"
+                                   "<option><beschriftung>b</beschriftung><defaultWert/><typ>Zauber</typ></option>"
+                                   "<option><beschriftung>c</beschriftung><defaultWert/><typ>Select</typ></option></Options>";
+        QTest::newRow("only required") << QByteArray() << "0|||0|0";
+        QTest::newRow("festpreis -1") << QByteArray("<festpreis>-1</festpreis>") << "1|||0|0";
+        QTest::newRow("festpreis 0") << QByteArray("<festpreis>0</festpreis>") << "0|||0|0";
+        QTest::newRow("festpreis x") << QByteArray("<festpreis>x</festpreis>") << "0|||0|0";
+        QTest::newRow("festpreis and type 2") << QByteArray("<festpreis>-1</festpreis><artikelTyp>2</artikelTyp>") << "2|||0|0";
+        QTest::newRow("festpreis and bad type") << QByteArray("<festpreis>true</festpreis><artikelTyp>zwei</artikelTyp>") << "1|||0|0";
+        QTest::newRow("type 5 unchecked") << QByteArray("<artikelTyp>5</artikelTyp>") << "5|||0|0";
+        QTest::newRow("type too big") << QByteArray("<artikelTyp>99999999999</artikelTyp>") << "0|||0|0";
+        QTest::newRow("link without label") << QByteArray("<link>https://x</link>") << "0|||0|0";
+        QTest::newRow("label without link") << QByteArray("<linklabel>Mehr</linklabel>") << "0|Mehr||0|0";
+        QTest::newRow("label and link") << QByteArray("<link>https://x</link><linklabel>Mehr</linklabel>") << "0|Mehr|https://x|0|0";
+        QTest::newRow("side by side") << QByteArray("<optionenNebeneinander>True</optionenNebeneinander>") << "0|||1|0";
+        QTest::newRow("side by side bad") << QByteArray("<optionenNebeneinander>ja</optionenNebeneinander>") << "0|||0|0";
+        QTest::newRow("unknown option ends options") << options << "0|||0|1";
+        QTest::newRow("option without typ")
+            << QByteArray("<Options><option><beschriftung>a</beschriftung><defaultWert/></option></Options>") << "0|||0|0";
+        QTest::newRow("price option without elements")
+            << QByteArray("<Options><option><beschriftung>a</beschriftung><defaultWert/><typ>Select</typ></option>"
+                          "<option><beschriftung>p</beschriftung><defaultWert/><typ>Price</typ></option></Options>")
+            << "0|||0|1";
+        QTest::newRow("options of any name")
+            << QByteArray("<Options><x><beschriftung>a</beschriftung><defaultWert/><typ>Input</typ></x></Options>") << "0|||0|1";
+    }
+    void articleElements()
+    {
+        QFETCH(QByteArray, children);
+        QFETCH(QString, expected);
+        const QByteArray xml = "<article><name>N</name><artikelNummer>1</artikelNummer><beschreibung>a#br#b</beschreibung>"
+                               "<preis>2,5</preis><mwst>7.5</mwst>" + children + "</article>";
+        const auto article = ProjectFile::GetXMLArticle(XmlDocument::fromBytes(xml));
+        QCOMPARE(article->beschreibung, QStringLiteral("a\r\nb"));
+        QCOMPARE(article->preis, 2.5);
+        QCOMPARE(article->mwst, 7.5);
+        const QString got = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(article->artikelTyp)
+                                .arg(article->linklabel, article->link)
+                                .arg(int(article->optionenNebeneinander))
+                                .arg(article->listOptionen.size());
+        QCOMPARE(got, expected);
+    }
+
+    void articleRequiredChildren_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray all[] = {"<name>N</name>", "<artikelNummer>1</artikelNummer>", "<beschreibung/>",
+                                  "<preis>2</preis>", "<mwst>7</mwst>"};
+        for (int skip = 0; skip < 5; ++skip) {
+            QByteArray xml = "<article>";
+            for (int i = 0; i < 5; ++i)
+                if (i != skip)
+                    xml += all[i];
+            QTest::newRow(all[skip].constData()) << xml + "</article>";
+        }
+        QTest::newRow("preis with currency") << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>2 €</preis><mwst>7</mwst></article>");
+        QTest::newRow("mwst empty") << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>2</preis><mwst/></article>");
+        QTest::newRow("preis inf") << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>1e999</preis><mwst>1</mwst></article>");
+    }
+    void articleRequiredChildren()
+    {
+        QFETCH(QByteArray, xml);
+        QVERIFY_THROWS_EXCEPTION(std::exception, ProjectFile::GetXMLArticle(XmlDocument::fromBytes(xml)));
+    }
+
+    void fieldFactory_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<bool>("made");
+        for (const char *typ : {"TEinzField", "TPassField", "TMehrzField", "TZwField", "TCheckBoxField",
+                                "TDropDownField", "TRadioField", "TFileField"})
+            QTest::newRow(typ) << QString::fromLatin1(typ) << true;
+        for (const char *typ : {"TCalField", "TCheckBoxList", "TCheckBoxFieldSimple", "teinzfield", " TEinzField", ""})
+            QTest::newRow(typ[0] ? typ : "empty") << QString::fromLatin1(typ) << false;
+    }
+    void fieldFactory()
+    {
+        QFETCH(QString, typ);
+        QFETCH(bool, made);
+        // Every child any kind reads, so only the kind decides.
+        TXmlElement node(QStringLiteral("forms"));
+        node.addChild(QStringLiteral("typ"), typ);
+        for (const char *name : {"name", "beschriftung", "beschriftungnach", "vorgabewert", "meldung", "felder"})
+            node.addChild(QString::fromLatin1(name), QStringLiteral("x"));
+        for (const char *name : {"groesse", "maxLaenge", "hoehe", "breite", "pflichttyp", "mindestLaenge", "StartYear", "EndYear"})
+            node.addChild(QString::fromLatin1(name), QStringLiteral("1"));
+        for (const char *name : {"pflicht", "vorgabeloeschen", "Cookie", "zeichenAnzeige", "singleline"})
+            node.addChild(QString::fromLatin1(name), QStringLiteral("0"));
+        node.addChild(QStringLiteral("ItemList"));
+        if (!made) {
+            QVERIFY_THROWS_EXCEPTION(std::exception, ProjectFile::GetXMLNode(node));
+            return;
+        }
+        const auto field = ProjectFile::GetXMLNode(node);
+        QCOMPARE(field->typName(), typ);
+        QCOMPARE(field->Beschriftung, QStringLiteral("x"));
+        node.removeChild(0);
+        QVERIFY_THROWS_EXCEPTION(TXmlMissing, ProjectFile::GetXMLNode(node));
     }
 
     void writtenBytes()
@@ -489,6 +790,13 @@ private Q_SLOTS:
     void brokenFilesAreRefused()
     {
         QFETCH(QString, file);
+        // The broken files are made from this one, which opens.
+        TProject valid;
+        QVERIFY(ProjectFile::LoadXML(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"), valid));
+        QCOMPARE(valid.ListField.size(), size_t(1));
+        QCOMPARE(valid.ListArtikel.size(), size_t(1));
+        QCOMPARE(valid.ListArtikel[0]->preis, 4.5);
+
         TProject project = unusualProject();
         project.ListArtikel.push_back(std::make_unique<TArtikelField>());
         project.ListArtikel.back()->name = QStringLiteral("bleibt");

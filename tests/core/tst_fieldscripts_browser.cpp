@@ -1,0 +1,200 @@
+// The field scripts run in a real browser: a page with the fields' rows, their checks and
+// cookie scripts, driven by a small script that records what happens.
+#include "GenTestHelpers.h"
+
+#include "model/CheckBoxList.h"
+#include "model/DropDownField.h"
+#include "model/EinzField.h"
+#include "model/MehrzField.h"
+#include "model/RadioField.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+const QString kMeldung = QStringLiteral("Er sagt \"Hallo\" \\ und\r\nzweite Zeile </script> <b>ende</b>");
+
+QString wrapCheck(const TFormField &f, const TGenContext &ctx)
+{
+    return QStringLiteral("function chk_") + f.Name + QStringLiteral("() {\r\n") + f.GenScript(ctx)
+        + QStringLiteral("return true;\r\n}\r\n");
+}
+
+// Cookie scripts get a stand-in document, so what they store can be read back.
+QString wrapCookies(const TFormField &f)
+{
+    return QStringLiteral("function store_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenSetCookie()
+        + QStringLiteral("return document.cookie;\r\n}\r\nfunction restore_") + f.Name
+        + QStringLiteral("(document) {\r\n") + f.GenSetCookieValues() + QStringLiteral("}\r\n");
+}
+
+} // namespace
+
+class TestFieldScriptsBrowser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (m_chromium.isEmpty())
+            QSKIP("chromium is not installed");
+        QVERIFY(m_dir.isValid());
+
+        const TGenContext ctx = testContext();
+        TRadioField one, none, farbe;
+        one.Name = QStringLiteral("one");
+        one.Beschriftung = QStringLiteral("Eins");
+        one.Felder = QStringLiteral("ja");
+        none.Name = QStringLiteral("none");
+        none.Beschriftung = QStringLiteral("Keine");
+        farbe.Name = QStringLiteral("farbe");
+        farbe.Felder = QStringLiteral("rot#grün#blau");
+        TEinzField plz, msg;
+        plz.Name = QStringLiteral("plz");
+        plz.Vorgabewert = QStringLiteral("Vorgabe");
+        msg.Name = QStringLiteral("msg");
+        msg.Meldung = kMeldung;
+        TDropDownField gr;
+        gr.Name = QStringLiteral("gr");
+        gr.Felder = QStringLiteral("S#M#L");
+        gr.Groesse = QStringLiteral("5");
+        TCheckBoxList group;
+        group.Name = QStringLiteral("group");
+        group.Beschriftung = QStringLiteral("Zoll 19\"");
+        group.Pflicht = true;
+        auto box = std::make_unique<TCheckBoxFieldSimple>();
+        box->Name = QStringLiteral("box");
+        group.ListCheckboxes.push_back(std::move(box));
+        TMehrzField ta, tb, tc;
+        ta.Name = QStringLiteral("ta");
+        tb.Name = QStringLiteral("tb");
+        tc.Name = QStringLiteral("tc");
+        ta.maxLaenge = tb.maxLaenge = tc.maxLaenge = QStringLiteral("5");
+        tb.zeichenAnzeige = true;
+
+        const std::vector<const TFormField *> fields{&one, &none, &farbe, &plz, &msg, &gr, &group, &ta, &tb, &tc};
+        QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
+        for (const TMehrzField *m : {&ta, &tb, &tc})
+            page += m->GenScriptLength();
+        page += QStringLiteral("<form name=\"TarvFORM\"><table>\r\n");
+        for (const TFormField *f : fields)
+            page += f->GenCode(false);
+        page += QStringLiteral("</table></form>\r\n<div id=\"out\"></div>\r\n<script>\r\n");
+        page += QStringLiteral(
+            "var alerts = [];\r\n"
+            "window.alert = function (t) { alerts.push(t); };\r\n"
+            "var cookies = {};\r\n"
+            "function GetCookie(n) { return cookies.hasOwnProperty(n) ? cookies[n] : ''; }\r\n"
+            "function str_replace(a, b, c) { return String(c).split(a).join(b); }\r\n"
+            "var results = {};\r\n"
+            "function run(name, fn) { try { results[name] = String(fn()); } catch (e) { results[name] = 'THROW ' + e; } }\r\n"
+            "function doc() { return { TarvFORM: document.TarvFORM, cookie: '' }; }\r\n"
+            "var F = document.TarvFORM;\r\n");
+        for (const TFormField *f : fields) {
+            page += wrapCheck(*f, ctx);
+            page += wrapCookies(*f);
+        }
+        page += QStringLiteral(R"JS(
+run('one unticked', function () { return chk_one() + '|' + alerts.pop(); });
+run('one stores nothing', function () { return store_one(doc()); });
+F.one.checked = true;
+run('one ticked', function () { return chk_one(); });
+run('one stored', function () { return store_one(doc()); });
+F.one.checked = false;
+run('one first visit', function () { restore_one(doc()); return F.one.checked; });
+cookies.one = '0';
+run('one restored', function () { restore_one(doc()); return F.one.checked; });
+run('none', function () { return chk_none() + '|' + alerts.pop(); });
+F.farbe[1].checked = true;
+run('farbe stored', function () { return store_farbe(doc()); });
+cookies.farbe = '2';
+run('farbe restored', function () { restore_farbe(doc()); return F.farbe[2].checked; });
+run('plz first visit', function () { restore_plz(doc()); return F.plz.value; });
+cookies.plz = 'abc';
+run('plz restored', function () { restore_plz(doc()); return F.plz.value; });
+run('gr first visit', function () { restore_gr(doc()); return F.gr.selectedIndex; });
+cookies.gr = '2';
+run('gr restored', function () { restore_gr(doc()); return F.gr.selectedIndex; });
+run('msg alert', function () { chk_msg(); return alerts.pop(); });
+run('group alert', function () { return chk_group() + '|' + alerts.pop(); });
+run('tc first key over limit', function () { F.tc.value = 'zu lang'; zaehle_tc(); return F.tc.value; });
+run('counter', function () {
+  F.ta.value = 'abc'; zaehle_ta();
+  F.tb.value = 'xy'; zaehle_tb();
+  F.ta.value = 'abcdefg'; zaehle_ta();
+  return F.ta.value + '|' + F.tb.value + '|' + F.anzeige_tb.value;
+});
+document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(results));
+</script></body></html>
+)JS");
+        QFile file(m_dir.filePath(QStringLiteral("page.html")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page.toUtf8());
+        file.close();
+
+        QProcess chromium;
+        chromium.start(m_chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                    QStringLiteral("--disable-gpu"),
+                                    QStringLiteral("--user-data-dir=") + m_dir.filePath(QStringLiteral("profile")),
+                                    QStringLiteral("--dump-dom"), QUrl::fromLocalFile(file.fileName()).toString()});
+        QVERIFY(chromium.waitForFinished(120000));
+        const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+        const auto match = QRegularExpression(QStringLiteral("<div id=\"out\">([^<]*)</div>")).match(dom);
+        QVERIFY2(match.hasMatch(), qPrintable(dom.right(2000)));
+        const QByteArray json = QUrl::fromPercentEncoding(match.captured(1).toUtf8()).toUtf8();
+        m_results = QJsonDocument::fromJson(json).object();
+        QVERIFY(!m_results.isEmpty());
+    }
+
+    void scenarios_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        // A single radio button is no list: the check still works and the choice is remembered.
+        QTest::newRow("single radio unchecked") << "one unticked" << "false|[txtRadioButtons0] Eins ";
+        QTest::newRow("single radio nothing to store") << "one stores nothing" << "";
+        QTest::newRow("single radio ticked") << "one ticked" << "true";
+        QTest::newRow("single radio stored") << "one stored" << "one=0";
+        QTest::newRow("single radio first visit") << "one first visit" << "false";
+        QTest::newRow("single radio restored") << "one restored" << "true";
+        // A group without buttons fails its check instead of throwing.
+        QTest::newRow("empty radio group") << "none" << "false|[txtRadioButtons0] Keine ";
+        QTest::newRow("radio group stored") << "farbe stored" << "farbe=1";
+        QTest::newRow("radio group restored") << "farbe restored" << "true";
+        // Without a cookie the default text and the list's selection stay.
+        QTest::newRow("text first visit") << "plz first visit" << "Vorgabe";
+        QTest::newRow("text restored") << "plz restored" << "abc";
+        QTest::newRow("list first visit") << "gr first visit" << "-1";
+        QTest::newRow("list restored") << "gr restored" << "2";
+        // Alert texts reach the visitor unchanged, whatever they hold.
+        QTest::newRow("message with quotes and end tag") << "msg alert" << kMeldung;
+        QTest::newRow("group label with quote") << "group alert"
+                                                << "false|[txtCheckboxList0] \"Zoll 19\"\" [txtCheckboxList1]";
+        // The counters keep their own texts and never throw.
+        QTest::newRow("first key over the limit") << "tc first key over limit" << "";
+        QTest::newRow("counters per field") << "counter" << "abc|xy|3";
+    }
+    void scenarios()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QVERIFY2(m_results.contains(name), qPrintable(name));
+        QCOMPARE(m_results.value(name).toString(), expected);
+    }
+
+private:
+    QString m_chromium;
+    QTemporaryDir m_dir;
+    QJsonObject m_results;
+};
+
+QTEST_GUILESS_MAIN(TestFieldScriptsBrowser)
+#include "tst_fieldscripts_browser.moc"

@@ -10,8 +10,7 @@
 
 TListCommands::TListCommands(TProject &project, TMainGrids &grids, QObject *parent)
     : QObject(parent), m_project(project), m_grids(grids)
-{
-}
+{}
 
 void TListCommands::refresh()
 {
@@ -23,8 +22,7 @@ template <typename List> void TListCommands::remove(List &list, int row)
     if (row < 0)
         return;
     if (TTarvMessageBox::MessageDialog(QStringLiteral("Soll der Eintrag wirklich gelöscht werden?"),
-                                       TMsgDlgType::mtConfirmation, mbYes | mbNo)
-        == mrYes)
+                                       TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes)
         list.erase(list.begin() + row);
     refresh();
 }

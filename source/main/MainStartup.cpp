@@ -45,7 +45,8 @@ QStringList formMailers()
 {
     QStringList addresses;
     try {
-        const TXmlElement root = XmlDocument::readFile(TTarvPlatform::GetApplicationDataFolder(QStringLiteral("formmailers.xml")));
+        const TXmlElement root =
+            XmlDocument::readFile(TTarvPlatform::GetApplicationDataFolder(QStringLiteral("formmailers.xml")));
         if (const TXmlElement *list = root.find(QStringLiteral("formmailers")))
             for (int i = 0; i < list->childCount(); ++i)
                 addresses.append(list->child(i).text());

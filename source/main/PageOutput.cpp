@@ -13,8 +13,7 @@
 
 TPageOutput::TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWidget *dialogOwner, QObject *parent)
     : QObject(parent), m_project(project), m_memoHtml(memoHtml), m_dialogOwner(dialogOwner)
-{
-}
+{}
 
 QString TPageOutput::GenerateHTML()
 {
@@ -85,7 +84,8 @@ void TPageOutput::actHTMLExecute()
     m_lastExportPath = dialog->FileName;
     const QString error = writePageFile(m_lastExportPath, page);
     if (!error.isEmpty())
-        throw TFileError(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(m_lastExportPath, error));
+        throw TFileError(
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(m_lastExportPath, error));
 }
 
 void TPageOutput::actCopyHtmlExecute()

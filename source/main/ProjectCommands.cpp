@@ -23,8 +23,7 @@ void TProjectCommands::setStatus(const QString &text)
 void TProjectCommands::actNeuExecute()
 {
     if (TTarvMessageBox::MessageDialog(QStringLiteral("Neues Formular erstellen?"), TMsgDlgType::mtConfirmation,
-                                       mbYes | mbNo)
-        == mrYes)
+                                       mbYes | mbNo) == mrYes)
         FileNew();
 }
 

@@ -83,9 +83,12 @@ TfrmMain::~TfrmMain()
 void TfrmMain::setUpToolBarAndStatus()
 {
     const std::pair<QAction *, const char *> buttons[] = {
-        {ui->actNeu, "ToolbarNew"},         {ui->actLoad, "ToolbarOpen"},
-        {ui->actSave, "ToolbarSave"},       {ui->actHTML, "ToolbarExportHtml"},
-        {ui->actPreviewWindows, "ToolbarPreview"}, {ui->actHelp, "ToolbarHelp"},
+        {ui->actNeu, "ToolbarNew"},
+        {ui->actLoad, "ToolbarOpen"},
+        {ui->actSave, "ToolbarSave"},
+        {ui->actHTML, "ToolbarExportHtml"},
+        {ui->actPreviewWindows, "ToolbarPreview"},
+        {ui->actHelp, "ToolbarHelp"},
     };
     for (const auto &[action, name] : buttons)
         ui->ToolBar1->widgetForAction(action)->setObjectName(QString::fromLatin1(name));
@@ -124,10 +127,14 @@ void TfrmMain::setUpPopupMenus()
     m_popupNew = new QMenu(this);
     m_popupNew->setObjectName(QStringLiteral("PopupNew"));
     const std::pair<const char *, const char *> newItems[] = {
-        {"EinzeiligesTextfeld1", "Einzeiliges Textfeld"}, {"Passwordfeld", "Password Textfeld"},
-        {"MehrzeiligesTextfeld1", "Mehrzeiliges Textfeld"}, {"ListeDropdownFeld1", "Liste/Dropdown Feld"},
-        {"CheckBox1", "CheckBox"}, {"RadioButtons1", "RadioButtons"},
-        {"DateiUploadFeld1", "Datei-Upload Feld"}, {"Zwischentext1", "Zwischentext"},
+        {"EinzeiligesTextfeld1", "Einzeiliges Textfeld"},
+        {"Passwordfeld", "Password Textfeld"},
+        {"MehrzeiligesTextfeld1", "Mehrzeiliges Textfeld"},
+        {"ListeDropdownFeld1", "Liste/Dropdown Feld"},
+        {"CheckBox1", "CheckBox"},
+        {"RadioButtons1", "RadioButtons"},
+        {"DateiUploadFeld1", "Datei-Upload Feld"},
+        {"Zwischentext1", "Zwischentext"},
         {"mnuKalenderFeld", "Kalenderfeld"},
     };
     for (const auto &[name, text] : newItems) {
@@ -201,9 +208,8 @@ void TfrmMain::connectCommands()
     connect(ui->btPlatzhalter, &QPushButton::clicked, this, &TfrmMain::btPlatzhalterClick);
 
     connect(ui->btShowDankeSeite, &QToolButton::clicked, this, [this] { openProjectAddress(ui->edtDanke->text()); });
-    connect(ui->btCheckFormmail, &QToolButton::clicked, this, [this] {
-        openProjectAddress(ui->cboFormMailer->currentText() + QStringLiteral("?action=checkurl"));
-    });
+    connect(ui->btCheckFormmail, &QToolButton::clicked, this,
+            [this] { openProjectAddress(ui->cboFormMailer->currentText() + QStringLiteral("?action=checkurl")); });
     connect(ui->btHelpFormMail, &QPushButton::clicked, this, [] {
         QString error;
         if (!TTarvPlatform::Open(TTarvPlatform::GetApplicationFolder(QStringLiteral("formmailer.htm")), &error))
@@ -222,8 +228,8 @@ void TfrmMain::disableLaterCommands()
     for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
         findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
     m_popupArtikel->actions().constFirst()->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->btArtikelNeu, ui->sbVorlage, ui->sbVorlageArtikel,
-                                                       ui->btErwEinstellungen})
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->btArtikelNeu, ui->sbVorlage, ui->sbVorlageArtikel,
+                                                        ui->btErwEinstellungen})
         w->setEnabled(false);
 }
 
@@ -275,7 +281,7 @@ void TfrmMain::openWhenShown(const QStringList &paths)
     QStringList absolute;
     for (const QString &path : paths)
         absolute.append(path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile()
-                                                                 : QFileInfo(path).absoluteFilePath());
+                                                                : QFileInfo(path).absoluteFilePath());
     if (!m_shown) {
         m_pendingFiles.append(absolute);
         return;
@@ -319,7 +325,8 @@ int TfrmMain::GetFieldNr(const QString &name) const
 void TfrmMain::SetTemplates()
 {
     ui->cboVorlagen->clear();
-    ui->cboVorlagen->addItems(MainStartup::templateNames(QStringLiteral("vorlagen.xml"), QStringLiteral("beschriftung")));
+    ui->cboVorlagen->addItems(
+        MainStartup::templateNames(QStringLiteral("vorlagen.xml"), QStringLiteral("beschriftung")));
     ui->cboVorlagen->setCurrentIndex(-1);
     ui->cboVorlagenArtikel->clear();
     ui->cboVorlagenArtikel->addItems(
@@ -357,7 +364,8 @@ void TfrmMain::openProjectAddress(const QString &address)
     // An address from the project only ever opens in the browser, never as a local file.
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty()) {
         UserMessages::showMessage(
             QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https).").arg(address));
         return;

@@ -30,12 +30,12 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QSignalSpy>
-#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -123,7 +123,8 @@ private Q_SLOTS:
         {
             QFile f(templates);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml><feld><beschriftung>Mein Feld</beschriftung></feld></xml>");
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml><feld><beschriftung>Mein "
+                    "Feld</beschriftung></feld></xml>");
         }
         auto w = makeWindow();
         QVERIFY(readAll(templates).contains("Mein Feld"));
@@ -140,8 +141,8 @@ private Q_SLOTS:
         TScriptedMessages messages;
         auto w = makeWindow();
         auto *tabs = control<QTabWidget>(*w, "PageControl1");
-        const QStringList captions{"Artikel", "Felder", "Einstellungen", "Beschriftungen", "Design / CSS",
-                                   "Spamschutz", "Mailtext", "HTML-Code"};
+        const QStringList captions {"Artikel",      "Felder",     "Einstellungen", "Beschriftungen",
+                                    "Design / CSS", "Spamschutz", "Mailtext",      "HTML-Code"};
         QCOMPARE(tabs->count(), captions.size());
         for (int i = 0; i < tabs->count(); ++i)
             QCOMPARE(tabs->tabText(i), captions.at(i));
@@ -204,13 +205,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
         const std::pair<const char *, int> rows[] = {
-            {"edtEMail", 101},       {"btErwEinstellungen", 108}, {"cboTarget", 112}, {"cboFormMailer", 114},
-            {"btHelpFormMail", 115}, {"edtFormTitel", 201},       {"memoTextEnde", 209}, {"cboFontHeader", 301},
-            {"edtTabWidth", 305},    {"cboTabAusrichtung", 305},  {"edtBGPicture", 306}, {"cboStandardButton", 306},
-            {"cboStandardFeld", 307}, {"edtPrint", 310},          {"chkCaptcha", 401},  {"cboPlatzhalter", 501},
-            {"memoMailtext", 503},   {"GroupBox5", 1003},         {"ts1", 1005},        {"TabSheet3", 1007},
-            {"ts2", 1009},           {"tsHTML", 1010},            {"FTP", 1024},        {"TabSheet2", 1025},
-            {"edtHeaderColor", 0},   {"edtFtpServer", 0},         {"chkPrintButton", 0},
+            {"edtEMail", 101},
+            {"btErwEinstellungen", 108},
+            {"cboTarget", 112},
+            {"cboFormMailer", 114},
+            {"btHelpFormMail", 115},
+            {"edtFormTitel", 201},
+            {"memoTextEnde", 209},
+            {"cboFontHeader", 301},
+            {"edtTabWidth", 305},
+            {"cboTabAusrichtung", 305},
+            {"edtBGPicture", 306},
+            {"cboStandardButton", 306},
+            {"cboStandardFeld", 307},
+            {"edtPrint", 310},
+            {"chkCaptcha", 401},
+            {"cboPlatzhalter", 501},
+            {"memoMailtext", 503},
+            {"GroupBox5", 1003},
+            {"ts1", 1005},
+            {"TabSheet3", 1007},
+            {"ts2", 1009},
+            {"tsHTML", 1010},
+            {"FTP", 1024},
+            {"TabSheet2", 1025},
+            {"edtHeaderColor", 0},
+            {"edtFtpServer", 0},
+            {"chkPrintButton", 0},
         };
         for (const auto &[name, number] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << number;
@@ -232,12 +253,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("304 to the later 305") << "edtSizeForm" << "cboTabAusrichtung" << int(Qt::NoModifier);
-        QTest::newRow("305 to the later 306") << "cboTabAusrichtung" << "cboStandardButton" << int(Qt::NoModifier);
-        QTest::newRow("115 to another tab") << "btHelpFormMail" << "edtFormTitel" << int(Qt::NoModifier);
-        QTest::newRow("shift tab moves forward") << "edtEMail" << "edtEMail1" << int(Qt::ShiftModifier);
-        QTest::newRow("memo passes on") << "memoEinleitung" << "memoTextEnde" << int(Qt::NoModifier);
-        QTest::newRow("0 goes to 101") << "edtHeaderColor" << "edtEMail" << int(Qt::NoModifier);
+        QTest::newRow("304 to the later 305") << "edtSizeForm"
+                                              << "cboTabAusrichtung" << int(Qt::NoModifier);
+        QTest::newRow("305 to the later 306") << "cboTabAusrichtung"
+                                              << "cboStandardButton" << int(Qt::NoModifier);
+        QTest::newRow("115 to another tab") << "btHelpFormMail"
+                                            << "edtFormTitel" << int(Qt::NoModifier);
+        QTest::newRow("shift tab moves forward") << "edtEMail"
+                                                 << "edtEMail1" << int(Qt::ShiftModifier);
+        QTest::newRow("memo passes on") << "memoEinleitung"
+                                        << "memoTextEnde" << int(Qt::NoModifier);
+        QTest::newRow("0 goes to 101") << "edtHeaderColor"
+                                       << "edtEMail" << int(Qt::NoModifier);
     }
     void tabOrderAcrossTabs()
     {
@@ -345,7 +372,8 @@ private Q_SLOTS:
         for (const auto &def : TSettingsValues::definitions())
             if (def.kind == TSettingsValues::Kind::Memo) {
                 loaded.setText(def.name, loaded.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-                expected.setText(def.name, expected.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                expected.setText(def.name,
+                                 expected.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             }
         QVERIFY(loaded == expected);
     }
@@ -396,7 +424,7 @@ private Q_SLOTS:
         messages.answer(Cancel);
         const TFileDialog *beforeOpen = TFileDialog::lastExecuted();
         c.actLoadExecute();
-        QCOMPARE(messages.texts(), QStringList{kSaveQuestion});
+        QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
         QCOMPARE(TFileDialog::lastExecuted(), beforeOpen);
 
         // No, then a file that does not exist: nothing happens.
@@ -414,7 +442,7 @@ private Q_SLOTS:
         // A vanished path and a file that is no project leave the project's file as it was.
         messages.clear();
         QVERIFY(!c.OpenFile(path(QStringLiteral("weg.kmo"))));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Datei konnte nicht gefunden werden.")});
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Datei konnte nicht gefunden werden.")});
         const QString foreign = path(QStringLiteral("fremd.kmo"));
         QFile f(foreign);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -422,7 +450,7 @@ private Q_SLOTS:
         f.close();
         messages.clear();
         QVERIFY(!c.OpenFile(foreign));
-        QCOMPARE(messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(messages.texts(), QStringList {ProjectFile::notAProjectFileMessage()});
         QCOMPARE(w->statusText(), first);
         QCOMPARE(c.strSavePath(), first);
 
@@ -492,7 +520,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         messages.answer(Cancel);
         control<QAction>(*w, "actExit")->trigger();
-        QCOMPARE(messages.texts(), QStringList{kSaveQuestion});
+        QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
         QVERIFY(w->isVisible());
     }
 
@@ -590,7 +618,7 @@ private Q_SLOTS:
         QStringList names;
         for (int i = 0; i < placeholders->count(); ++i)
             names << placeholders->itemText(i);
-        QCOMPARE(names, (QStringList{"email", "datum", "email"}));
+        QCOMPARE(names, (QStringList {"email", "datum", "email"}));
         QCOMPARE(w->GetFieldNr(QStringLiteral("email")), 4);
         QCOMPARE(w->GetFieldNr(QStringLiteral("Email")), -1);
 
@@ -688,7 +716,8 @@ private Q_SLOTS:
         auto w = makeWindow();
         TPageOutput &out = w->pageOutput();
         auto *memo = control<QPlainTextEdit>(*w, "memoHtml");
-        const QByteArray expectedStart = QByteArray("\xEF\xBB\xBF<title>Kontaktformular</title>\nZeile \xE2\x82\xAC 2\nZeile 3\nRun ");
+        const QByteArray expectedStart =
+            QByteArray("\xEF\xBB\xBF<title>Kontaktformular</title>\nZeile \xE2\x82\xAC 2\nZeile 3\nRun ");
 
         // Export: cancel writes nothing but shows the new page.
         const int before = m_generated;
@@ -717,12 +746,13 @@ private Q_SLOTS:
         messages.clear();
         out.actCopyHtmlExecute();
         QCOMPARE(m_clipboard.size(), 1);
-        QVERIFY(m_clipboard.constFirst().startsWith(QStringLiteral("<title>Kontaktformular</title>\r\nZeile € 2\rZeile 3\n")));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Quelltext wurde in die Zwischenablage kopiert.")});
+        QVERIFY(m_clipboard.constFirst().startsWith(
+            QStringLiteral("<title>Kontaktformular</title>\r\nZeile € 2\rZeile 3\n")));
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Quelltext wurde in die Zwischenablage kopiert.")});
 
         // Preview: written to the private temporary folder, then opened.
         out.actPreviewWindowsExecute();
-        QCOMPARE(m_opened, QStringList{TPageOutput::previewPath()});
+        QCOMPARE(m_opened, QStringList {TPageOutput::previewPath()});
         QVERIFY(TPageOutput::previewPath().startsWith(TTarvPlatform::GetTempFolder()));
         QVERIFY(readAll(TPageOutput::previewPath()).startsWith(expectedStart));
         QVERIFY(readAll(TPageOutput::previewPath()).endsWith("Run " + QByteArray::number(m_generated) + "\n"));

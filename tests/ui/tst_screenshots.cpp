@@ -33,7 +33,8 @@ private Q_SLOTS:
         TScriptedMessages messages;
         TfrmMain window;
         window.pageOutput().setGenerator([](const TProject &) {
-            return QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<body>\r\n<form name=\"TarvFORM\">\r\n</form>\r\n</body>\r\n</html>");
+            return QStringLiteral(
+                "<!DOCTYPE html>\r\n<html>\r\n<body>\r\n<form name=\"TarvFORM\">\r\n</form>\r\n</body>\r\n</html>");
         });
         window.openWhenShown({QStringLiteral(KALUMO_TEST_DATA "/ui/hofladen.kmo")});
         window.show();
@@ -43,8 +44,8 @@ private Q_SLOTS:
 
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         window.pageOutput().GenerateHTML();
-        const QStringList names{"artikel", "felder", "einstellungen", "beschriftungen", "design",
-                                "spamschutz", "mailtext", "html"};
+        const QStringList names {"artikel", "felder",     "einstellungen", "beschriftungen",
+                                 "design",  "spamschutz", "mailtext",      "html"};
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QTest::qWait(150);

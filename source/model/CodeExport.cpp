@@ -3,11 +3,14 @@
 #include "ArtikelField.h"
 #include "ExtSettings.h"
 #include "FormField.h"
+#include "CheckBoxList.h"
+#include "GenContext.h"
+#include "MehrzField.h"
 #include "OptionField.h"
 #include "Project.h"
 #include "Scrambler.h"
-#include "fields/CheckBoxList.h"
-#include "fields/MehrzField.h"
+#include "SelectOption.h"
+#include "SelectPriceOption.h"
 
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
@@ -97,6 +100,15 @@ QString TCodeExport::resourceFolder() const
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+TGenContext TCodeExport::genContext() const
+{
+    TGenContext ctx = TGenContext::fromProject(m_project);
+    ctx.numbers = m_context.locale;
+    if (m_context.languageText)
+        ctx.lang = m_context.languageText;
+    return ctx;
 }
 
 bool TCodeExport::fieldCss() const
@@ -244,12 +256,11 @@ QString TCodeExport::GenerateJavaScriptForArticle() const
 
 QString TCodeExport::GenerateAddional() const
 {
-    const TGenContext ctx = genContext();
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         const TArtikelField &a = *m_project.ListArtikel[i];
         for (int j = 0; j < int(a.listOptionen.size()); ++j)
-            out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j, ctx);
+            out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j);
     }
     return out;
 }

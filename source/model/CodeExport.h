@@ -6,6 +6,7 @@
 
 class TProject;
 struct TCalendarDesign;
+struct TGenContext;
 
 // Turns a project into the text of the order page by filling the placeholders of the page
 // template in one fixed order. Each placeholder is replaced at every occurrence, case-
@@ -55,6 +56,8 @@ protected:
     // The flag handed to fields and articles: controls get class "field" unless the standard
     // field design is on.
     bool fieldCss() const;
+    // What the field, article and option generators read: currency, numbers, texts.
+    TGenContext genContext() const;
 
     const TProject &m_project;
     TCodeExportContext m_context;

@@ -2,6 +2,7 @@
 
 #include "ArtikelField.h"
 #include "FormField.h"
+#include "GenContext.h"
 #include "Project.h"
 #include "Scrambler.h"
 
@@ -26,7 +27,7 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
     for (const auto &f : m_project.ListField) {
         fields += f->GenCode(css) + CRLF;
         if (f->Pflicht)
-            script += f->GenScript() + CRLF;
+            script += f->GenScript(ctx) + CRLF;
     }
     script += QStringLiteral(" return(true); }//--></script>") + CRLF;
     text.replace(QStringLiteral("<!-- FIELDS -->"), fields);

@@ -172,18 +172,20 @@ async function main() {
   const base = `http://127.0.0.1:${server.address().port}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalumo-chromium-'));
 
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    args: [
-      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`,
-    ],
-  });
   const errors = [];
+  let context = null;
   try {
-    const context = await browser.newContext({ viewport: { width: 1100, height: 1400 } });
+    // A fresh profile for every run; the system's Chromium, never a downloaded one.
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath: CHROMIUM,
+      headless: true,
+      viewport: { width: 1100, height: 1400 },
+      args: [
+        '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ],
+    });
+    context.setDefaultTimeout(10000);
     const page = await newPage(context, errors);
     const brutto = `${base}/${fixture.pages.brutto}`;
     await page.goto(brutto, { waitUntil: 'load' });
@@ -242,6 +244,7 @@ async function main() {
       await area.fill('');
       await area.press('a');
       assert.equal(await value(page, `anzeige_${c.name}`), String(c.limit - 1), 'counter after one character');
+      await area.fill('');
     });
 
     await step('each mandatory check blocks the send with its message', async () => {
@@ -381,7 +384,7 @@ async function main() {
       assert.deepEqual(errors, []);
     });
   } finally {
-    await browser.close();
+    if (context) await context.close().catch(() => {});
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
@@ -420,6 +423,12 @@ async function fillField(page, check, v) {
   }
 }
 
+// The whole run is bounded: a hung browser ends the test instead of the CTest timeout.
+setTimeout(() => {
+  console.log(`FAIL run did not finish within 240 s\n${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+}, 240000).unref();
+
 main()
   .catch((e) => {
     failed++;
@@ -427,5 +436,5 @@ main()
   })
   .finally(() => {
     console.log(`${passed} passed, ${failed} failed`);
-    process.exitCode = failed === 0 && passed > 0 ? 0 : 1;
+    process.exit(failed === 0 && passed > 0 ? 0 : 1);
   });

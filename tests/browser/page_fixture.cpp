@@ -1,0 +1,343 @@
+// Generates the order pages the browser test drives, from a project built here, and writes
+// what the test expects of them to fixture.json.
+//
+// usage: kalumo_page_fixture <resources folder> <output folder>
+
+#include "model/ArtikelField.h"
+#include "model/CalField.h"
+#include "model/CheckBoxField.h"
+#include "model/CheckBoxList.h"
+#include "model/DropDownField.h"
+#include "model/EinzField.h"
+#include "model/FileField.h"
+#include "model/GenHTML.h"
+#include "model/InputOption.h"
+#include "model/MehrzField.h"
+#include "model/PassField.h"
+#include "model/Project.h"
+#include "model/RadioField.h"
+#include "model/SelectOption.h"
+#include "model/SelectPriceOption.h"
+#include "model/ZwField.h"
+#include "shared/tools/LanguageIni.h"
+#include "shared/tools/NumberFormat.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+constexpr quint8 Key = 0x5A;
+constexpr quint32 FormId = 4711042;
+
+template<typename T>
+T &add(TProject &p, const char *name, const char *label, bool mandatory, bool cookie = false)
+{
+    auto field = std::make_unique<T>();
+    field->Name = QString::fromUtf8(name);
+    field->Beschriftung = QString::fromUtf8(label);
+    field->Pflicht = mandatory;
+    field->Cookie = cookie;
+    T &ref = *field;
+    p.ListField.push_back(std::move(field));
+    return ref;
+}
+
+TSelectPriceOption &priceOption(TArtikelField &a, const char *label,
+                                std::initializer_list<std::pair<const char *, double>> entries)
+{
+    auto o = std::make_unique<TSelectPriceOption>();
+    o->beschriftung = QString::fromUtf8(label);
+    for (const auto &[name, price] : entries) {
+        auto e = std::make_unique<TPriceOptionElement>();
+        e->name = QString::fromUtf8(name);
+        e->preis = price;
+        o->elements.push_back(std::move(e));
+    }
+    TSelectPriceOption &ref = *o;
+    a.listOptionen.push_back(std::move(o));
+    return ref;
+}
+
+TArtikelField &article(TProject &p, const char *number, const char *name, double price, double tax, int type)
+{
+    auto a = std::make_unique<TArtikelField>();
+    a->artikelNummer = QString::fromUtf8(number);
+    a->name = QString::fromUtf8(name);
+    a->beschreibung = QStringLiteral("Beschreibung von ") + a->name;
+    a->preis = price;
+    a->mwst = tax;
+    a->artikelTyp = type;
+    TArtikelField &ref = *a;
+    p.ListArtikel.push_back(std::move(a));
+    return ref;
+}
+
+TProject fixtureProject(const QString &tax)
+{
+    TProject p;
+    TSettingsValues &s = p.settings;
+    s.setText(QStringLiteral("edtTitel"), QStringLiteral("Bestellung & Versand"));
+    s.setText(QStringLiteral("edtFormTitel"), QStringLiteral("Bestellformular"));
+    s.setText(QStringLiteral("cboFormMailer"), QStringLiteral("formmailer.php"));
+    s.setText(QStringLiteral("cboTarget"), QStringLiteral("_self"));
+    s.setText(QStringLiteral("edtEMail"), QStringLiteral("shop@example.com"));
+    s.setText(QStringLiteral("edtEMail1"), QStringLiteral("lager@example.com"));
+    s.setText(QStringLiteral("edtEMail2"), QStringLiteral("buchhaltung@example.com"));
+    s.setChecked(QStringLiteral("cbCryptAddr"), true);
+    s.setText(QStringLiteral("memoMailtext"), QStringLiteral("Neue Bestellung von {#name#}\n\nGrüße"));
+    s.setChecked(QStringLiteral("chkAbsender"), true);
+    s.setChecked(QStringLiteral("chkCaptcha"), true);
+    s.setIndex(QStringLiteral("cboMailFormat"), 0);
+    s.setChecked(QStringLiteral("cboStandardFeld"), false);
+    s.setChecked(QStringLiteral("cboStandardButton"), false);
+    s.setChecked(QStringLiteral("chkPrintButton"), true);
+    s.setText(QStringLiteral("edtHGColor"), QStringLiteral("F4F4EE"));
+    s.setText(QStringLiteral("edtTextColor"), QStringLiteral("222222"));
+    s.setText(QStringLiteral("edtHeaderColor"), QStringLiteral("1D4E89"));
+    s.setText(QStringLiteral("edtTabKopfColor"), QStringLiteral("C9D6E8"));
+    s.setText(QStringLiteral("edtTabColor"), QStringLiteral("FFFFFF"));
+    s.setText(QStringLiteral("cboFontHeader"), QStringLiteral("Verdana,Arial,Geneva"));
+    s.setText(QStringLiteral("cboFontForm"), QStringLiteral("Verdana,Arial,Geneva"));
+    s.setText(QStringLiteral("edtHintergrundButton"), QStringLiteral("E8E8E8"));
+    s.setText(QStringLiteral("edtFarbeButton"), QStringLiteral("1D4E89"));
+    s.setText(QStringLiteral("cboRahmenButton"), QStringLiteral("solid"));
+    s.setText(QStringLiteral("cboStaerkeRahmen"), QStringLiteral("px"));
+    s.setText(QStringLiteral("edtHGFormField"), QStringLiteral("FFFFF0"));
+    s.setText(QStringLiteral("edtColorFormField"), QStringLiteral("888888"));
+    s.setText(QStringLiteral("edtRahmenFormField"), QStringLiteral("solid"));
+    s.setText(QStringLiteral("cboRahmenFormField"), QStringLiteral("px"));
+    s.setText(QStringLiteral("cboSchriftFormEinheit"), QStringLiteral("pt"));
+    s.setText(QStringLiteral("edtTabWidth"), QStringLiteral("900"));
+    p.ExtSettings.tax = tax;
+    p.ExtSettings.encoding = QStringLiteral("utf-8");
+    p.ExtSettings.ErrorPages.IPErrorPage = QStringLiteral("https://shop.example.com/gesperrt.html");
+    p.ExtSettings.ErrorPages.FileErrorPage = QStringLiteral("https://shop.example.com/datei-fehler.html");
+    p.ExtSettings.ErrorPages.CaptchaErrorPage = QStringLiteral("https://shop.example.com/captcha-fehler.html");
+
+    add<TZwField>(p, "", "<strong>Ihre Angaben</strong>", false);
+    add<TEinzField>(p, "name", "Name", true, true).Groesse = QStringLiteral("30");
+    auto &mail = add<TEinzField>(p, "mail", "E-Mail", true, true);
+    mail.PflichtFeldTyp = 1;
+    mail.Meldung = QStringLiteral("Bitte geben Sie eine gültige E-Mail-Adresse ein.");
+    add<TEinzField>(p, "plz", "PLZ", true).PflichtFeldTyp = 2;
+    auto &kunde = add<TEinzField>(p, "kundennr", "Kundennummer", true);
+    kunde.PflichtFeldTyp = 3;
+    kunde.MinPflichtLaenge = 5;
+    add<TPassField>(p, "kennwort", "Kennwort", true);
+    auto &memo = add<TMehrzField>(p, "bemerkung", "Bemerkung", true, true);
+    memo.Hoehe = QStringLiteral("3");
+    memo.Breite = QStringLiteral("30");
+    memo.maxLaenge = QStringLiteral("20");
+    memo.zeichenAnzeige = true;
+    memo.zeichenAnzeigeText = QStringLiteral("Zeichen übrig");
+    add<TRadioField>(p, "zahlung", "Zahlungsart", true, true).Felder = QStringLiteral("Rechnung#Vorkasse#PayPal");
+    auto &land = add<TDropDownField>(p, "land", "Land", true, true);
+    land.Felder = QStringLiteral("Bitte wählen#Deutschland#Österreich#Schweiz");
+    land.Groesse = QStringLiteral("1");
+    auto &extras = add<TCheckBoxList>(p, "extras", "Extras", true);
+    for (const auto &[name, label, cookie] : {std::tuple{"katalog", "Katalog", true}, std::tuple{"muster", "Muster", false}}) {
+        auto box = std::make_unique<TCheckBoxFieldSimple>();
+        box->Name = QString::fromUtf8(name);
+        box->Beschriftung = QString::fromUtf8(label);
+        box->Cookie = cookie;
+        extras.ListCheckboxes.push_back(std::move(box));
+    }
+    auto &termin = add<TCalField>(p, "termin", "Wunschtermin", true);
+    termin.StartYear = 2020;
+    termin.EndYear = 2035;
+    add<TFileField>(p, "datei", "Datei", true);
+    add<TCheckBoxField>(p, "agb", "AGB", true, true);
+    add<TCheckBoxField>(p, "newsletter", "Newsletter", false, true);
+
+    article(p, "B-100", "Buch", 12.5, 7, 0);
+    auto &shirt = article(p, "TS-1", "T-Shirt", 10, 19, 0);
+    auto print = std::make_unique<TInputOption>();
+    print->beschriftung = QStringLiteral("Aufdruck");
+    shirt.listOptionen.push_back(std::move(print));
+    priceOption(shirt, "Farbe", {{"Weiß", 0}, {"Rot", 1.5}, {"Gold", 3}});
+    auto size = std::make_unique<TSelectOption>();
+    size->beschriftung = QStringLiteral("Größe");
+    size->defaultWert = QStringLiteral("S#M#L");
+    shirt.listOptionen.push_back(std::move(size));
+    priceOption(article(p, "V-1", "Versand", 4.9, 19, 1), "Versandart", {{"Standard", 0}, {"Express", 5}});
+    auto &wrap = article(p, "G-1", "Geschenkverpackung", 2.5, 0, 2);
+    wrap.optionenNebeneinander = true;
+    priceOption(wrap, "Papier", {{"Schlicht", 0}, {"Gold", 1.25}});
+    return p;
+}
+
+QJsonObject expectations(const TProject &p)
+{
+    QJsonObject o;
+    o[QStringLiteral("key")] = Key;
+    o[QStringLiteral("formId")] = QString::number(FormId);
+    o[QStringLiteral("title")] = p.settings.text(QStringLiteral("edtTitel"));
+    o[QStringLiteral("currency")] = p.settings.text(QStringLiteral("edtWaehrung"));
+    o[QStringLiteral("email")] = p.settings.text(QStringLiteral("edtEMail"));
+    o[QStringLiteral("pages")] = QJsonObject{{QStringLiteral("brutto"), QStringLiteral("brutto.htm")},
+                                             {QStringLiteral("netto"), QStringLiteral("netto.htm")}};
+
+    QJsonArray articles;
+    for (const auto &a : p.ListArtikel) {
+        QJsonArray options;
+        for (const auto &opt : a->listOptionen) {
+            QJsonArray entries;
+            if (const auto *price = dynamic_cast<const TSelectPriceOption *>(opt.get()))
+                for (const auto &e : price->elements)
+                    entries.append(QJsonObject{{QStringLiteral("name"), e->name}, {QStringLiteral("price"), e->preis}});
+            options.append(QJsonObject{{QStringLiteral("type"), opt->typ()},
+                                       {QStringLiteral("label"), opt->beschriftung},
+                                       {QStringLiteral("entries"), entries}});
+        }
+        articles.append(QJsonObject{{QStringLiteral("name"), a->name},
+                                    {QStringLiteral("number"), a->artikelNummer},
+                                    {QStringLiteral("price"), a->preis},
+                                    {QStringLiteral("priceText"), NumberFormat::generalScript(a->preis)},
+                                    {QStringLiteral("tax"), a->mwst},
+                                    {QStringLiteral("taxText"), NumberFormat::generalScript(a->mwst)},
+                                    {QStringLiteral("type"), a->artikelTyp},
+                                    {QStringLiteral("options"), options}});
+    }
+    o[QStringLiteral("articles")] = articles;
+    o[QStringLiteral("counter")] = QJsonObject{{QStringLiteral("name"), QStringLiteral("bemerkung")},
+                                               {QStringLiteral("limit"), 20}};
+
+    // The mandatory checks in page order, with their messages and the entries that pass.
+    auto lang = [](const char *key) { return LanguageIni::text(QString::fromLatin1(key)); };
+    const QString empty = lang("txtCalender3") + QStringLiteral(" %1 ") + lang("txtCalender4");
+    auto check = [](const char *name, const char *kind, const QString &message, const QString &valid,
+                    const QStringList &invalid = {}) {
+        return QJsonObject{{QStringLiteral("name"), QString::fromUtf8(name)},
+                           {QStringLiteral("kind"), QString::fromUtf8(kind)},
+                           {QStringLiteral("message"), message},
+                           {QStringLiteral("valid"), valid},
+                           {QStringLiteral("invalid"), QJsonArray::fromStringList(invalid)}};
+    };
+    o[QStringLiteral("checks")] = QJsonArray{
+        check("name", "text", empty.arg(QStringLiteral("Name")), QStringLiteral("Erika Muster")),
+        check("mail", "text", QStringLiteral("Bitte geben Sie eine gültige E-Mail-Adresse ein."),
+              QStringLiteral("erika@example.com"), {QStringLiteral("erika@"), QStringLiteral("kein-mail")}),
+        check("plz", "text", empty.arg(QStringLiteral("PLZ")), QStringLiteral("12345"), {QStringLiteral("12a")}),
+        check("kundennr", "text", empty.arg(QStringLiteral("Kundennummer")), QStringLiteral("K-12345"),
+              {QStringLiteral("K-12")}),
+        check("kennwort", "text", empty.arg(QStringLiteral("Kennwort")), QStringLiteral("geheim")),
+        check("bemerkung", "text", empty.arg(QStringLiteral("Bemerkung")), QStringLiteral("bitte schnell")),
+        check("zahlung", "radio", lang("txtRadioButtons0") + QStringLiteral(" Zahlungsart "), QStringLiteral("Vorkasse")),
+        check("land", "select", QStringLiteral("Bitte wählen Sie etwas im Feld Land aus!"), QStringLiteral("Österreich")),
+        check("extras", "check",
+              lang("txtCheckboxList0") + QStringLiteral(" \"Extras\" ") + lang("txtCheckboxList1"),
+              QStringLiteral("katalog")),
+        check("termin", "calendar", empty.arg(QStringLiteral("Wunschtermin")), QString()),
+        check("datei", "file", empty.arg(QStringLiteral("Datei")), QString()),
+        check("agb", "check", lang("txtCheckbox1") + QStringLiteral(" AGB ") + lang("txtCheckbox2"), QStringLiteral("agb")),
+    };
+    auto kv = [](std::initializer_list<std::pair<const char *, QString>> list) {
+        QJsonObject r;
+        for (const auto &[k, v] : list)
+            r[QString::fromLatin1(k)] = v;
+        return r;
+    };
+    o[QStringLiteral("posted")] = kv({{"name", QStringLiteral("Erika Muster")},
+                                      {"mail", QStringLiteral("erika@example.com")},
+                                      {"plz", QStringLiteral("12345")},
+                                      {"kundennr", QStringLiteral("K-12345")},
+                                      {"kennwort", QStringLiteral("geheim")},
+                                      {"bemerkung", QStringLiteral("bitte schnell")},
+                                      {"zahlung", QStringLiteral("Vorkasse")},
+                                      {"land", QStringLiteral("Österreich")},
+                                      {"katalog", QStringLiteral("x")},
+                                      {"agb", QStringLiteral("x")},
+                                      {"subject", p.settings.text(QStringLiteral("edtBetreff"))},
+                                      {"redirect", p.settings.text(QStringLiteral("edtDanke"))},
+                                      {"cryptmail", QStringLiteral("1")},
+                                      {"mailformat", QStringLiteral("html")},
+                                      {"currency", QStringLiteral("€")}});
+    o[QStringLiteral("cookies")] = QJsonArray{
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("name")}, {QStringLiteral("kind"), QStringLiteral("text")},
+                    {QStringLiteral("value"), QStringLiteral("Erika Muster")}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("mail")}, {QStringLiteral("kind"), QStringLiteral("text")},
+                    {QStringLiteral("value"), QStringLiteral("erika@example.com")}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("bemerkung")}, {QStringLiteral("kind"), QStringLiteral("text")},
+                    {QStringLiteral("value"), QStringLiteral("bitte schnell")}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("zahlung")}, {QStringLiteral("kind"), QStringLiteral("radio")},
+                    {QStringLiteral("value"), QStringLiteral("Vorkasse")}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("land")}, {QStringLiteral("kind"), QStringLiteral("select")},
+                    {QStringLiteral("value"), QStringLiteral("Österreich")}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("katalog")}, {QStringLiteral("kind"), QStringLiteral("check")}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("agb")}, {QStringLiteral("kind"), QStringLiteral("check")}},
+    };
+    o[QStringLiteral("scrambled")] = kv({{"settings", QStringLiteral("true")},
+                                         {"tax", p.ExtSettings.tax},
+                                         {"admin", p.settings.text(QStringLiteral("edtEMail"))},
+                                         {"admin1", p.settings.text(QStringLiteral("edtEMail1"))},
+                                         {"admin2", p.settings.text(QStringLiteral("edtEMail2"))},
+                                         {"mailtext", QStringLiteral("Neue Bestellung von {#name#}#br##br#Grüße")}});
+    const TErrorPages &e = p.ExtSettings.ErrorPages;
+    o[QStringLiteral("base64")] = kv({{"settings_error_iplock", e.IPErrorPage},
+                                      {"settings_error_fileerror", e.FileErrorPage},
+                                      {"settings_error_captcha", e.CaptchaErrorPage}});
+    o[QStringLiteral("fileField")] = QStringLiteral("datei");
+    return o;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+// The page as the program writes it: UTF-8 with a byte-order mark and LF line ends.
+QByteArray pageBytes(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kalumo_page_fixture <resources folder> <output folder>\n");
+        return 2;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString resources = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    TTarvPlatform::SetApplicationFolderOverride(resources);
+    QDir().mkpath(out);
+
+    TCodeExportContext ctx;
+    ctx.resourceFolder = resources;
+    ctx.locale = TNumberLocale::current();
+    ctx.formIdSource = [] { return FormId; };
+    ctx.scrambleKey = Key;
+
+    for (const char *tax : {"brutto", "netto"}) {
+        const TProject project = fixtureProject(QString::fromLatin1(tax));
+        TGenHTML gen(project, ctx);
+        const QString page = gen.GenCode();
+        if (!writeFile(out + QLatin1Char('/') + QLatin1String(tax) + QStringLiteral(".htm"), pageBytes(page))) {
+            std::fprintf(stderr, "cannot write the page into %s\n", qPrintable(out));
+            return 1;
+        }
+    }
+    const QJsonObject expected = expectations(fixtureProject(QStringLiteral("brutto")));
+    if (!writeFile(out + QStringLiteral("/fixture.json"), QJsonDocument(expected).toJson())) {
+        std::fprintf(stderr, "cannot write fixture.json\n");
+        return 1;
+    }
+    return 0;
+}

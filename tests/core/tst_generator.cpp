@@ -1,0 +1,608 @@
+#include "model/ArtikelField.h"
+#include "model/EinzField.h"
+#include "model/ExtSettings.h"
+#include "model/GenHTML.h"
+#include "model/InputOption.h"
+#include "model/Project.h"
+#include "model/Scrambler.h"
+#include "model/SelectOption.h"
+#include "model/SelectPriceOption.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+constexpr quint8 Key = 0x5A;
+
+TArtikelField &addArticle(TProject &p, const QString &name, double preis, double mwst, int typ)
+{
+    auto a = std::make_unique<TArtikelField>();
+    a->name = name;
+    a->artikelNummer = QStringLiteral("N-") + name;
+    a->preis = preis;
+    a->mwst = mwst;
+    a->artikelTyp = typ;
+    p.ListArtikel.push_back(std::move(a));
+    return *p.ListArtikel.back();
+}
+
+TEinzField &addField(TProject &p, const QString &name, bool mandatory)
+{
+    auto f = std::make_unique<TEinzField>();
+    f->Name = name;
+    f->Beschriftung = name + QLatin1Char(':');
+    f->Pflicht = mandatory;
+    p.ListField.push_back(std::move(f));
+    return static_cast<TEinzField &>(*p.ListField.back());
+}
+
+void addPriceOption(TArtikelField &a, const QString &label)
+{
+    auto o = std::make_unique<TSelectPriceOption>();
+    o->beschriftung = label;
+    auto e = std::make_unique<TPriceOptionElement>();
+    e->name = QStringLiteral("Rot");
+    e->preis = 1.5;
+    o->elements.push_back(std::move(e));
+    a.listOptionen.push_back(std::move(o));
+}
+
+QStringList lines(const QString &text)
+{
+    QStringList l = text.split(CRLF);
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+} // namespace
+
+class TestGenerator : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    TCodeExportContext context(quint32 formId = 1234567) const
+    {
+        TCodeExportContext ctx;
+        ctx.resourceFolder = m_dir.path();
+        ctx.locale = TNumberLocale::fromLocale(QLocale::c());
+        ctx.languageText = [](const QString &key) { return QLatin1Char('[') + key + QLatin1Char(']'); };
+        ctx.formIdSource = [formId] { return formId; };
+        ctx.scrambleKey = Key;
+        return ctx;
+    }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QDir(m_dir.path()).mkpath(QFileInfo(m_dir.filePath(name)).path());
+        QFile f(m_dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // The page that a template of the given text gives for the project.
+    QString page(const TProject &p, const QString &templateText)
+    {
+        writeFile(QStringLiteral("template.htm"), templateText.toUtf8());
+        TGenHTML gen(p, context());
+        return gen.GenCode();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+    }
+
+    // ---- style sheet
+
+    void styleSheetWithStandardDesigns()
+    {
+        TProject p;
+        p.settings.setText(QStringLiteral("cboFontForm"), QStringLiteral("Verdana"));
+        TGenHTML gen(p, context());
+        const QStringList l = lines(gen.GenerateStyleSheet());
+        QCOMPARE(l.size(), 13);
+        QCOMPARE(l[0], QStringLiteral("<style type=\"text/css\">"));
+        QCOMPARE(l[2], QStringLiteral("body { background-color:#FFFFFF;  }"));
+        QCOMPARE(l[3], QStringLiteral("h1 { color:#FFFFFF; font-family:; font-size:14pt; }"));
+        QCOMPARE(l[5], QStringLiteral("TH   { color:#FFFFFF; font-family:Verdana; font-size:10pt; }"));
+        QCOMPARE(l[7], QStringLiteral("th.my { background-color:#FFFFFF; }"));
+        QCOMPARE(l[8], QStringLiteral("td.my { background-color:#FFFFFF}"));
+        QCOMPARE(l[9], QStringLiteral("input.preis, input.gesamt_preis { text-align: right; background-color:#FFFFFF; "
+                                      "color:#FFFFFF; border: solid 0px #FFFFFF; font-family:Verdana; font-size:10pt; }"));
+        QCOMPARE(l[12], QStringLiteral("</style>"));
+        QVERIFY(gen.GenerateStyleSheet().endsWith(QStringLiteral("</style>") + CRLF));
+    }
+
+    void styleSheetWithOwnDesigns()
+    {
+        TProject p;
+        TSettingsValues &s = p.settings;
+        s.setChecked(QStringLiteral("cboStandardButton"), false);
+        s.setChecked(QStringLiteral("cboStandardFeld"), false);
+        s.setText(QStringLiteral("edtBGPicture"), QStringLiteral("bg.png"));
+        s.setText(QStringLiteral("edtHintergrundButton"), QString()); // empty colour
+        s.setText(QStringLiteral("cboStaerkeRahmen"), QStringLiteral("px"));
+        s.setText(QStringLiteral("edtRahmenFormField"), QStringLiteral("solid"));
+        s.setText(QStringLiteral("cboRahmenFormField"), QStringLiteral("mm"));
+        s.setText(QStringLiteral("cboFontFormField"), QStringLiteral("Arial"));
+        s.setText(QStringLiteral("cboSchriftFormEinheit"), QStringLiteral("em"));
+        TGenHTML gen(p, context());
+        const QStringList l = lines(gen.GenerateStyleSheet());
+        QCOMPARE(l.size(), 15);
+        QCOMPARE(l[2], QStringLiteral("body { background-color:#FFFFFF; background-image:url(bg.png); }"));
+        // Empty border style and empty colour leave nothing between the pieces.
+        QCOMPARE(l[9], QStringLiteral("input.button {background-color: #;border-color: #FFFFFF;border-style:;"
+                                      "border-width:1px;}"));
+        QCOMPARE(l[10], QStringLiteral(".field {background-color: #FFFFFF;border-color: #FFFFFF;border-style:solid;"
+                                       "border-width:1mm;Font-Family:Arial;Font-Size:12em;}"));
+    }
+
+    // ---- scrambling
+
+    void scrambling_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("decoded");
+        QTest::addColumn<int>("length");
+        QTest::newRow("latin-1 survives") << QStringLiteral("Grüße, Straße äöü") << QStringLiteral("Grüße, Straße äöü") << 24;
+        QTest::newRow("euro becomes ?") << QStringLiteral("5 €") << QStringLiteral("5 ?") << 4;
+        QTest::newRow("empty stays empty") << QString() << QString() << 0;
+        QTest::newRow("true") << QStringLiteral("true") << QStringLiteral("true") << 8;
+        QTest::newRow("false") << QStringLiteral("false") << QStringLiteral("false") << 8;
+    }
+
+    void scrambling()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, decoded);
+        QFETCH(int, length);
+        const QString s = Scrambler::Scramble(plain, Key);
+        QCOMPARE(s.size(), length);
+        QCOMPARE(Scrambler::Unscramble(s, Key), decoded);
+        if (!plain.isEmpty())
+            QVERIFY(s != Scrambler::Base64(plain)); // the key step took place
+        QCOMPARE(Scrambler::CryptXOR(Scrambler::CryptXOR(plain, Key), Key), plain);
+    }
+
+    void scramblingPadding()
+    {
+        QVERIFY(Scrambler::Scramble(QStringLiteral("true"), Key).endsWith(QStringLiteral("==")));
+        const QString f = Scrambler::Scramble(QStringLiteral("false"), Key);
+        QVERIFY(f.endsWith(QLatin1Char('=')) && !f.endsWith(QStringLiteral("==")));
+        // Only the low byte changes.
+        QCOMPARE(Scrambler::CryptXOR(QStringLiteral("€"), 0x01), QString(QChar(0x20AD)));
+    }
+
+    void scrambleKeyFromSettings_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("key");
+        QTest::newRow("decimal") << QByteArray("[FormMailer]\nScrambleKey=7\n") << 7;
+        QTest::newRow("hex") << QByteArray("[formmailer]\nscramblekey=0x2A\n") << 42;
+        QTest::newRow("zero refused") << QByteArray("[FormMailer]\nScrambleKey=0\n") << int(Scrambler::DefaultKey);
+        QTest::newRow("too big") << QByteArray("[FormMailer]\nScrambleKey=300\n") << int(Scrambler::DefaultKey);
+        QTest::newRow("no number") << QByteArray("[FormMailer]\nScrambleKey=abc\n") << int(Scrambler::DefaultKey);
+        QTest::newRow("missing key") << QByteArray("[LastUsed]\nShownNumber=5\n") << int(Scrambler::DefaultKey);
+    }
+
+    void scrambleKeyFromSettings()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, key);
+        writeFile(QStringLiteral("ProgramSettings.ini"), ini);
+        QCOMPARE(int(Scrambler::KeyFromIniFile(m_dir.filePath(QStringLiteral("ProgramSettings.ini")))), key);
+        QCOMPARE(int(Scrambler::KeyFromIniFile(m_dir.filePath(QStringLiteral("none.ini")))), int(Scrambler::DefaultKey));
+    }
+
+    // ---- placeholder mechanics
+
+    void templateWithoutPlaceholdersGetsCrLf()
+    {
+        TProject p;
+        QCOMPARE(page(p, QStringLiteral("a\nb")), QStringLiteral("a\r\nb\r\n"));
+    }
+
+    void everyOccurrenceCaseSensitiveUnescaped()
+    {
+        TProject p;
+        p.settings.setText(QStringLiteral("edtTitel"), QStringLiteral("A & <B>"));
+        QCOMPARE(page(p, QStringLiteral("<!-- TITLE -->|<!-- TITLE -->|<!-- title -->")),
+                 QStringLiteral("A & <B>|A & <B>|<!-- title -->\r\n"));
+    }
+
+    void laterStepsSeeEarlierValues()
+    {
+        TProject p;
+        p.settings.setText(QStringLiteral("edtFormTitel"), QStringLiteral("<!-- CURRENCY -->"));
+        p.settings.setText(QStringLiteral("edtTitel"), QStringLiteral("<!-- CSS -->"));
+        p.settings.setText(QStringLiteral("edtWaehrung"), QStringLiteral("EUR"));
+        QCOMPARE(page(p, QStringLiteral("<!-- FORMTITLE -->|<!-- TITLE -->")), QStringLiteral("EUR|<!-- CSS -->\r\n"));
+    }
+
+    void formIdIsSharedWithCaptchaAndNewPerRun()
+    {
+        TProject p;
+        p.settings.setChecked(QStringLiteral("chkCaptcha"), true);
+        p.settings.setText(QStringLiteral("cboFormMailer"), QStringLiteral("https://x.example/fm.php"));
+        writeFile(QStringLiteral("template.htm"), "<!-- FORMID -->|<!-- CAPTCHA -->");
+        quint32 next = 41;
+        TCodeExportContext ctx = context();
+        ctx.formIdSource = [&next] { return ++next; };
+        TGenHTML gen(p, ctx);
+        QCOMPARE(gen.strFormID, QString());
+        const QString first = gen.GenCode();
+        QCOMPARE(gen.strFormID, QStringLiteral("42"));
+        QVERIFY(first.startsWith(QStringLiteral("42|<tr>")));
+        QVERIFY(first.contains(QStringLiteral("src=\"https://x.example/fm.php?action=captcha&id=42\"")));
+        gen.GenCode();
+        QCOMPARE(gen.strFormID, QStringLiteral("43"));
+
+        TCodeExportContext random = context();
+        random.formIdSource = nullptr;
+        TGenHTML drawn(p, random);
+        for (int n = 0; n < 50; ++n) {
+            const QString id = drawn.GenerateFormID();
+            QVERIFY(id.toUInt() < 10000000u);
+            QVERIFY(id == QStringLiteral("0") || !id.startsWith(QLatin1Char('0')));
+        }
+    }
+
+    void hiddenEmailField_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("no field") << QString() << true;
+        QTest::newRow("Email is not email") << QStringLiteral("Email") << true;
+        QTest::newRow("email") << QStringLiteral("email") << false;
+    }
+
+    void hiddenEmailField()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(bool, added);
+        TProject p;
+        p.settings.setText(QStringLiteral("edtEMail"), QStringLiteral("a@b.example"));
+        p.settings.setChecked(QStringLiteral("cbCryptAddr"), true);
+        if (!fieldName.isEmpty())
+            addField(p, fieldName, false);
+        const QString text = page(p, QStringLiteral("<!-- FIELDEMAIL -->|<!-- ADMIN -->|<!-- CRYPTMAIL -->"));
+        const QString admin = Scrambler::Scramble(QStringLiteral("a@b.example"), Key);
+        if (added)
+            QCOMPARE(text, QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"a@b.example\">\r\n|") + admin
+                               + QStringLiteral("|1\r\n"));
+        else
+            QCOMPARE(text, QStringLiteral("<!-- FIELDEMAIL -->|") + admin + QStringLiteral("|1\r\n"));
+    }
+
+    void settingsPlaceholders()
+    {
+        TProject p;
+        TSettingsValues &s = p.settings;
+        s.setText(QStringLiteral("memoMailtext"), QStringLiteral("a\n\nc"));
+        s.setText(QStringLiteral("memoEinleitung"), QStringLiteral("x\ny"));
+        s.setText(QStringLiteral("edtEMail1"), QString());
+        s.setChecked(QStringLiteral("cbCryptAddr"), true);
+        s.setChecked(QStringLiteral("chkAbsender"), true);
+        s.setIndex(QStringLiteral("cboTabAusrichtung"), 1);
+        p.ExtSettings.ip_informationen = true;
+        p.ExtSettings.tax = QStringLiteral("netto");
+        const QStringList parts = page(p, QStringLiteral("<!-- EINLEITTEXT -->|<!-- EINLEITUNGTEXT -->|<!-- ADMIN1 -->|"
+                                                         "<!-- RETURNTOSENDER -->|<!-- AUSRICHTUNG -->|<!-- IP -->|"
+                                                         "<!-- TYPEMAIL -->|<!-- TAX -->|<!-- SETTINGS -->|<!-- CLASS -->|"
+                                                         "<!-- PRINTBUTTON -->"))
+                                      .split(QLatin1Char('|'));
+        QCOMPARE(Scrambler::Unscramble(parts[0], Key), QStringLiteral("a#br##br#c"));
+        QCOMPARE(parts[1], QStringLiteral("x\r\ny"));
+        QCOMPARE(parts[2], QString()); // empty address, scrambled: still empty
+        QCOMPARE(parts[3], QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"-1\">\r\n"));
+        QCOMPARE(parts[4], QStringLiteral("right"));
+        QCOMPARE(parts[5], QStringLiteral("-1"));
+        QCOMPARE(parts[6], QStringLiteral("html")); // no format chosen
+        QCOMPARE(Scrambler::Unscramble(parts[7], Key), QStringLiteral("netto"));
+        QCOMPARE(Scrambler::Unscramble(parts[8], Key), QStringLiteral("false"));
+        QCOMPARE(parts[9], QString()); // standard button design
+        QCOMPARE(parts[10], QStringLiteral("<!-- PRINTBUTTON -->\r\n"));
+
+        s.setIndex(QStringLiteral("cboTabAusrichtung"), -1);
+        s.setIndex(QStringLiteral("cboMailFormat"), 1);
+        s.setChecked(QStringLiteral("chkPrintButton"), true);
+        s.setChecked(QStringLiteral("cboStandardButton"), false);
+        QCOMPARE(page(p, QStringLiteral("<!-- AUSRICHTUNG -->|<!-- TYPEMAIL -->|<!-- CLASS -->|<!-- PRINTBUTTON -->")),
+                 QStringLiteral("<!-- AUSRICHTUNG -->|plain|class=\"button\"|<input type=\"button\" name=\"print\" "
+                                "value=\"Drucken\" onClick=\"printDocument()\" class=\"button\">\r\n\r\n"));
+    }
+
+    void withoutArticles()
+    {
+        TProject p;
+        QCOMPARE(page(p, QStringLiteral("<!-- ANZAHL -->|<!-- ARTIKELDATEN -->|<!-- JSFIELDS -->|<!-- ADDIONALPHP -->|"
+                                        "<!-- GESAMTKOSTEN -->|<!-- STEUER -->|<!-- INSERTSTEUER -->|<!-- BESTELLFELDER -->|"
+                                        "<!-- MWSTSTART-->tax<!-- MWSTEND-->.")),
+                 QStringLiteral("0||||||<!-- INSERTSTEUER -->||.\r\n"));
+    }
+
+    // ---- order data and total scripts
+
+    void orderData()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TProject p;
+        TArtikelField &a = addArticle(p, QStringLiteral("Buch"), 1234.5, 7.5, 1);
+        auto text = std::make_unique<TInputOption>();
+        text->beschriftung = QStringLiteral("Widmung");
+        a.listOptionen.push_back(std::move(text));
+        addPriceOption(a, QStringLiteral("Farbe"));
+        auto sel = std::make_unique<TSelectOption>();
+        sel->beschriftung = QStringLiteral("Größe");
+        a.listOptionen.push_back(std::move(sel));
+        addArticle(p, QStringLiteral("Karte"), 2, 0, 2);
+        TGenHTML gen(p, context());
+        QCOMPARE(gen.GenArtikelInfos(),
+                 QStringLiteral("  <input type=\"hidden\" name=\"b_name0\" value=\"Buch\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_preis0\" value=\"1234.5\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_mwst0\" value=\"7.5\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_bestnr0\" value=\"N-Buch\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_opt_count0\" value=\"3\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_opt_type0_0\" value=\"Input\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_optname0_0\" value=\"Widmung\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_opt_type0_1\" value=\"Price\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_optname0_1\" value=\"Farbe\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_opt_type0_2\" value=\"Select\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_optname0_2\" value=\"Größe\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_anz0\" value=\"1\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_name1\" value=\"Karte\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_preis1\" value=\"2\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_mwst1\" value=\"0\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_bestnr1\" value=\"N-Karte\">\r\n"
+                                "  <input type=\"hidden\" name=\"b_opt_count1\" value=\"0\">\r\n"));
+        QCOMPARE(gen.GenerateJSGesamtKosten(),
+                 QStringLiteral("\t    option = 0;\r\n"
+                                "\t    option += Get_b_opt0_1_Price();\r\n"
+                                "\t    total += 1234.5 + option;\r\n"
+                                "\t    option = 0;\r\n"
+                                "\t    if(document.TarvFORM.b_anz1.checked) total += 2 + option;\r\n"));
+        QVERIFY(gen.GenerateAddional().contains(QStringLiteral("function Get_b_opt0_1_Price()")));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void taxScripts_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("display");
+        const QString show = QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString()"
+                                            ".replace('.', ',') + \" €\";");
+        const QString add = QStringLiteral("gesamt = gesamt + steuer;\r\n");
+        QTest::newRow("brutto quantity")
+            << QStringLiteral("brutto") << 0 << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
+            << QStringLiteral("total += ((document.TarvFORM.b_anz0.value * 12.5 + option) * 7)/(7 + 100);") << show;
+        QTest::newRow("netto quantity")
+            << QStringLiteral("netto") << 0 << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
+            << QStringLiteral("total += (document.TarvFORM.b_anz0.value * 12.5 + option) * 0.07;") << add + show;
+        QTest::newRow("Brutto counts as gross")
+            << QStringLiteral("Brutto") << 1 << QStringLiteral("total += 12.5 + option;")
+            << QStringLiteral("total += ((12.5 + option) * 7)/(7 + 100);") << show;
+        QTest::newRow("Netto adds no total line")
+            << QStringLiteral("Netto") << 2
+            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += 12.5 + option;")
+            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;") << show;
+    }
+
+    void taxScripts()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, typ);
+        QFETCH(QString, total);
+        QFETCH(QString, tax);
+        QFETCH(QString, display);
+        TProject p;
+        p.ExtSettings.tax = mode;
+        addArticle(p, QStringLiteral("Buch"), 12.5, 7, typ);
+        TGenHTML gen(p, context());
+        const QString pre = QStringLiteral("\t    option = 0;\r\n\t    ");
+        QCOMPARE(gen.GenerateJSGesamtKosten(), pre + total + CRLF);
+        QCOMPARE(gen.GenerateJSSteuer(), pre + tax + CRLF);
+        QCOMPARE(gen.GenerateInsertSteuer(), display);
+        QCOMPARE(page(p, QStringLiteral("<!-- INSERTSTEUER -->")), display + CRLF);
+    }
+
+    void taxWithSurchargesAndUntaxedArticles()
+    {
+        TProject p;
+        p.ExtSettings.tax = QStringLiteral("netto");
+        TArtikelField &a = addArticle(p, QStringLiteral("Hemd"), 10, 19, 0);
+        auto text = std::make_unique<TInputOption>();
+        a.listOptionen.push_back(std::move(text));
+        addPriceOption(a, QStringLiteral("Farbe"));
+        addArticle(p, QStringLiteral("Frei"), 3, 0, 1);
+        addArticle(p, QStringLiteral("Unbekannt"), 3, 19, 5); // no statements for an unknown kind
+        TGenHTML gen(p, context());
+        QCOMPARE(gen.GenerateJSSteuer(),
+                 QStringLiteral("\t    option = 0;\r\n"
+                                "\t    option += document.TarvFORM.b_anz0.value * Get_b_opt0_1_Price();\r\n"
+                                "\t    total += (document.TarvFORM.b_anz0.value * 10 + option) * 0.19;\r\n"
+                                "\t    option = 0;\r\n"
+                                "\t    total += (3 + option) * 0;\r\n"));
+
+        TProject untaxed;
+        addArticle(untaxed, QStringLiteral("Frei"), 3, 0, 0);
+        TGenHTML none(untaxed, context());
+        QVERIFY(!none.CheckForSteuer());
+        QCOMPARE(none.GenerateJSSteuer(), QString());
+    }
+
+    void addMwstField_data()
+    {
+        QTest::addColumn<double>("mwst");
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("untaxed: block removed") << 0.0 << QStringLiteral("a<!-- MWSTSTART-->b<!-- MWSTEND-->c")
+                                                << QStringLiteral("ac");
+        QTest::newRow("untaxed: only the first block")
+            << 0.0 << QStringLiteral("<!-- MWSTSTART-->1<!-- MWSTEND-->2<!-- MWSTSTART-->3<!-- MWSTEND-->")
+            << QStringLiteral("2<!-- MWSTSTART-->3<!-- MWSTEND-->");
+        QTest::newRow("untaxed: no end marker") << 0.0 << QStringLiteral("a<!-- MWSTSTART-->b")
+                                                << QStringLiteral("a<!-- MWSTSTART-->b");
+        QTest::newRow("untaxed: end before start") << 0.0 << QStringLiteral("<!-- MWSTEND-->x<!-- MWSTSTART-->")
+                                                   << QStringLiteral("<!-- MWSTEND-->x<!-- MWSTSTART-->");
+        QTest::newRow("taxed: filled, markers stay")
+            << 19.0 << QStringLiteral("<!-- MWSTSTART--><!-- MWSTLABEL--> <!-- MWSTWAEHRUNG--><!-- MWSTEND-->")
+            << QStringLiteral("<!-- MWSTSTART-->enthaltene MwSt.: €<!-- MWSTEND-->");
+    }
+
+    void addMwstField()
+    {
+        QFETCH(double, mwst);
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        TProject p;
+        addArticle(p, QStringLiteral("A"), 1, mwst, 0);
+        TGenHTML gen(p, context());
+        QCOMPARE(gen.AddMwstField(in), out);
+    }
+
+    // ---- page body
+
+    void captchaRow_data()
+    {
+        QTest::addColumn<bool>("standardField");
+        QTest::addColumn<QString>("mailer");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("standard design")
+            << true << QStringLiteral("fm.php")
+            << QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\"></td>")
+            << QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"fm.php?action=captcha&id=1234567\" border=\"1\" "
+                              "alt=\"captcha\"></td>");
+        QTest::newRow("own design, no mailer")
+            << false << QString()
+            << QStringLiteral(" <td width=\"20%\"><input type=\"text\" name=\"captcha_input\" size=\"10\" maxlength=\"5\" "
+                              "class=\"field\"></td>")
+            << QStringLiteral(" <td width=\"80%\">&nbsp;<img src=\"?action=captcha&id=1234567\" border=\"1\" "
+                              "alt=\"captcha\"></td>");
+    }
+
+    void captchaRow()
+    {
+        QFETCH(bool, standardField);
+        QFETCH(QString, mailer);
+        QFETCH(QString, input);
+        QFETCH(QString, image);
+        TProject p;
+        p.settings.setChecked(QStringLiteral("chkCaptcha"), true);
+        p.settings.setChecked(QStringLiteral("cboStandardFeld"), standardField);
+        p.settings.setText(QStringLiteral("cboFormMailer"), mailer);
+        const QString text = page(p, QStringLiteral("<!-- CAPTCHA -->|<!-- FORMMAIL -->"));
+        const QStringList l = lines(text.section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(l.size(), 11);
+        QCOMPARE(l[1], QStringLiteral("  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">Spam-Schutz</p></td>"));
+        QCOMPARE(l[3], QStringLiteral(" <table width=\"100%\"  border=\"0\" cellspacing=\"0\" cellpadding=\"00\">"));
+        QCOMPARE(l[5], input);
+        QCOMPARE(l[6], image);
+        QCOMPARE(l[10], QStringLiteral("</tr>"));
+        QCOMPARE(text.section(QLatin1Char('|'), 1), mailer + CRLF);
+
+        p.settings.setChecked(QStringLiteral("chkCaptcha"), false);
+        QCOMPARE(page(p, QStringLiteral("<!-- CAPTCHA -->")), QStringLiteral("<!-- CAPTCHA -->\r\n"));
+    }
+
+    void errorPages_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("captcha");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QString() << QString() << QString() << QString();
+        QTest::newRow("only captcha") << QString() << QString() << QStringLiteral("c.html")
+                                      << QStringLiteral("  <input type=\"hidden\" name=\"settings_error_captcha\" "
+                                                        "value=\"Yy5odG1s\">\r\n");
+        QTest::newRow("all three in order")
+            << QStringLiteral("i") << QStringLiteral("f") << QStringLiteral("c")
+            << QStringLiteral("  <input type=\"hidden\" name=\"settings_error_iplock\" value=\"aQ==\">\r\n"
+                              "  <input type=\"hidden\" name=\"settings_error_fileerror\" value=\"Zg==\">\r\n"
+                              "  <input type=\"hidden\" name=\"settings_error_captcha\" value=\"Yw==\">\r\n");
+    }
+
+    void errorPages()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, file);
+        QFETCH(QString, captcha);
+        QFETCH(QString, expected);
+        TProject p;
+        p.ExtSettings.ErrorPages = TErrorPages{ip, file, captcha};
+        TGenHTML gen(p, context());
+        QCOMPARE(gen.GenerateErrorPages(), expected);
+    }
+
+    void fieldsAndCheckFunction()
+    {
+        TProject p;
+        TEinzField &optional = addField(p, QStringLiteral("ort"), false);
+        const QString row = optional.GenCode(false);
+        QCOMPARE(page(p, QStringLiteral("<!-- FIELDS -->|<!-- JSCRIPT -->|<!-- BESTELLFELDER -->|")),
+                 row + CRLF + QStringLiteral("|<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n"
+                                             " return(true); }//--></script>\r\n||\r\n"));
+
+        TEinzField &first = addField(p, QStringLiteral("name"), true);
+        TEinzField &second = addField(p, QStringLiteral("mail"), true);
+        second.PflichtFeldTyp = 1;
+        TGenContext ctx;
+        ctx.lang = [](const QString &key) { return QLatin1Char('[') + key + QLatin1Char(']'); };
+        const QString text = page(p, QStringLiteral("<!-- JSCRIPT -->"));
+        QCOMPARE(text, QStringLiteral("<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n")
+                           + first.GenScript(ctx) + CRLF + second.GenScript(ctx) + CRLF
+                           + QStringLiteral(" return(true); }//--></script>\r\n\r\n"));
+        QVERIFY(text.contains(QStringLiteral("[txtCalender3] name: [txtCalender4]")));
+    }
+
+    void calendarCss()
+    {
+        writeFile(QStringLiteral("cal/cal.css"), "a{#cboFont#}b{#cboFont#}c{#edtBorderColor#}d");
+        TCalendarDesign d;
+        d.cboFont = QStringLiteral("{#edtBorderColor#}");
+        d.edtBorderColor = QStringLiteral("red");
+        QCOMPARE(TCodeExport::GenerateCalendarCSS(d, m_dir.path()), QStringLiteral("aredbredcredd\r\n"));
+    }
+
+    // ---- our own template
+
+    void shippedTemplateLeavesOnlyOptionalPlaceholders()
+    {
+        TProject p;
+        addArticle(p, QStringLiteral("A"), 5, 19, 0);
+        TCodeExportContext ctx = context();
+        ctx.resourceFolder = QStringLiteral(KALUMO_TEST_RESOURCES);
+        TGenHTML gen(p, ctx);
+        const QString text = gen.GenCode();
+        QVERIFY(text.startsWith(QStringLiteral("<!DOCTYPE html>\r\n")));
+        QVERIFY(text.contains(QStringLiteral("<form name=\"TarvFORM\"")));
+        QStringList left;
+        const QRegularExpression placeholder(QStringLiteral("<!--( [A-Z0-9]+ |[A-Z]+)-->"));
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            left << it.next().captured(0);
+        left.removeDuplicates();
+        const QStringList allowed = {QStringLiteral("<!-- FIELDEMAIL -->"), QStringLiteral("<!-- INSERTSTEUER -->"),
+                                     QStringLiteral("<!-- PRINTBUTTON -->"), QStringLiteral("<!-- CAPTCHA -->"),
+                                     QStringLiteral("<!-- AUSRICHTUNG -->")};
+        for (const QString &l : left)
+            QVERIFY2(allowed.contains(l), qPrintable(l));
+        QVERIFY(text.contains(QStringLiteral("<!-- MWSTSTART-->")));
+        QVERIFY(!text.contains(QStringLiteral("<!-- MWSTLABEL-->")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGenerator)
+#include "tst_generator.moc"

@@ -20,12 +20,12 @@ public:
     struct Shown
     {
         QString text;
-        bool alert = false;                       // false: a simple message box
+        bool alert = false; // false: a simple message box
         TAlertStyle style = TAlertStyle::Informational;
-        QStringList buttons;                      // captions in order (alerts only)
+        QStringList buttons; // captions in order (alerts only)
     };
 
-    TScriptedMessages() : m_previous(UserMessages::install(this)) { }
+    TScriptedMessages() : m_previous(UserMessages::install(this)) {}
     ~TScriptedMessages() override { UserMessages::install(m_previous); }
     TScriptedMessages(const TScriptedMessages &) = delete;
     TScriptedMessages &operator=(const TScriptedMessages &) = delete;
@@ -34,11 +34,14 @@ public:
     // An alert with no answer queued is closed without a button.
     void answer(int position) { m_answers.enqueue(position); }
 
-    void showMessage(const QString &text) override { shown.append(Shown{text, false, TAlertStyle::Informational, {}}); }
+    void showMessage(const QString &text) override
+    {
+        shown.append(Shown {text, false, TAlertStyle::Informational, {}});
+    }
 
     int showAlert(const QString &text, TAlertStyle style, const QStringList &buttons) override
     {
-        shown.append(Shown{text, true, style, buttons});
+        shown.append(Shown {text, true, style, buttons});
         return m_answers.isEmpty() ? -1 : m_answers.dequeue();
     }
 

@@ -70,12 +70,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sub");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("count");
-        QTest::newRow("aa in aaaa") << "aa" << "aaaa" << 2;
-        QTest::newRow("aa in aaa") << "aa" << "aaa" << 1;
-        QTest::newRow("empty text") << "a" << "" << 0;
-        QTest::newRow("empty sub") << "" << "aaa" << 0;
-        QTest::newRow("case") << "A" << "aaa" << 0;
-        QTest::newRow("placeholder") << "<!-- X -->" << "a<!-- X -->b<!-- X -->" << 2;
+        QTest::newRow("aa in aaaa") << "aa"
+                                    << "aaaa" << 2;
+        QTest::newRow("aa in aaa") << "aa"
+                                   << "aaa" << 1;
+        QTest::newRow("empty text") << "a"
+                                    << "" << 0;
+        QTest::newRow("empty sub") << ""
+                                   << "aaa" << 0;
+        QTest::newRow("case") << "A"
+                              << "aaa" << 0;
+        QTest::newRow("placeholder") << "<!-- X -->"
+                                     << "a<!-- X -->b<!-- X -->" << 2;
     }
     void countPos()
     {
@@ -89,12 +95,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("script");
-        QTest::newRow("german grouped") << " 1.234,50 " << "1.234.50";
-        QTest::newRow("swiss") << "1'234.50" << "1234.50";
-        QTest::newRow("comma") << "12,5" << "12.5";
-        QTest::newRow("control chars") << "\t12,50\r\n" << "12.50";
-        QTest::newRow("inner blank stays") << "1 234,50" << "1 234.50";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("german grouped") << " 1.234,50 "
+                                        << "1.234.50";
+        QTest::newRow("swiss") << "1'234.50"
+                               << "1234.50";
+        QTest::newRow("comma") << "12,5"
+                               << "12.5";
+        QTest::newRow("control chars") << "\t12,50\r\n"
+                                       << "12.50";
+        QTest::newRow("inner blank stays") << "1 234,50"
+                                           << "1 234.50";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void convertPrice()
     {
@@ -108,19 +120,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("empty: 1") << "" << "1" << false;
-        QTest::newRow("empty: minus") << "" << "-" << false;
-        QTest::newRow("empty: blank") << "" << " " << false;
-        QTest::newRow("empty: umlaut") << "" << "ä" << false;
-        QTest::newRow("empty: a") << "" << "a" << true;
-        QTest::newRow("empty: Z") << "" << "Z" << true;
-        QTest::newRow("empty: underscore") << "" << "_" << true;
-        QTest::newRow("empty: backspace") << "" << "\b" << true;
-        QTest::newRow("feld: 1") << "feld" << "1" << true;
-        QTest::newRow("feld: 9") << "feld" << "9" << true;
-        QTest::newRow("feld: blank") << "feld" << " " << false;
-        QTest::newRow("feld: dot") << "feld" << "." << false;
-        QTest::newRow("feld: sharp s") << "feld" << "ß" << false;
+        QTest::newRow("empty: 1") << ""
+                                  << "1" << false;
+        QTest::newRow("empty: minus") << ""
+                                      << "-" << false;
+        QTest::newRow("empty: blank") << ""
+                                      << " " << false;
+        QTest::newRow("empty: umlaut") << ""
+                                       << "ä" << false;
+        QTest::newRow("empty: a") << ""
+                                  << "a" << true;
+        QTest::newRow("empty: Z") << ""
+                                  << "Z" << true;
+        QTest::newRow("empty: underscore") << ""
+                                           << "_" << true;
+        QTest::newRow("empty: backspace") << ""
+                                          << "\b" << true;
+        QTest::newRow("feld: 1") << "feld"
+                                 << "1" << true;
+        QTest::newRow("feld: 9") << "feld"
+                                 << "9" << true;
+        QTest::newRow("feld: blank") << "feld"
+                                     << " " << false;
+        QTest::newRow("feld: dot") << "feld"
+                                   << "." << false;
+        QTest::newRow("feld: sharp s") << "feld"
+                                       << "ß" << false;
     }
     void nameKeyDown()
     {
@@ -152,15 +177,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets dot") << "Fehler" << "Fehler.";
-        QTest::newRow("dot kept") << "Fehler." << "Fehler.";
-        QTest::newRow("exclamation kept") << "Fehler!" << "Fehler!";
-        QTest::newRow("comma kept") << "a," << "a,";
-        QTest::newRow("digit gets dot") << "Zeile 3" << "Zeile 3.";
-        QTest::newRow("slash gets dot") << "/tmp/" << "/tmp/.";
-        QTest::newRow("quote kept") << "\"x\"" << "\"x\"";
-        QTest::newRow("umlaut gets dot") << "Datei ä" << "Datei ä.";
-        QTest::newRow("empty stays") << "" << "";
+        QTest::newRow("letter gets dot") << "Fehler"
+                                         << "Fehler.";
+        QTest::newRow("dot kept") << "Fehler."
+                                  << "Fehler.";
+        QTest::newRow("exclamation kept") << "Fehler!"
+                                          << "Fehler!";
+        QTest::newRow("comma kept") << "a,"
+                                    << "a,";
+        QTest::newRow("digit gets dot") << "Zeile 3"
+                                        << "Zeile 3.";
+        QTest::newRow("slash gets dot") << "/tmp/"
+                                        << "/tmp/.";
+        QTest::newRow("quote kept") << "\"x\""
+                                    << "\"x\"";
+        QTest::newRow("umlaut gets dot") << "Datei ä"
+                                         << "Datei ä.";
+        QTest::newRow("empty stays") << ""
+                                     << "";
     }
     void alertText()
     {

@@ -13,43 +13,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("exact") << "Deutsch" << "txtYes" << "Ja";
-        QTest::newRow("any case") << "DEUTSCH" << "TXTYES" << "Ja";
-        QTest::newRow("blanks around =") << "Deutsch" << "155" << "OK";
-        QTest::newRow("comma, quotes, semicolon") << "Deutsch" << "list" << "a, \"b\"; 'c' = d";
-        QTest::newRow("first = splits") << "Deutsch" << "url" << "x.php?a=1&b=2";
-        QTest::newRow("first entry wins") << "Deutsch" << "dup" << "first";
-        QTest::newRow("empty value") << "Deutsch" << "empty" << "";
-        QTest::newRow("comment skipped") << "Deutsch" << ";comment" << "";
-        QTest::newRow("other section") << "English" << "txtYes" << "Yes";
-        QTest::newRow("merged section") << "English" << "late" << "yes";
-        QTest::newRow("missing key") << "Deutsch" << "nope" << "";
-        QTest::newRow("missing section") << "Français" << "txtYes" << "";
+        QTest::newRow("exact") << "Deutsch"
+                               << "txtYes"
+                               << "Ja";
+        QTest::newRow("any case") << "DEUTSCH"
+                                  << "TXTYES"
+                                  << "Ja";
+        QTest::newRow("blanks around =") << "Deutsch"
+                                         << "155"
+                                         << "OK";
+        QTest::newRow("comma, quotes, semicolon") << "Deutsch"
+                                                  << "list"
+                                                  << "a, \"b\"; 'c' = d";
+        QTest::newRow("first = splits") << "Deutsch"
+                                        << "url"
+                                        << "x.php?a=1&b=2";
+        QTest::newRow("first entry wins") << "Deutsch"
+                                          << "dup"
+                                          << "first";
+        QTest::newRow("empty value") << "Deutsch"
+                                     << "empty"
+                                     << "";
+        QTest::newRow("comment skipped") << "Deutsch"
+                                         << ";comment"
+                                         << "";
+        QTest::newRow("other section") << "English"
+                                       << "txtYes"
+                                       << "Yes";
+        QTest::newRow("merged section") << "English"
+                                        << "late"
+                                        << "yes";
+        QTest::newRow("missing key") << "Deutsch"
+                                     << "nope"
+                                     << "";
+        QTest::newRow("missing section") << "Français"
+                                         << "txtYes"
+                                         << "";
     }
     void lookUp()
     {
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const TIniFile ini = TIniFile::fromText(QStringLiteral(
-            "; comment\r\n"
-            "  [Deutsch]  \r\n"
-            "txtYes=Ja\r\n"
-            "  155   =   OK  \r\n"
-            "list=a, \"b\"; 'c' = d\r\n"
-            "url=x.php?a=1&b=2\r\n"
-            "dup=first\r\n"
-            "DUP=second\r\n"
-            "empty=\r\n"
-            "\r\n"
-            "[English]\n"
-            "txtYes=Yes\n"
-            "[deutsch]\n"
-            "extra=1\n"
-            "[ENGLISH]\n"
-            "late=yes\n"));
+        const TIniFile ini = TIniFile::fromText(QStringLiteral("; comment\r\n"
+                                                               "  [Deutsch]  \r\n"
+                                                               "txtYes=Ja\r\n"
+                                                               "  155   =   OK  \r\n"
+                                                               "list=a, \"b\"; 'c' = d\r\n"
+                                                               "url=x.php?a=1&b=2\r\n"
+                                                               "dup=first\r\n"
+                                                               "DUP=second\r\n"
+                                                               "empty=\r\n"
+                                                               "\r\n"
+                                                               "[English]\n"
+                                                               "txtYes=Yes\n"
+                                                               "[deutsch]\n"
+                                                               "extra=1\n"
+                                                               "[ENGLISH]\n"
+                                                               "late=yes\n"));
         QCOMPARE(ini.value(section, key), value);
-        QCOMPARE(ini.sections(), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English")}));
+        QCOMPARE(ini.sections(), (QStringList {QStringLiteral("Deutsch"), QStringLiteral("English")}));
     }
 
     void roundTripWithBom()
@@ -58,10 +81,11 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("x.ini"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xEF\xBB\xBF[Deutsch]\r\nk\xC3\xBC=Gr\xC3\xBC\xC3\x9F""e, \"x\";y\r\n");
+        f.write("\xEF\xBB\xBF[Deutsch]\r\nk\xC3\xBC=Gr\xC3\xBC\xC3\x9F"
+                "e, \"x\";y\r\n");
         f.close();
         TIniFile ini = TIniFile::load(path);
-        QCOMPARE(ini.sections(), QStringList{QStringLiteral("Deutsch")});
+        QCOMPARE(ini.sections(), QStringList {QStringLiteral("Deutsch")});
         QCOMPARE(ini.value(QStringLiteral("deutsch"), QStringLiteral("KÜ")), QStringLiteral("Grüße, \"x\";y"));
 
         ini.setValue(QStringLiteral("LastUsed"), QStringLiteral("ShownNumber"), QStringLiteral("5"));
@@ -90,10 +114,7 @@ private Q_SLOTS:
         QCOMPARE(ini.intValue(QStringLiteral("lastused"), QStringLiteral("shownnumber"), 5), value);
     }
 
-    void missingFileIsEmpty()
-    {
-        QVERIFY(TIniFile::load(QStringLiteral("/nonexistent/x.ini")).sections().isEmpty());
-    }
+    void missingFileIsEmpty() { QVERIFY(TIniFile::load(QStringLiteral("/nonexistent/x.ini")).sections().isEmpty()); }
 };
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -33,12 +33,35 @@ private Q_SLOTS:
         TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
         const TIniFile ini = LanguageIni::load();
         QCOMPARE(ini.sections().value(0), QStringLiteral("Deutsch"));
-        const QStringList keys = {
-            "155", "156", "txtYes", "txtNo", "txtCancel", "cboType0", "cboType1", "cboCheckType0", "cboCheckType1",
-            "cboCheckType2", "cboCheckType3", "cboTabAusrichtung0", "cboTabAusrichtung1", "cboTabAusrichtung2",
-            "txtCalender0", "txtCalender1", "txtCalender2", "txtCalender3", "txtCalender4", "txtRadioButtons0",
-            "txtCheckbox0", "txtCheckbox1", "txtCheckbox2", "txtCheckboxList0", "txtCheckboxList1", "txtDropDown0",
-            "txtMultiline0", "txtMainFrmDelete", "txtSaveChanges"};
+        const QStringList keys = {"155",
+                                  "156",
+                                  "txtYes",
+                                  "txtNo",
+                                  "txtCancel",
+                                  "cboType0",
+                                  "cboType1",
+                                  "cboCheckType0",
+                                  "cboCheckType1",
+                                  "cboCheckType2",
+                                  "cboCheckType3",
+                                  "cboTabAusrichtung0",
+                                  "cboTabAusrichtung1",
+                                  "cboTabAusrichtung2",
+                                  "txtCalender0",
+                                  "txtCalender1",
+                                  "txtCalender2",
+                                  "txtCalender3",
+                                  "txtCalender4",
+                                  "txtRadioButtons0",
+                                  "txtCheckbox0",
+                                  "txtCheckbox1",
+                                  "txtCheckbox2",
+                                  "txtCheckboxList0",
+                                  "txtCheckboxList1",
+                                  "txtDropDown0",
+                                  "txtMultiline0",
+                                  "txtMainFrmDelete",
+                                  "txtSaveChanges"};
         for (const QString &key : keys)
             QVERIFY2(!ini.value(QStringLiteral("Deutsch"), key).isEmpty(), qPrintable(key));
         QCOMPARE(LanguageIni::text(QStringLiteral("cboCheckType3")), QStringLiteral("Mindestlänge"));
@@ -59,7 +82,7 @@ private Q_SLOTS:
         value = QStringLiteral("old");
         LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("txtYes"), value);
         QCOMPARE(value, QStringLiteral("old"));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Language-file doesnt exist!")});
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Language-file doesnt exist!")});
     }
 
     void result_data()
@@ -129,15 +152,15 @@ private Q_SLOTS:
         TScriptedMessages messages;
         messages.answer(0);
         QCOMPARE(TTarvMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType::mtConfirmation, mbYes | mbNo), mrYes);
-        QCOMPARE(messages.shown.constFirst().buttons, (QStringList{QStringLiteral("Jawohl"), QString()}));
+        QCOMPARE(messages.shown.constFirst().buttons, (QStringList {QStringLiteral("Jawohl"), QString()}));
 
         QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("lang.ini"))));
         messages.clear();
         messages.answer(1);
         QCOMPARE(TTarvMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType::mtConfirmation, mbYes | mbNo), mrNo);
-        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Language-file doesnt exist!"),
-                                                QStringLiteral("Language-file doesnt exist!"), QStringLiteral("?")}));
-        QCOMPARE(messages.shown.last().buttons, (QStringList{QString(), QString()}));
+        QCOMPARE(messages.texts(), (QStringList {QStringLiteral("Language-file doesnt exist!"),
+                                                 QStringLiteral("Language-file doesnt exist!"), QStringLiteral("?")}));
+        QCOMPARE(messages.shown.last().buttons, (QStringList {QString(), QString()}));
     }
 };
 

@@ -58,7 +58,9 @@ private Q_SLOTS:
     {
         const QString folder = TTarvPlatform::GetTempFolder();
         QVERIFY(folder != QDir::tempPath());
-        struct stat st{};
+        struct stat st
+        {
+        };
         QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(st.st_uid, ::getuid());
@@ -97,6 +99,13 @@ private Q_SLOTS:
         TTarvPlatform::SetApplicationFolderOverride(m_dir.path());
         QVERIFY_THROWS_EXCEPTION(TFileError, TTarvPlatform::OpenTextFile(m_dir.filePath(QStringLiteral("nope.htm"))));
         QVERIFY_THROWS_EXCEPTION(TFileError, TTarvPlatform::OpenTextFileFromAppPath(QStringLiteral("template.htm")));
+        QVERIFY_THROWS_EXCEPTION(TFileError, TTarvPlatform::OpenTextFile(m_dir.path()));
+        try {
+            TTarvPlatform::OpenTextFile(QStringLiteral("/nirgends/template.htm"));
+            QFAIL("no error");
+        } catch (const TFileError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Die Datei \"/nirgends/template.htm\" wurde nicht gefunden"));
+        }
         TTarvPlatform::SetApplicationFolderOverride(QString());
     }
 
@@ -104,14 +113,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("de_DE") << "de_DE" << "Deutsch";
-        QTest::newRow("de_CH") << "de_CH" << "Deutsch";
-        QTest::newRow("pt_BR") << "pt_BR" << "English";
-        QTest::newRow("fr_FR") << "fr_FR" << "Français";
-        QTest::newRow("upper FR") << "FR_fr" << "English";
-        QTest::newRow("en_US") << "en_US" << "English";
-        QTest::newRow("C") << "C" << "English";
-        QTest::newRow("empty") << "" << "English";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "Deutsch";
+        QTest::newRow("de_CH") << "de_CH"
+                               << "Deutsch";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "English";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "Français";
+        QTest::newRow("upper FR") << "FR_fr"
+                                  << "English";
+        QTest::newRow("en_US") << "en_US"
+                               << "English";
+        QTest::newRow("C") << "C"
+                           << "English";
+        QTest::newRow("empty") << ""
+                               << "English";
     }
     void language()
     {
@@ -159,13 +176,13 @@ private Q_SLOTS:
         QCOMPARE(error.isEmpty(), opens);
         QVERIFY(messages.shown.isEmpty());
         if (opens) {
-            QCOMPARE(opened, QStringList{target});
+            QCOMPARE(opened, QStringList {target});
             QCOMPARE(urls.constFirst(), isUrl);
         } else {
             QVERIFY(opened.isEmpty());
             // Without an error slot the refusal is shown to the user.
             QVERIFY(!TTarvPlatform::Open(target));
-            QCOMPARE(messages.texts(), QStringList{error});
+            QCOMPARE(messages.texts(), QStringList {error});
         }
         TTarvPlatform::SetOpenHandler(previous);
     }

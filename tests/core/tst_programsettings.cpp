@@ -41,8 +41,12 @@ private Q_SLOTS:
         TProgramSettings settings;
         QCOMPARE(settings.IniFileName(), iniPath());
         const TIniFile ini = TIniFile::load(iniPath());
-        QCOMPARE(ini.sections(), (QStringList{QStringLiteral("Language"), QStringLiteral("LastUsed")}));
+        QCOMPARE(ini.sections(), (QStringList {QStringLiteral("Language"), QStringLiteral("LastUsed")}));
         QCOMPARE(ini.value(QStringLiteral("Language"), QStringLiteral("lang")), TTarvPlatform::GetLanguage());
+        // The run under a French locale checks the system language really reaches the file.
+        const QByteArray expected = qgetenv("KALUMO_EXPECTED_LANGUAGE");
+        if (!expected.isEmpty())
+            QCOMPARE(ini.value(QStringLiteral("Language"), QStringLiteral("lang")), QString::fromUtf8(expected));
         QCOMPARE(ini.value(QStringLiteral("LastUsed"), QStringLiteral("ShownNumber")), QStringLiteral("5"));
         QCOMPARE(settings.GetLanguage(), QStringLiteral("Deutsch"));
         QCOMPARE(settings.GetNumLastUsed(), 5);
@@ -114,7 +118,7 @@ private Q_SLOTS:
 
         TScriptedMessages messages;
         QCOMPARE(settings.ReadSettingsIniFile(QStringLiteral("LastUsed"), QStringLiteral("ShownNumber")), QString());
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Setting-file doesnt exist!")});
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Setting-file doesnt exist!")});
     }
 
     void languageList()
@@ -126,7 +130,7 @@ private Q_SLOTS:
         f.close();
         TTarvPlatform::SetApplicationFolderOverride(dir.path());
         QCOMPARE(TProgramSettings().LanguageList(),
-                 (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français")}));
+                 (QStringList {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français")}));
         QVERIFY(QFile::remove(f.fileName()));
         QVERIFY(TProgramSettings().LanguageList().isEmpty());
     }
@@ -145,8 +149,8 @@ private Q_SLOTS:
         }
         QVERIFY_THROWS_EXCEPTION(TFileError, TProgramSettings());
         qputenv("HOME", oldHome);
-        QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                            | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void programWideInstance()

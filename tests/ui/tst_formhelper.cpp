@@ -108,9 +108,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("dialogWidth");
         QTest::addColumn<QPoint>("expected");
         const QPoint unmoved(7, 9);
-        QTest::newRow("main form, 801 over 400") << int(TFormPosition::poMainFormCenter) << 400 << QPoint(100 + 200, 50 + 100);
-        QTest::newRow("main form, 403 difference") << int(TFormPosition::poMainFormCenter) << 398 << QPoint(100 + 202, 50 + 100);
-        QTest::newRow("larger than reference") << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(100 - 102, 50 + 100);
+        QTest::newRow("main form, 801 over 400")
+            << int(TFormPosition::poMainFormCenter) << 400 << QPoint(100 + 200, 50 + 100);
+        QTest::newRow("main form, 403 difference")
+            << int(TFormPosition::poMainFormCenter) << 398 << QPoint(100 + 202, 50 + 100);
+        QTest::newRow("larger than reference")
+            << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(100 - 102, 50 + 100);
         QTest::newRow("owner") << int(TFormPosition::poOwnerFormCenter) << 400 << QPoint(300 + 50, 10 + 0);
         QTest::newRow("screen centre untouched") << int(TFormPosition::poScreenCenter) << 400 << unmoved;
         QTest::newRow("designed untouched") << int(TFormPosition::poDesigned) << 400 << unmoved;

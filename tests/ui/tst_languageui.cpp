@@ -96,7 +96,7 @@ class TestLanguageUi : public QObject
             tabs->addTab(page2, QStringLiteral("Seite 2"));
             grid = tagged<QTableWidget>(&dialog, "sgFields", 9999);
             grid->setColumnCount(5);
-            grid->setProperty("columnTags", QVariantList{51, 52, 251, 54, 0});
+            grid->setProperty("columnTags", QVariantList {51, 52, 251, 54, 0});
             frame = tagged<QWidget>(&dialog, "MandatoryCheck", 0);
             frame->setProperty("isFrame", true);
             frame->setLayout(new QVBoxLayout);
@@ -113,10 +113,11 @@ private Q_SLOTS:
 
     void translatesTaggedComponents()
     {
-        useLangIni("\xEF\xBB\xBF[English]\n101=Name\n[Deutsch]\n100=Einzeiliges Feld\n101 = Feldname: \n102=Pflichtfeld\n"
-                   "155=OK\n103=Prüfung\n104=Hinweis\n105=Allgemein\n51=Name\n52=Typ\n251=Beschriftung\n54=Pflicht\n"
-                   "0=Null\n106=Meldung\n107=Löschen\n"
-                   "cboCheckType0=Eingabe!\ncboCheckType1=E-Mail!\ncboCheckType2=Zahl!\nCBOCHECKTYPE3=Länge!\n");
+        useLangIni(
+            "\xEF\xBB\xBF[English]\n101=Name\n[Deutsch]\n100=Einzeiliges Feld\n101 = Feldname: \n102=Pflichtfeld\n"
+            "155=OK\n103=Prüfung\n104=Hinweis\n105=Allgemein\n51=Name\n52=Typ\n251=Beschriftung\n54=Pflicht\n"
+            "0=Null\n106=Meldung\n107=Löschen\n"
+            "cboCheckType0=Eingabe!\ncboCheckType1=E-Mail!\ncboCheckType2=Zahl!\nCBOCHECKTYPE3=Länge!\n");
         Form f;
         SetLanguage(&f.dialog);
         QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Einzeiliges Feld"));
@@ -139,10 +140,23 @@ private Q_SLOTS:
         QStringList headers;
         for (int c = 0; c < f.grid->columnCount(); ++c)
             headers << f.grid->horizontalHeaderItem(c)->text();
-        QCOMPARE(headers, (QStringList{"Name", "Typ", "Beschriftung", "Pflicht", "Null"}));
+        QCOMPARE(headers, (QStringList {"Name", "Typ", "Beschriftung", "Pflicht", "Null"}));
         QCOMPARE(f.frameLabel->text(), QStringLiteral("Meldung"));
         QCOMPARE(f.action->text(), QStringLiteral("Löschen"));
         QCOMPARE(f.missingAction->text(), QStringLiteral("Text-Error!"));
+    }
+
+    void columnTagsFromUiFile()
+    {
+        useLangIni("[Deutsch]\n51=Name\n52=Typ\n");
+        Form f;
+        f.grid->setColumnCount(2);
+        f.grid->setProperty("columnTags", QStringLiteral("51, 52"));
+        SetLanguage(&f.dialog);
+        QCOMPARE(f.grid->horizontalHeaderItem(1)->text(), QStringLiteral("Typ"));
+        f.grid->setProperty("columnTags", QStringList {QStringLiteral("52"), QStringLiteral("51")});
+        SetLanguage(&f.dialog);
+        QCOMPARE(f.grid->horizontalHeaderItem(0)->text(), QStringLiteral("Typ"));
     }
 
     void untaggedFormKeepsCaption()

@@ -7,12 +7,17 @@
 #include "shared/tools/TarvApplication.h"
 #include "shared/tools/TarvColorText.h"
 
+#include "shared/tools/TarvPlatform.h"
+#include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -35,7 +40,37 @@ protected:
 class TestUiTools : public QObject
 {
     Q_OBJECT
+public Q_SLOTS:
+    // Stands in for the desktop's default application.
+    void openUrl(const QUrl &url) { m_opened << url; }
+
+private:
+    QList<QUrl> m_opened;
+
 private Q_SLOTS:
+    void desktopOpenerHandsOverUrls()
+    {
+        TTarvApplication::installDesktopServices();
+        UserMessages::install(nullptr);
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("mit Blank & so.htm"));
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(TTarvPlatform::Open(page));
+        QVERIFY(TTarvPlatform::Open(QStringLiteral("https://example.com/f.php?action=checkurl&a=b c")));
+        QString error;
+        QVERIFY(!TTarvPlatform::Open(QStringLiteral("file://") + page, &error));
+        QCOMPARE(m_opened.size(), 2);
+        QCOMPARE(m_opened.at(0), QUrl::fromLocalFile(page));
+        QCOMPARE(m_opened.at(1).scheme(), QStringLiteral("https"));
+        QCOMPARE(m_opened.at(1).query(QUrl::FullyDecoded), QStringLiteral("action=checkurl&a=b c"));
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
     void fileDialogs_data()
     {
         QTest::addColumn<QString>("which");
@@ -47,13 +82,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("filters");
         const QStringList kmo = {"Kalumo Datei (*.kmo)", "Alle Dateien (*)"};
         const QStringList html = {"HTML Datei (*.html)"};
-        QTest::newRow("save kmo with file") << "save" << "/Users/user1/Projekte/shop.kmo" << true << "*.kmo"
-                                            << "shop.kmo" << "/Users/user1/Projekte/" << kmo;
-        QTest::newRow("save kmo without file") << "save" << "" << true << "*.kmo" << "formular.kmo" << "" << kmo;
-        QTest::newRow("open kmo") << "open" << "" << false << "*.kmo" << "formular.kmo" << "" << kmo;
-        QTest::newRow("open kmo with file") << "open" << "/a b/c.kmo" << false << "*.kmo" << "c.kmo" << "/a b/" << kmo;
-        QTest::newRow("export") << "export" << "" << true << "*.html" << "formular.html" << "" << html;
-        QTest::newRow("export with file") << "export" << "/x/seite.html" << true << "*.html" << "seite.html"
+        QTest::newRow("save kmo with file") << "save"
+                                            << "/Users/user1/Projekte/shop.kmo" << true << "*.kmo"
+                                            << "shop.kmo"
+                                            << "/Users/user1/Projekte/" << kmo;
+        QTest::newRow("save kmo without file") << "save"
+                                               << "" << true << "*.kmo"
+                                               << "formular.kmo"
+                                               << "" << kmo;
+        QTest::newRow("open kmo") << "open"
+                                  << "" << false << "*.kmo"
+                                  << "formular.kmo"
+                                  << "" << kmo;
+        QTest::newRow("open kmo with file") << "open"
+                                            << "/a b/c.kmo" << false << "*.kmo"
+                                            << "c.kmo"
+                                            << "/a b/" << kmo;
+        QTest::newRow("export") << "export"
+                                << "" << true << "*.html"
+                                << "formular.html"
+                                << "" << html;
+        QTest::newRow("export with file") << "export"
+                                          << "/x/seite.html" << true << "*.html"
+                                          << "seite.html"
                                           << "/x/" << html;
     }
     void fileDialogs()
@@ -98,7 +149,7 @@ private Q_SLOTS:
         QStringList recorded;
         auto previous = TClipboard::setHandler([&](const QString &t) { recorded << t; });
         TClipboard::setText(QStringLiteral("<html>\r\n"));
-        QCOMPARE(recorded, QStringList{QStringLiteral("<html>\r\n")});
+        QCOMPARE(recorded, QStringList {QStringLiteral("<html>\r\n")});
         TClipboard::setHandler(previous);
     }
 
@@ -107,10 +158,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QRgb>("colour");
-        QTest::newRow("lower case") << "ff8000" << "FF8000" << qRgb(0xFF, 0x80, 0x00);
-        QTest::newRow("empty") << "" << "000000" << qRgb(0, 0, 0);
-        QTest::newRow("invalid") << "GG8000" << "000000" << qRgb(0, 0, 0);
-        QTest::newRow("with #") << "#FF8000" << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("lower case") << "ff8000"
+                                    << "FF8000" << qRgb(0xFF, 0x80, 0x00);
+        QTest::newRow("empty") << ""
+                               << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("invalid") << "GG8000"
+                                 << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("with #") << "#FF8000"
+                                << "000000" << qRgb(0, 0, 0);
     }
     void colorText()
     {
@@ -157,11 +212,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("digit first dropped") << "" << "1" << "";
-        QTest::newRow("minus, blank dropped") << "" << "- " << "";
-        QTest::newRow("dot dropped") << "ab" << "." << "ab";
-        QTest::newRow("letters pass") << "" << "aZ_" << "aZ_";
-        QTest::newRow("digit after text") << "feld" << "1" << "feld1";
+        QTest::newRow("digit first dropped") << ""
+                                             << "1"
+                                             << "";
+        QTest::newRow("minus, blank dropped") << ""
+                                              << "- "
+                                              << "";
+        QTest::newRow("dot dropped") << "ab"
+                                     << "."
+                                     << "ab";
+        QTest::newRow("letters pass") << ""
+                                      << "aZ_"
+                                      << "aZ_";
+        QTest::newRow("digit after text") << "feld"
+                                          << "1"
+                                          << "feld1";
     }
     void nameValidator()
     {
@@ -228,19 +293,20 @@ private Q_SLOTS:
                 if (b->text() == QLatin1String("Nein"))
                     b->click();
         });
-        const int pressed = backend.showAlert(QStringLiteral("Speichern?"), TAlertStyle::Warning,
-                                              {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")});
+        const int pressed =
+            backend.showAlert(QStringLiteral("Speichern?"), TAlertStyle::Warning,
+                              {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")});
         QCOMPARE(pressed, 1);
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(title.isEmpty());
         captions.sort();
-        QCOMPARE(captions, (QStringList{"Abbrechen", "Ja", "Nein"}));
+        QCOMPARE(captions, (QStringList {"Abbrechen", "Ja", "Nein"}));
 
         // Escape presses the last button.
-        QTimer::singleShot(0, this, [] {
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-        });
-        QCOMPARE(backend.showAlert(QStringLiteral("?"), TAlertStyle::Critical, {QStringLiteral("Ja"), QStringLiteral("Nein")}), 1);
+        QTimer::singleShot(0, this, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QCOMPARE(backend.showAlert(QStringLiteral("?"), TAlertStyle::Critical,
+                                   {QStringLiteral("Ja"), QStringLiteral("Nein")}),
+                 1);
     }
 };
 

@@ -12,15 +12,15 @@ class TFileDialog
 public:
     enum class Kind { Open, Save };
 
-    TFileDialog(Kind kind, QWidget *owner) : m_kind(kind), m_owner(owner) { }
+    TFileDialog(Kind kind, QWidget *owner) : m_kind(kind), m_owner(owner) {}
 
     Kind kind() const { return m_kind; }
     QWidget *owner() const { return m_owner; }
 
-    QString DefaultExt;  // "*.kmo": applied as the suffix of a name typed without one
-    QString Filter;      // "Beschreibung|*.x|Beschreibung|*.y"
-    QString FileName;    // proposed name before, chosen path after Execute
-    QString InitialDir;  // empty: the dialog's own choice
+    QString DefaultExt; // "*.kmo": applied as the suffix of a name typed without one
+    QString Filter;     // "Beschreibung|*.x|Beschreibung|*.y"
+    QString FileName;   // proposed name before, chosen path after Execute
+    QString InitialDir; // empty: the dialog's own choice
 
     // True when the user chose a file.
     bool Execute();

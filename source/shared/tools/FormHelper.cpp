@@ -58,7 +58,7 @@ int helpContext(const QObject *o)
 class TTabKeyFilter : public QObject
 {
 public:
-    explicit TTabKeyFilter(QWidget *form) : QObject(form), m_form(form) { }
+    explicit TTabKeyFilter(QWidget *form) : QObject(form), m_form(form) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

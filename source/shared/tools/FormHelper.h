@@ -4,8 +4,16 @@ class QObject;
 class QWidget;
 
 // Where a form is placed when it is shown; stored in the form's dynamic property "position".
-enum class TFormPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
-                           poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum class TFormPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
 
 // Placement and Tab handling shared by the forms.
 //

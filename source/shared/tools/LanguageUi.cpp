@@ -28,7 +28,7 @@ int tagOf(const QObject *o)
 class Translator
 {
 public:
-    Translator() : m_ini(LanguageIni::load()), m_section(TTarvPlatform::LanguageInEffect()) { }
+    Translator() : m_ini(LanguageIni::load()), m_section(TTarvPlatform::LanguageInEffect()) {}
 
     QString text(int tag) const { return text(QString::number(tag)); }
     QString text(const QString &key) const { return m_ini.value(m_section, key); }
@@ -71,14 +71,18 @@ public:
 private:
     void translateHeaders(QTableWidget *table) const
     {
-        const QVariantList tags = table->property("columnTags").toList();
+        // A list of numbers, or in a .ui file a string list or "51,52,251".
+        const QVariant property = table->property("columnTags");
+        const QVariantList tags = property.typeId() == QMetaType::QString
+                                      ? QVariant(property.toString().split(QLatin1Char(','))).toList()
+                                      : property.toList();
         for (int column = 0; column < table->columnCount() && column < tags.size(); ++column) {
             QTableWidgetItem *item = table->horizontalHeaderItem(column);
             if (!item) {
                 item = new QTableWidgetItem;
                 table->setHorizontalHeaderItem(column, item);
             }
-            item->setText(text(tags.at(column).toInt()));
+            item->setText(text(tags.at(column).toString().trimmed().toInt()));
         }
     }
 

@@ -43,7 +43,8 @@ void TProgramSettings::CreateSettingFile()
     ini.setValue(kLastUsed, kShownNumber, QString::number(kDefaultShownNumber));
     const QString error = ini.save(m_iniFileName);
     if (!error.isEmpty())
-        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(m_iniFileName, error));
+        throw TFileError(
+            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(m_iniFileName, error));
 }
 
 void TProgramSettings::write(const QString &section, const QString &key, const QString &value)
@@ -54,7 +55,8 @@ void TProgramSettings::write(const QString &section, const QString &key, const Q
     ini.setValue(section, key, value);
     const QString error = ini.save(m_iniFileName);
     if (!error.isEmpty())
-        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(m_iniFileName, error));
+        throw TFileError(
+            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(m_iniFileName, error));
 }
 
 void TProgramSettings::SetLanguage(const QString &value)

@@ -8,7 +8,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-TTarvApplication::TTarvApplication(int &argc, char **argv) : QApplication(argc, argv) { }
+TTarvApplication::TTarvApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool TTarvApplication::notify(QObject *receiver, QEvent *event)
 {

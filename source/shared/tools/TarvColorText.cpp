@@ -6,7 +6,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-TTarvColorText::TTarvColorText(QWidget *parent) : QWidget(parent), m_edit(new QLineEdit(this)), m_box(new TColorButton(this))
+TTarvColorText::TTarvColorText(QWidget *parent)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_box(new TColorButton(this))
 {
     // A frame: the form's Tab walk does not enter it.
     setProperty("isFrame", true);

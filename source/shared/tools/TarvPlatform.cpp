@@ -87,7 +87,9 @@ QString TTarvPlatform::GetTempFolder()
         base = QDir::tempPath();
     const QString folder = Join(base, QStringLiteral("kalumo-%1").arg(::getuid()));
     const QByteArray native = QFile::encodeName(folder);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(native.constData(), &st) != 0) {
         if (::mkdir(native.constData(), 0700) != 0 && ::lstat(native.constData(), &st) != 0)
             throw TFileError(QStringLiteral("Der temporäre Ordner %1 kann nicht angelegt werden.").arg(folder));
@@ -131,8 +133,7 @@ QString TTarvPlatform::CheckOpenTarget(const QString &target, bool *isUrl)
     }
     const QUrl url(t, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty())
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
         return QStringLiteral("Die Adresse \"%1\" wird nicht geöffnet: nur Adressen, die mit http:// oder "
                               "https:// beginnen, werden im Browser angezeigt.")
             .arg(t);
@@ -165,8 +166,10 @@ bool TTarvPlatform::Open(const QString &target, QString *error)
 QString TTarvPlatform::OpenTextFile(const QString &path)
 {
     QFile file(path);
+    if (!QFileInfo(path).isFile())
+        throw TFileError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(path, file.errorString()));
+        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(path));
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

@@ -9,7 +9,7 @@
 class TFileError : public std::runtime_error
 {
 public:
-    explicit TFileError(const QString &message) : std::runtime_error(message.toStdString()) { }
+    explicit TFileError(const QString &message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
 

@@ -17,12 +17,12 @@ QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContex
 
     s += QStringLiteral("    <td width=\"18%\" class=\"my\"><div align=\"center\">") + CRLF;
     if (artikelTyp == 0)
-        s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"text\" id=\"b_anz") + i
-            + QStringLiteral("\" value=\"0\" size=\"10\" onChange=\"preisUpdateArt();\"") + cls + QStringLiteral(">")
-            + CRLF;
+        s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"text\" id=\"b_anz") + i +
+             QStringLiteral("\" value=\"0\" size=\"10\" onChange=\"preisUpdateArt();\"") + cls + QStringLiteral(">") +
+             CRLF;
     else if (artikelTyp == 2)
-        s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"checkbox\" id=\"b_anz") + i
-            + QStringLiteral("\" value=\"1\" onclick=\"preisUpdateArt();\"") + cls + QStringLiteral(" />") + CRLF;
+        s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"checkbox\" id=\"b_anz") + i +
+             QStringLiteral("\" value=\"1\" onclick=\"preisUpdateArt();\"") + cls + QStringLiteral(" />") + CRLF;
     s += QStringLiteral("    </div></td>") + CRLF;
 
     QString description = beschreibung;
@@ -30,24 +30,25 @@ QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContex
     s += QStringLiteral("    <td width=\"49%\" class=\"my\"><strong>") + name + QStringLiteral("<br>") + CRLF;
     s += QStringLiteral("    </strong>") + description;
     if (!link.isEmpty())
-        s += QStringLiteral("<br><a href=\"") + link + QStringLiteral("\" target=\"_blank\">") + linklabel
-            + QStringLiteral("</a>") + CRLF;
+        s += QStringLiteral("<br><a href=\"") + link + QStringLiteral("\" target=\"_blank\">") + linklabel +
+             QStringLiteral("</a>") + CRLF;
     for (size_t j = 0; j < listOptionen.size(); ++j)
         s += listOptionen[j]->generateHTML(css, fieldNo, int(j), *this, ctx);
     if (!listOptionen.empty())
         s += QStringLiteral("<br>");
     s += QStringLiteral("</td>") + CRLF;
 
-    s += QStringLiteral("    <td width=\"17%\" class=\"my\">") + NumberFormat::fixed2(preis, ctx.numbers.decimalSeparator)
-        + QLatin1Char(' ') + ctx.currency + QStringLiteral("</td>") + CRLF;
+    s += QStringLiteral("    <td width=\"17%\" class=\"my\">") +
+         NumberFormat::fixed2(preis, ctx.numbers.decimalSeparator) + QLatin1Char(' ') + ctx.currency +
+         QStringLiteral("</td>") + CRLF;
 
     s += QStringLiteral("    <td width=\"16%\" class=\"my\">") + CRLF;
     s += QStringLiteral("        <div align=\"center\">") + CRLF;
     const QString total = artikelTyp == 1 ? NumberFormat::fixed2(preis, QLatin1Char('.')) : QStringLiteral("0.00");
     if (artikelTyp >= 0 && artikelTyp <= 2)
-        s += QStringLiteral("          <input name=\"b_ges") + i + QStringLiteral("\" type=\"text\" id=\"b_ges") + i
-            + QStringLiteral("\" value=\"") + GenText::htmlAttr(total + QLatin1Char(' ') + ctx.currency)
-            + QStringLiteral("\" size=\"10\" readonly class=\"preis\">") + CRLF;
+        s += QStringLiteral("          <input name=\"b_ges") + i + QStringLiteral("\" type=\"text\" id=\"b_ges") + i +
+             QStringLiteral("\" value=\"") + GenText::htmlAttr(total + QLatin1Char(' ') + ctx.currency) +
+             QStringLiteral("\" size=\"10\" readonly class=\"preis\">") + CRLF;
     s += QStringLiteral("        </div></td>") + CRLF;
     s += QStringLiteral("  </tr>") + CRLF;
     return s;
@@ -62,10 +63,11 @@ QString TArtikelField::generateJSField(int fieldNo, const TGenContext &ctx) cons
     const QString times = artikelTyp == 0 ? QStringLiteral("anz * ") : QString();
     for (size_t j = 0; j < listOptionen.size(); ++j)
         if (dynamic_cast<const TSelectPriceOption *>(listOptionen[j].get()))
-            surcharges += QStringLiteral("      option += ") + times + QStringLiteral("Get_b_opt") + i
-                + QLatin1Char('_') + QString::number(j) + QStringLiteral("_Price();") + CRLF;
-    const QString show = QStringLiteral("document.TarvFORM.b_ges") + i
-        + QStringLiteral(".value = gesamt.toFixed(2).replace('.', ',') + \" ") + currency + QStringLiteral("\";");
+            surcharges += QStringLiteral("      option += ") + times + QStringLiteral("Get_b_opt") + i +
+                          QLatin1Char('_') + QString::number(j) + QStringLiteral("_Price();") + CRLF;
+    const QString show = QStringLiteral("document.TarvFORM.b_ges") + i +
+                         QStringLiteral(".value = gesamt.toFixed(2).replace('.', ',') + \" ") + currency +
+                         QStringLiteral("\";");
 
     QString s;
     switch (artikelTyp) {
@@ -84,8 +86,8 @@ QString TArtikelField::generateJSField(int fieldNo, const TGenContext &ctx) cons
     case 1:
         s += QStringLiteral("      option = 0;") + CRLF;
         s += surcharges;
-        s += QStringLiteral("      gesamt = ") + NumberFormat::fixed2(preis, QLatin1Char('.')) + QStringLiteral(" + option")
-            + CRLF;
+        s += QStringLiteral("      gesamt = ") + NumberFormat::fixed2(preis, QLatin1Char('.')) +
+             QStringLiteral(" + option") + CRLF;
         s += QStringLiteral("      ") + show + CRLF + CRLF;
         break;
     case 2:
@@ -97,8 +99,8 @@ QString TArtikelField::generateJSField(int fieldNo, const TGenContext &ctx) cons
         s += QStringLiteral("        ") + show + CRLF + CRLF;
         s += QStringLiteral("      } else") + CRLF;
         s += QStringLiteral("      {") + CRLF;
-        s += QStringLiteral("        document.TarvFORM.b_ges") + i + QStringLiteral(".value = \"0,00 ") + currency
-            + QStringLiteral("\";") + CRLF;
+        s += QStringLiteral("        document.TarvFORM.b_ges") + i + QStringLiteral(".value = \"0,00 ") + currency +
+             QStringLiteral("\";") + CRLF;
         s += QStringLiteral("      }") + CRLF;
         break;
     default:

@@ -18,13 +18,13 @@ void TCalField::GenCalJS(QString &text) const
     text += QStringLiteral("\t<script language=\"JavaScript\" type=\"text/javascript\">") + CRLF;
     text += QStringLiteral("    <!--") + CRLF;
     text += QStringLiteral("\t    function ") + Name + QStringLiteral("_Callback(date, month, year) {") + CRLF;
-    text += QStringLiteral("\t        document.forms['TarvFORM'].") + Name
-        + QStringLiteral(".value = formatDate(date, month, year);") + CRLF;
+    text += QStringLiteral("\t        document.forms['TarvFORM'].") + Name +
+            QStringLiteral(".value = formatDate(date, month, year);") + CRLF;
     text += QStringLiteral("\t        ") + Name + QStringLiteral("_Cal.toggleCal();") + CRLF;
     text += QStringLiteral("\t    }") + CRLF;
-    text += QStringLiteral("     ") + Name + QStringLiteral("_Cal = new DynCal('") + Name + QStringLiteral("_Cal', '")
-        + Name + QStringLiteral("_Callback',") + QString::number(StartYear) + QStringLiteral(",")
-        + QString::number(EndYear) + QStringLiteral(");") + CRLF;
+    text += QStringLiteral("     ") + Name + QStringLiteral("_Cal = new DynCal('") + Name + QStringLiteral("_Cal', '") +
+            Name + QStringLiteral("_Callback',") + QString::number(StartYear) + QStringLiteral(",") +
+            QString::number(EndYear) + QStringLiteral(");") + CRLF;
     text += QStringLiteral("   //-->") + CRLF;
     text += QStringLiteral("   </script>") + CRLF;
     text += QStringLiteral("</td></tr>") + CRLF;

@@ -5,16 +5,13 @@
 
 using GenText::CRLF;
 
-TCheckBoxField::TCheckBoxField()
-    : Vorgabewert(QStringLiteral("x"))
-{
-}
+TCheckBoxField::TCheckBoxField() : Vorgabewert(QStringLiteral("x")) {}
 
 QString TCheckBoxField::GenCode(bool bCSS) const
 {
-    return RowHead() + QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"")
-        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ")
-        + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return RowHead() + QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"") +
+           GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ") +
+           BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
 }
 
 QString TCheckBoxField::GenScript(const TGenContext &ctx) const
@@ -22,8 +19,9 @@ QString TCheckBoxField::GenScript(const TGenContext &ctx) const
     QString s;
     s += QStringLiteral("if(document.TarvFORM.") + Name + QStringLiteral(".checked  == false)") + CRLF;
     s += QStringLiteral("    {") + CRLF;
-    s += QStringLiteral("alert(\"") + CheckMessage(ctx, QStringLiteral("txtCheckbox1"), QStringLiteral("txtCheckbox2"))
-        + QStringLiteral("\");") + CRLF;
+    s += QStringLiteral("alert(\"") +
+         CheckMessage(ctx, QStringLiteral("txtCheckbox1"), QStringLiteral("txtCheckbox2")) + QStringLiteral("\");") +
+         CRLF;
     s += QStringLiteral("     document.TarvFORM.") + Name + QStringLiteral(".focus();") + CRLF;
     s += QStringLiteral("     return false;") + CRLF;
     s += QStringLiteral("    }") + CRLF;
@@ -32,16 +30,16 @@ QString TCheckBoxField::GenScript(const TGenContext &ctx) const
 
 QString TCheckBoxField::GenSetCookieValues() const
 {
-    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\") == 'true') document.TarvFORM.") + Name
-        + QStringLiteral(".checked  = true;") + CRLF + CRLF;
+    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\") == 'true') document.TarvFORM.") + Name +
+           QStringLiteral(".checked  = true;") + CRLF + CRLF;
 }
 
 QString TCheckBoxField::GenSetCookie() const
 {
-    return QStringLiteral("   if (document.TarvFORM.") + Name + QStringLiteral(".checked) cookie_") + Name
-        + QStringLiteral(" = '") + Name + QStringLiteral("=true';") + CRLF
-        + QStringLiteral("   else cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=false';") + CRLF
-        + QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
+    return QStringLiteral("   if (document.TarvFORM.") + Name + QStringLiteral(".checked) cookie_") + Name +
+           QStringLiteral(" = '") + Name + QStringLiteral("=true';") + CRLF + QStringLiteral("   else cookie_") + Name +
+           QStringLiteral(" = '") + Name + QStringLiteral("=false';") + CRLF +
+           QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
 }
 
 void TCheckBoxField::SetXMLNode(TXmlElement &itemNode) const

@@ -4,7 +4,7 @@
 
 QString TCheckBoxFieldSimple::GenCode(bool bCSS) const
 {
-    return QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"")
-        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ")
-        + Beschriftung + QStringLiteral("<br>") + GenText::CRLF;
+    return QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"") +
+           GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ") +
+           Beschriftung + QStringLiteral("<br>") + GenText::CRLF;
 }

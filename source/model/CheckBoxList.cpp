@@ -21,14 +21,16 @@ QString TCheckBoxList::GenScript(const TGenContext &ctx) const
 {
     QString s;
     if (Pflicht) {
-        const QString message = Meldung.isEmpty()
-            ? GenText::jsString(ctx.text(QStringLiteral("txtCheckboxList0")) + QStringLiteral(" \"") + Beschriftung
-                                + QStringLiteral("\" ") + ctx.text(QStringLiteral("txtCheckboxList1")))
-            : GenText::jsString(Meldung);
+        const QString message =
+            Meldung.isEmpty()
+                ? GenText::jsString(ctx.text(QStringLiteral("txtCheckboxList0")) + QStringLiteral(" \"") +
+                                    Beschriftung + QStringLiteral("\" ") + ctx.text(QStringLiteral("txtCheckboxList1")))
+                : GenText::jsString(Meldung);
         s += QStringLiteral("{") + CRLF;
         s += QStringLiteral("\t  $check = false;") + CRLF;
         for (const auto &box : ListCheckboxes)
-            s += QStringLiteral("\tif (document.TarvFORM.") + box->Name + QStringLiteral(".checked) $check = true;") + CRLF;
+            s += QStringLiteral("\tif (document.TarvFORM.") + box->Name + QStringLiteral(".checked) $check = true;") +
+                 CRLF;
         s += QStringLiteral("\tif ($check==false)") + CRLF;
         s += QStringLiteral("\t{") + CRLF;
         s += QStringLiteral("\t\talert(\"") + message + QStringLiteral("\");") + CRLF;

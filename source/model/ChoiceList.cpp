@@ -6,8 +6,8 @@ QStringList splitChoiceList(const QString &text)
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')
-                         || text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n')))
+        while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t') ||
+                         text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n')))
             ++i;
         QString entry;
         while (i < n) {

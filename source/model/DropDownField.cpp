@@ -9,8 +9,8 @@ using GenText::CRLF;
 QString TDropDownField::GenCode(bool bCSS) const
 {
     QString s = RowHead();
-    s += QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"")
-        + ClassPiece(bCSS) + QStringLiteral(">");
+    s += QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"") +
+         ClassPiece(bCSS) + QStringLiteral(">");
     for (const QString &entry : splitChoiceList(Felder))
         s += QStringLiteral("<option>") + entry + QStringLiteral("</option>") + CRLF;
     s += QStringLiteral("</select> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
@@ -20,14 +20,14 @@ QString TDropDownField::GenCode(bool bCSS) const
 QString TDropDownField::GenScript(const TGenContext &) const
 {
     // In a drop-down the first entry stands for "nothing chosen"; a list box gives -1.
-    const QString threshold = (Groesse == QLatin1String("0") || Groesse == QLatin1String("1"))
-        ? QStringLiteral("1") : QStringLiteral("0");
-    const QString message = Meldung.isEmpty()
-        ? GenText::jsString(QStringLiteral("Bitte wählen Sie etwas im Feld ") + Beschriftung + QStringLiteral(" aus!"))
-        : GenText::jsString(Meldung);
+    const QString threshold =
+        (Groesse == QLatin1String("0") || Groesse == QLatin1String("1")) ? QStringLiteral("1") : QStringLiteral("0");
+    const QString message = Meldung.isEmpty() ? GenText::jsString(QStringLiteral("Bitte wählen Sie etwas im Feld ") +
+                                                                  Beschriftung + QStringLiteral(" aus!"))
+                                              : GenText::jsString(Meldung);
     QString s;
-    s += QStringLiteral("if (document.TarvFORM.") + Name + QStringLiteral(".selectedIndex < ") + threshold
-        + QStringLiteral(")") + CRLF;
+    s += QStringLiteral("if (document.TarvFORM.") + Name + QStringLiteral(".selectedIndex < ") + threshold +
+         QStringLiteral(")") + CRLF;
     s += QStringLiteral("{") + CRLF;
     s += QStringLiteral("alert(\"") + message + QStringLiteral("\");") + CRLF;
     s += QStringLiteral("document.TarvFORM.") + Name + QStringLiteral(".focus();") + CRLF;
@@ -39,15 +39,15 @@ QString TDropDownField::GenScript(const TGenContext &) const
 QString TDropDownField::GenSetCookieValues() const
 {
     // Without a stored index the list keeps its own first selection.
-    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\")) document.TarvFORM.") + Name
-        + QStringLiteral(".selectedIndex = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF + CRLF;
+    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\")) document.TarvFORM.") + Name +
+           QStringLiteral(".selectedIndex = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF + CRLF;
 }
 
 QString TDropDownField::GenSetCookie() const
 {
-    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + document.TarvFORM.")
-        + Name + QStringLiteral(".selectedIndex;") + CRLF
-        + QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
+    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name +
+           QStringLiteral("=' + document.TarvFORM.") + Name + QStringLiteral(".selectedIndex;") + CRLF +
+           QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
 }
 
 void TDropDownField::SetXMLNode(TXmlElement &itemNode) const

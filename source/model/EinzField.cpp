@@ -8,9 +8,9 @@ using GenText::CRLF;
 QString TEinzField::GenCode(bool bCSS) const
 {
     QString s = RowHead();
-    s += QStringLiteral("<input type=\"text\" name=\"") + Name + QStringLiteral("\" value=\"")
-        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse
-        + QStringLiteral("\" maxlength=\"") + maxLaenge + QStringLiteral("\"");
+    s += QStringLiteral("<input type=\"text\" name=\"") + Name + QStringLiteral("\" value=\"") +
+         GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\" maxlength=\"") +
+         maxLaenge + QStringLiteral("\"");
     s += ClassPiece(bCSS);
     if (VorgabeLoeschen)
         s += QStringLiteral(" onfocus=\"this.value = '';\"");
@@ -23,16 +23,16 @@ QString TEinzField::GenScript(const TGenContext &ctx) const
     const QString f = QStringLiteral("document.TarvFORM.") + Name;
     switch (PflichtFeldTyp) {
     case 1:
-        return CheckWithTail(QStringLiteral("if(!") + f
-                                 + QStringLiteral(".value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))"),
+        return CheckWithTail(QStringLiteral("if(!") + f +
+                                 QStringLiteral(".value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))"),
                              ctx);
     case 2:
-        return CheckWithTail(QStringLiteral("if((isNaN(str_replace(\",\",\".\",") + f
-                                 + QStringLiteral(".value))) || (") + f + QStringLiteral(".value == \"\"))"),
+        return CheckWithTail(QStringLiteral("if((isNaN(str_replace(\",\",\".\",") + f +
+                                 QStringLiteral(".value))) || (") + f + QStringLiteral(".value == \"\"))"),
                              ctx);
     case 3:
-        return CheckWithTail(QStringLiteral("if(") + f + QStringLiteral(".value.length < ")
-                                 + QString::number(MinPflichtLaenge) + QStringLiteral(")"),
+        return CheckWithTail(QStringLiteral("if(") + f + QStringLiteral(".value.length < ") +
+                                 QString::number(MinPflichtLaenge) + QStringLiteral(")"),
                              ctx);
     default:
         // -1 (no type chosen) and values no dialog offers check for an empty entry.

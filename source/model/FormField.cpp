@@ -18,8 +18,8 @@ QString TFormField::GenSetCookie() const
 
 QString TFormField::RowHead() const
 {
-    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + Beschriftung
-        + QStringLiteral("</td>") + CRLF + QStringLiteral("<td class=\"my\">") + CRLF;
+    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + Beschriftung +
+           QStringLiteral("</td>") + CRLF + QStringLiteral("<td class=\"my\">") + CRLF;
 }
 
 QString TFormField::ClassPiece(bool bCSS)
@@ -36,12 +36,10 @@ QString TFormField::CheckMessage(const TGenContext &ctx, const QString &key1, co
 
 QString TFormField::CheckWithTail(const QString &condition, const TGenContext &ctx) const
 {
-    return condition + QStringLiteral("  {") + CRLF
-        + QStringLiteral("alert(\"") + CheckMessage(ctx, QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4"))
-        + QStringLiteral("\");") + CRLF
-        + QStringLiteral("document.TarvFORM.") + Name + QStringLiteral(".focus();") + CRLF
-        + QStringLiteral("return false;") + CRLF
-        + QStringLiteral("}") + CRLF;
+    return condition + QStringLiteral("  {") + CRLF + QStringLiteral("alert(\"") +
+           CheckMessage(ctx, QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")) + QStringLiteral("\");") +
+           CRLF + QStringLiteral("document.TarvFORM.") + Name + QStringLiteral(".focus();") + CRLF +
+           QStringLiteral("return false;") + CRLF + QStringLiteral("}") + CRLF;
 }
 
 QString TFormField::EmptyCheck(const TGenContext &ctx) const
@@ -52,13 +50,13 @@ QString TFormField::EmptyCheck(const TGenContext &ctx) const
 QString TFormField::TextCookieValues() const
 {
     // Only a stored value is put back: on a first visit the default text stays.
-    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\")) document.TarvFORM.") + Name
-        + QStringLiteral(".value = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF + CRLF;
+    return QStringLiteral("   if (GetCookie(\"") + Name + QStringLiteral("\")) document.TarvFORM.") + Name +
+           QStringLiteral(".value = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF + CRLF;
 }
 
 QString TFormField::TextCookie() const
 {
-    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name
-        + QStringLiteral("=' + escape(document.TarvFORM.") + Name + QStringLiteral(".value);") + CRLF
-        + QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
+    return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name +
+           QStringLiteral("=' + escape(document.TarvFORM.") + Name + QStringLiteral(".value);") + CRLF +
+           QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
 }

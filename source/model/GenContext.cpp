@@ -4,10 +4,8 @@
 #include "shared/tools/LanguageIni.h"
 
 TGenContext::TGenContext()
-    : numbers(TNumberLocale::current())
-    , lang([](const QString &key) { return LanguageIni::text(key); })
-{
-}
+    : numbers(TNumberLocale::current()), lang([](const QString &key) { return LanguageIni::text(key); })
+{}
 
 QString TGenContext::text(const QString &key) const
 {

@@ -9,12 +9,24 @@ QString jsString(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case 0x2028: out += QLatin1String("\\u2028"); break;
-        case 0x2029: out += QLatin1String("\\u2029"); break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case 0x2028:
+            out += QLatin1String("\\u2028");
+            break;
+        case 0x2029:
+            out += QLatin1String("\\u2029");
+            break;
         case '/':
             // "</script>" inside a literal would end the script element.
             if (i > 0 && text.at(i - 1) == QLatin1Char('<'))
@@ -22,7 +34,8 @@ QString jsString(const QString &text)
             else
                 out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;
@@ -39,7 +52,7 @@ QString scriptPrice(double value, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
-    QString s = QString::asprintf("%.*f", decimals, value);
+    QString s = QString::number(value, 'f', decimals);
     // "-0.00" is no surcharge.
     if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - 1 - (decimals > 0 ? 1 : 0))
         s.remove(0, 1);

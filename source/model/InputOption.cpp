@@ -6,10 +6,10 @@
 QString TInputOption::generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                                    const TGenContext &) const
 {
-    return Frame(artikel, QStringLiteral("<input type=\"text\" name=\"") + ControlName(fieldNo, optNo)
-                              + QStringLiteral("\" value=\"") + GenText::htmlAttr(defaultWert) + QStringLiteral("\"")
-                              + (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">")
-                              + GenText::CRLF);
+    return Frame(artikel, QStringLiteral("<input type=\"text\" name=\"") + ControlName(fieldNo, optNo) +
+                              QStringLiteral("\" value=\"") + GenText::htmlAttr(defaultWert) + QStringLiteral("\"") +
+                              (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">") +
+                              GenText::CRLF);
 }
 
 void TInputOption::saveToXMLNode(TXmlElement &node) const

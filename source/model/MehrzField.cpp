@@ -8,19 +8,19 @@ using GenText::CRLF;
 QString TMehrzField::GenCode(bool bCSS) const
 {
     const QString keyHandler = maxLaenge.isEmpty()
-        ? QString()
-        : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ");
+                                   ? QString()
+                                   : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ");
     const QString cls = ClassPiece(bCSS);
     QString s = RowHead();
-    s += QStringLiteral("<textarea name=\"") + Name + QStringLiteral("\" cols=\"") + Breite
-        + QStringLiteral("\" rows=\"") + Hoehe + QStringLiteral("\"") + cls;
+    s += QStringLiteral("<textarea name=\"") + Name + QStringLiteral("\" cols=\"") + Breite +
+         QStringLiteral("\" rows=\"") + Hoehe + QStringLiteral("\"") + cls;
     if (VorgabeLoeschen)
         s += QStringLiteral(" onfocus=\"this.value = '';\"");
     s += keyHandler + QStringLiteral(">") + Vorgabewert + QStringLiteral("</textarea> ") + BeschriftungNach;
     if (zeichenAnzeige)
-        s += QStringLiteral("<br><input name=\"anzeige_") + Name
-            + QStringLiteral("\" type=\"text\" size=\"8\" readonly value=\"") + GenText::htmlAttr(maxLaenge)
-            + QStringLiteral("\"") + cls + QStringLiteral("> ") + zeichenAnzeigeText;
+        s += QStringLiteral("<br><input name=\"anzeige_") + Name +
+             QStringLiteral("\" type=\"text\" size=\"8\" readonly value=\"") + GenText::htmlAttr(maxLaenge) +
+             QStringLiteral("\"") + cls + QStringLiteral("> ") + zeichenAnzeigeText;
     s += QStringLiteral("</td></tr>") + CRLF;
     return s;
 }
@@ -62,8 +62,8 @@ QString TMehrzField::GenScriptLength() const
     s += QStringLiteral("\t{") + CRLF;
     s += QStringLiteral("\t\t") + accepted + QStringLiteral(" = ") + f + QStringLiteral(".value;") + CRLF;
     if (zeichenAnzeige)
-        s += QStringLiteral(" \t\twindow.document.TarvFORM.anzeige_") + Name + QStringLiteral(".value = ") + maxLaenge
-            + QStringLiteral("-") + f + QStringLiteral(".value.length;") + CRLF;
+        s += QStringLiteral(" \t\twindow.document.TarvFORM.anzeige_") + Name + QStringLiteral(".value = ") + maxLaenge +
+             QStringLiteral("-") + f + QStringLiteral(".value.length;") + CRLF;
     s += QStringLiteral("\t}") + CRLF;
     s += QStringLiteral("}") + CRLF;
     s += QStringLiteral("//--></script>") + CRLF;

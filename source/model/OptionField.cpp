@@ -43,7 +43,8 @@ QString TOptionField::Frame(const TArtikelField &artikel, const QString &control
 {
     if (artikel.optionenNebeneinander)
         return beschriftung + QLatin1Char(' ') + control + CRLF;
-    return QStringLiteral("<p>") + beschriftung + QStringLiteral("<br>") + CRLF + control + QStringLiteral("</p>") + CRLF;
+    return QStringLiteral("<p>") + beschriftung + QStringLiteral("<br>") + CRLF + control + QStringLiteral("</p>") +
+           CRLF;
 }
 
 QString TOptionField::ControlName(int fieldNo, int optNo)

@@ -8,9 +8,9 @@ using GenText::CRLF;
 QString TPassField::GenCode(bool bCSS) const
 {
     QString s = RowHead();
-    s += QStringLiteral("<input type=\"password\" name=\"") + Name + QStringLiteral("\" value=\"")
-        + GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse
-        + QStringLiteral("\" maxlength=\"") + maxLaenge + QStringLiteral("\"");
+    s += QStringLiteral("<input type=\"password\" name=\"") + Name + QStringLiteral("\" value=\"") +
+         GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\" maxlength=\"") +
+         maxLaenge + QStringLiteral("\"");
     s += ClassPiece(bCSS);
     if (VorgabeLoeschen)
         s += QStringLiteral(" onfocus=\"this.value = '';\"");

@@ -10,8 +10,8 @@ QString TRadioField::GenCode(bool bCSS) const
 {
     QString s = RowHead();
     for (const QString &entry : splitChoiceList(Felder)) {
-        s += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"")
-            + GenText::htmlAttr(entry) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral(">") + entry;
+        s += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"") +
+             GenText::htmlAttr(entry) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral(">") + entry;
         if (!singleline)
             s += QStringLiteral("<br>");
         s += CRLF;
@@ -22,9 +22,9 @@ QString TRadioField::GenCode(bool bCSS) const
 
 QString TRadioField::GenScript(const TGenContext &ctx) const
 {
-    const QString message = Meldung.isEmpty()
-        ? GenText::jsString(ctx.text(QStringLiteral("txtRadioButtons0")) + QLatin1Char(' ') + Beschriftung + QLatin1Char(' '))
-        : GenText::jsString(Meldung);
+    const QString message = Meldung.isEmpty() ? GenText::jsString(ctx.text(QStringLiteral("txtRadioButtons0")) +
+                                                                  QLatin1Char(' ') + Beschriftung + QLatin1Char(' '))
+                                              : GenText::jsString(Meldung);
     const QString f = QStringLiteral("document.TarvFORM.") + Name;
     QString s = QStringLiteral("var Option = false;") + CRLF;
     if (splitChoiceList(Felder).size() >= 2) {
@@ -55,11 +55,11 @@ QString TRadioField::GenSetCookieValues() const
     const QString var = QStringLiteral("i") + Name;
     QString s = QStringLiteral("    ") + var + QStringLiteral(" = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF;
     if (count >= 2)
-        s += QStringLiteral("if (") + var + QStringLiteral(" != \"\")   document.TarvFORM.") + Name + QStringLiteral("[")
-            + var + QStringLiteral("].checked  = true;") + CRLF + CRLF;
+        s += QStringLiteral("if (") + var + QStringLiteral(" != \"\")   document.TarvFORM.") + Name +
+             QStringLiteral("[") + var + QStringLiteral("].checked  = true;") + CRLF + CRLF;
     else
-        s += QStringLiteral("if (") + var + QStringLiteral(" == \"0\")   document.TarvFORM.") + Name
-            + QStringLiteral(".checked  = true;") + CRLF + CRLF;
+        s += QStringLiteral("if (") + var + QStringLiteral(" == \"0\")   document.TarvFORM.") + Name +
+             QStringLiteral(".checked  = true;") + CRLF + CRLF;
     return s;
 }
 
@@ -75,7 +75,8 @@ QString TRadioField::GenSetCookie() const
         s += QStringLiteral("\t\t{") + CRLF;
         s += QStringLiteral("\t\t  if (") + f + QStringLiteral("[i].checked)") + CRLF;
         s += QStringLiteral("\t\t  {") + CRLF;
-        s += QStringLiteral("\t\t      cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + i;") + CRLF;
+        s += QStringLiteral("\t\t      cookie_") + Name + QStringLiteral(" = '") + Name + QStringLiteral("=' + i;") +
+             CRLF;
         s += QStringLiteral("\t\t      document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF;
         s += QStringLiteral("\t\t  }") + CRLF;
         s += QStringLiteral("\t\t}") + CRLF + CRLF;

@@ -9,8 +9,8 @@ using GenText::CRLF;
 QString TSelectOption::generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                                     const TGenContext &) const
 {
-    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"")
-        + (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">") + CRLF;
+    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
+                      (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">") + CRLF;
     for (const QString &entry : splitChoiceList(defaultWert))
         control += QStringLiteral("<option>") + entry + QStringLiteral("</option>") + CRLF;
     control += QStringLiteral("</select>") + CRLF;

@@ -11,15 +11,15 @@ TSelectPriceOption::~TSelectPriceOption() = default;
 QString TSelectPriceOption::generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                                          const TGenContext &ctx) const
 {
-    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"")
-        + (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral("  onchange=\"preisUpdateArt();\">")
-        + CRLF;
+    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
+                      (css ? QStringLiteral(" class=\"field\"") : QString()) +
+                      QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
     for (const auto &e : elements) {
         // The form mailer reads the price after "#": always "." and no grouping.
         const QString value = e->name + QLatin1Char('#') + GenText::scriptPrice(e->preis, ctx.numbers.currencyDecimals);
-        control += QStringLiteral("<option value=\"") + GenText::htmlAttr(value) + QStringLiteral("\">") + e->name
-            + QStringLiteral(" - ") + NumberFormat::money(e->preis, ctx.numbers) + QLatin1Char(' ') + ctx.currency
-            + QStringLiteral("</option>") + CRLF;
+        control += QStringLiteral("<option value=\"") + GenText::htmlAttr(value) + QStringLiteral("\">") + e->name +
+                   QStringLiteral(" - ") + NumberFormat::money(e->preis, ctx.numbers) + QLatin1Char(' ') +
+                   ctx.currency + QStringLiteral("</option>") + CRLF;
     }
     control += QStringLiteral("</select>") + CRLF;
     return Frame(artikel, control);
@@ -33,9 +33,9 @@ QString TSelectPriceOption::generateAdditionalPHPFunctions(int fieldNo, int optN
     s += QStringLiteral("      {") + CRLF;
     s += QStringLiteral("      var opt = 0;") + CRLF;
     for (size_t k = 0; k < elements.size(); ++k)
-        s += QStringLiteral("      if (document.TarvFORM.") + control + QStringLiteral(".selectedIndex == ")
-            + QString::number(k) + QStringLiteral(") opt = ") + NumberFormat::generalScript(elements[k]->preis)
-            + QStringLiteral(";") + CRLF;
+        s += QStringLiteral("      if (document.TarvFORM.") + control + QStringLiteral(".selectedIndex == ") +
+             QString::number(k) + QStringLiteral(") opt = ") + NumberFormat::generalScript(elements[k]->preis) +
+             QStringLiteral(";") + CRLF;
     s += QStringLiteral("      return opt;") + CRLF;
     s += QStringLiteral("    }") + CRLF;
     return s;

@@ -7,9 +7,9 @@ using GenText::CRLF;
 
 QString TZwField::GenCode(bool) const
 {
-    return QStringLiteral("<tr>") + CRLF
-        + QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">") + Beschriftung
-        + QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
+    return QStringLiteral("<tr>") + CRLF +
+           QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">") + Beschriftung +
+           QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
 }
 
 QString TZwField::GenScript(const TGenContext &) const

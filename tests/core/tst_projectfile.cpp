@@ -1,3 +1,4 @@
+#include "common/ScriptedMessages.h"
 #include "main/ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/CheckBoxField.h"
@@ -14,7 +15,6 @@
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
 #include "shared/tools/TarvPlatform.h"
-#include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
 
 #include <QDir>
@@ -28,19 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Records what would have been shown instead of opening a window.
-class TRecordingMessages final : public TMessageBackend
-{
-public:
-    void showMessage(const QString &text) override { shown << text; }
-    int showAlert(const QString &text, TAlertStyle, const QStringList &) override
-    {
-        shown << text;
-        return 0;
-    }
-    QStringList shown;
-};
 
 const QString kMissing = QStringLiteral("<missing>");
 
@@ -257,7 +244,7 @@ class TestProjectFile : public QObject
 {
     Q_OBJECT
 
-    TRecordingMessages m_messages;
+    TScriptedMessages m_messages;
     QTemporaryDir m_dir;
 
     QString tempFile(const QString &name) const { return m_dir.filePath(name); }
@@ -267,14 +254,12 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
-        UserMessages::install(&m_messages);
     }
     void init()
     {
-        m_messages.shown.clear();
+        m_messages.clear();
         QLocale::setDefault(QLocale::c());
     }
-    void cleanupTestCase() { UserMessages::install(nullptr); }
 
     void getXmlLineBreaksAndDefaults()
     {
@@ -327,7 +312,7 @@ private Q_SLOTS:
         project.ListArtikel.push_back(std::make_unique<TArtikelField>());
         project.ExtSettings.CalendarDesign.cboFont = QStringLiteral("bleibt");
         QVERIFY(ProjectFile::LoadXML(path, project, {QStringLiteral("https://a.example/fm.php")}));
-        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(m_messages.texts().isEmpty());
 
         // Every setting comes from the file: nothing of the previous project is inherited.
         TSettingsValues expected;
@@ -371,7 +356,7 @@ private Q_SLOTS:
 
         TProject loaded;
         QVERIFY(ProjectFile::LoadXML(path, loaded));
-        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(m_messages.texts().isEmpty());
         QCOMPARE(loaded.settings, original.settings);
         QCOMPARE(loaded.ExtSettings, original.ExtSettings);
         QCOMPARE(ProjectFile::SaveFile(loaded, path), QString());
@@ -396,7 +381,7 @@ private Q_SLOTS:
 
         TProject loaded = currentProject();
         QVERIFY(ProjectFile::LoadXML(path, loaded));
-        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(m_messages.texts().isEmpty());
         QCOMPARE(ProjectFile::SaveFile(loaded, path), QString());
         QCOMPARE(readAll(path), first);
 
@@ -633,7 +618,7 @@ private Q_SLOTS:
             QVERIFY(ProjectFile::LoadXML(path, p));
             QCOMPARE(bytesOf(p), canonical);
         }
-        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(m_messages.texts().isEmpty());
     }
 
     void elementOutcomes_data()
@@ -742,12 +727,13 @@ private Q_SLOTS:
         const bool ok = ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")});
         if (check.isEmpty()) {
             QVERIFY(!ok);
-            QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+            QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
+        QVERIFY(!m_messages.shown.first().alert);
             QCOMPARE(bytesOf(project), before);
             return;
         }
         QVERIFY(ok);
-        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(m_messages.texts().isEmpty());
         const TXmlElement saved = ProjectFile::ToXml(project);
         QCOMPARE(saved.find(QStringLiteral("FileContent"))->childText(check), expected);
         // The calendar design is not in the file and survives any load.
@@ -802,7 +788,8 @@ private Q_SLOTS:
         project.ListArtikel.back()->name = QStringLiteral("bleibt");
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")}));
-        QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
+        QVERIFY(!m_messages.shown.first().alert);
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -829,7 +816,8 @@ private Q_SLOTS:
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
+        QVERIFY(!m_messages.shown.first().alert);
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -844,7 +832,8 @@ private Q_SLOTS:
         }
         TProject project;
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(m_messages.shown, QStringList{ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
+        QVERIFY(!m_messages.shown.first().alert);
         QFile::remove(path);
     }
 

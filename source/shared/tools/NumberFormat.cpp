@@ -98,9 +98,17 @@ QString general(double value, QChar decimalSeparator)
     return negative ? QLatin1Char('-') + out : out;
 }
 
+// Only the separator, without working out the money patterns: saving a large project
+// formats many numbers.
+static QChar currentDecimalSeparator()
+{
+    const QString dec = QLocale().decimalPoint();
+    return dec.isEmpty() ? QLatin1Char('.') : dec.at(0);
+}
+
 QString general(double value)
 {
-    return general(value, TNumberLocale::current().decimalSeparator);
+    return general(value, currentDecimalSeparator());
 }
 
 QString generalScript(double value)
@@ -218,7 +226,7 @@ std::optional<double> parse(const QString &text, QChar decimalSeparator)
 
 std::optional<double> parse(const QString &text)
 {
-    return parse(text, TNumberLocale::current().decimalSeparator);
+    return parse(text, currentDecimalSeparator());
 }
 
 std::optional<double> parseAnySeparator(const QString &text)

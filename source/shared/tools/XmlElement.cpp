@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <unordered_map>
+
 TXmlElement::TXmlElement(QString name, QString text) : m_name(std::move(name)), m_text(std::move(text)) { }
 
 TXmlElement::TXmlElement(const TXmlElement &other) : m_name(other.m_name), m_text(other.m_text)
@@ -76,69 +78,100 @@ namespace XmlDocument {
 
 namespace {
 
-bool isXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-void appendEscaped(QString &out, const QString &text)
+// Appends `text` escaped, copying runs of ordinary characters in one piece.
+void appendEscaped(QString &out, QStringView text)
 {
     const qsizetype n = text.size();
+    qsizetype run = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            out += ch;
-            out += text.at(++i);
+        const char16_t c = text[i].unicode();
+        if ((c >= 0x20 && c < 0xD800 && c != '&' && c != '<' && c != '>') || c == '\t' || c == '\n'
+            || (c >= 0xE000 && c <= 0xFFFD))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
             continue;
         }
-        if (ch.isSurrogate() || !isXmlChar(ch.unicode()))
-            continue;
-        switch (ch.unicode()) {
+        out += text.mid(run, i - run);
+        run = i + 1;
+        switch (c) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
         case '\r': out += QLatin1String("&#xD;"); break;
-        default: out += ch;
+        default: break; // not an XML 1.0 character: dropped
         }
     }
+    out += text.mid(run);
 }
 
-QString cleanName(const QString &name)
+void appendIndent(QString &out, int level)
 {
-    QString out;
-    appendEscaped(out, name);
-    return out;
+    for (int i = 0; i < level; ++i)
+        out += QLatin1String("  ");
 }
 
 void writeElement(QString &out, const TXmlElement &e, int level)
 {
-    const QString indent(level * 2, QLatin1Char(' '));
-    const QString name = cleanName(e.name());
-    out += indent;
+    appendIndent(out, level);
+    out += QLatin1Char('<');
+    appendEscaped(out, e.name());
     if (e.childCount() == 0) {
         if (e.text().isEmpty()) {
-            out += QLatin1Char('<') + name + QLatin1String("/>");
+            out += QLatin1String("/>");
         } else {
-            out += QLatin1Char('<') + name + QLatin1Char('>');
+            out += QLatin1Char('>');
             appendEscaped(out, e.text());
-            out += QLatin1String("</") + name + QLatin1Char('>');
+            out += QLatin1String("</");
+            appendEscaped(out, e.name());
+            out += QLatin1Char('>');
         }
         return;
     }
-    out += QLatin1Char('<') + name + QLatin1Char('>');
+    out += QLatin1Char('>');
     for (int i = 0; i < e.childCount(); ++i) {
         out += QLatin1Char('\n');
         writeElement(out, e.child(i), level + 1);
     }
-    out += QLatin1Char('\n') + indent + QLatin1String("</") + name + QLatin1Char('>');
+    out += QLatin1Char('\n');
+    appendIndent(out, level);
+    out += QLatin1String("</");
+    appendEscaped(out, e.name());
+    out += QLatin1Char('>');
 }
+
+bool isBlank(QStringView text)
+{
+    for (QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// Element names repeat throughout a file: share one string per name.
+class TNamePool
+{
+public:
+    QString get(QStringView name)
+    {
+        const size_t h = qHash(name);
+        auto range = m_names.equal_range(h);
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second == name)
+                return it->second;
+        return m_names.emplace(h, name.toString())->second;
+    }
+
+private:
+    std::unordered_multimap<size_t, QString> m_names;
+};
 
 } // namespace
 
 QString escapeText(const QString &text)
 {
     QString out;
+    out.reserve(text.size());
     appendEscaped(out, text);
     return out;
 }
@@ -156,6 +189,7 @@ TXmlElement fromBytes(const QByteArray &bytes)
     // when the tree is later copied, written or destroyed.
     constexpr size_t kMaxDepth = 256;
     QXmlStreamReader reader(bytes);
+    TNamePool names;
     std::vector<TXmlElement *> stack;
     TXmlElement root;
     bool haveRoot = false;
@@ -166,7 +200,7 @@ TXmlElement fromBytes(const QByteArray &bytes)
             if (stack.empty()) {
                 if (haveRoot)
                     throw TXmlError(QStringLiteral("Mehr als ein Wurzelelement."));
-                root = TXmlElement(reader.name().toString());
+                root = TXmlElement(names.get(reader.name()));
                 haveRoot = true;
                 stack.push_back(&root);
             } else {
@@ -174,14 +208,14 @@ TXmlElement fromBytes(const QByteArray &bytes)
                     throw TXmlError(QStringLiteral("Die Elemente sind zu tief verschachtelt."));
                 TXmlElement *parent = stack.back();
                 // Text that is only layout between elements carries no meaning.
-                if (parent->childCount() == 0 && parent->text().trimmed().isEmpty())
+                if (parent->childCount() == 0 && isBlank(parent->text()))
                     parent->setText(QString());
-                stack.push_back(&parent->addChild(reader.name().toString()));
+                stack.push_back(&parent->addChild(names.get(reader.name())));
             }
             break;
         case QXmlStreamReader::EndElement: {
             TXmlElement *e = stack.back();
-            if (e->childCount() > 0 && e->text().trimmed().isEmpty())
+            if (e->childCount() > 0 && isBlank(e->text()))
                 e->setText(QString());
             stack.pop_back();
             break;

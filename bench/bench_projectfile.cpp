@@ -1,0 +1,126 @@
+// Saves and opens projects of many articles and reports time and peak memory.
+//   bench_projectfile            runs 1,000 and 10,000 articles, each in a process of its own
+//   bench_projectfile <count> [copy-to]   one size, optionally keeping the file
+#include "main/ProjectFile.h"
+#include "model/ArtikelField.h"
+#include "model/EinzField.h"
+#include "model/InputOption.h"
+#include "model/Project.h"
+#include "model/SelectOption.h"
+#include "model/SelectPriceOption.h"
+#include "shared/tools/UserMessages.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long peakRssKb()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Articles as a shop keeps them: a description, a link, and a few options of every kind.
+TProject makeProject(int articles)
+{
+    TProject p;
+    for (int i = 0; i < 20; ++i) {
+        auto f = std::make_unique<TEinzField>();
+        f->Name = QStringLiteral("feld%1").arg(i);
+        f->Beschriftung = QStringLiteral("Feld %1:").arg(i);
+        f->Groesse = QStringLiteral("30");
+        p.ListField.push_back(std::move(f));
+    }
+    for (int i = 0; i < articles; ++i) {
+        auto a = std::make_unique<TArtikelField>();
+        a->name = QStringLiteral("Artikel Nummer %1").arg(i);
+        a->artikelNummer = QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0'));
+        a->beschreibung = QStringLiteral("Eine Beschreibung mit zwei Zeilen,\r\ndamit etwas zu lesen ist & <b>mehr</b>.");
+        a->preis = 9.95 + i;
+        a->mwst = i % 2 ? 19 : 7;
+        a->artikelTyp = i % 3;
+        a->link = QStringLiteral("https://shop.example.com/artikel/%1").arg(i);
+        a->linklabel = QStringLiteral("Details");
+        auto input = std::make_unique<TInputOption>();
+        input->beschriftung = QStringLiteral("Gravur");
+        a->listOptionen.push_back(std::move(input));
+        auto select = std::make_unique<TSelectOption>();
+        select->beschriftung = QStringLiteral("Größe");
+        select->defaultWert = QStringLiteral("S#M#L#XL");
+        a->listOptionen.push_back(std::move(select));
+        auto price = std::make_unique<TSelectPriceOption>();
+        price->beschriftung = QStringLiteral("Farbe");
+        for (int k = 0; k < 3; ++k) {
+            auto e = std::make_unique<TPriceOptionElement>();
+            e->name = QStringLiteral("Farbe %1").arg(k);
+            e->preis = k * 1.5;
+            price->elements.push_back(std::move(e));
+        }
+        a->listOptionen.push_back(std::move(price));
+        p.ListArtikel.push_back(std::move(a));
+    }
+    return p;
+}
+
+int runOne(int articles, const QString &keep)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.kmo"));
+    const long baseKb = peakRssKb();
+    const TProject project = makeProject(articles);
+    const long builtKb = peakRssKb();
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = ProjectFile::SaveFile(project, path);
+    const qint64 saveMs = timer.elapsed();
+    const long savedKb = peakRssKb();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    TProject loaded;
+    timer.restart();
+    const bool ok = ProjectFile::LoadXML(path, loaded);
+    const qint64 loadMs = timer.elapsed();
+    const long loadedKb = peakRssKb();
+    if (!ok || loaded.ListArtikel.size() != size_t(articles))
+        return 1;
+    if (!keep.isEmpty())
+        QFile::copy(path, keep);
+
+    std::printf("%6d articles  file %6.1f MB  save %5lld ms  load %5lld ms  "
+                "peak RSS: start %ld MB, project built %ld MB, after save %ld MB, after load %ld MB\n",
+                articles, QFileInfo(path).size() / 1048576.0, saveMs, loadMs, baseKb / 1024, builtKb / 1024,
+                savedKb / 1024, loadedKb / 1024);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1)
+        return runOne(args.at(1).toInt(), args.value(2));
+    int rc = 0;
+    for (int n : {1000, 10000}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QString::number(n)});
+        child.waitForFinished(-1);
+        rc |= child.exitCode();
+    }
+    return rc;
+}

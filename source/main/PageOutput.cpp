@@ -1,5 +1,6 @@
 #include "PageOutput.h"
 
+#include "model/GenHTML.h"
 #include "model/Project.h"
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
@@ -22,9 +23,10 @@ QString TPageOutput::GenerateHTML()
     return page;
 }
 
-QString TPageOutput::generatePage(const TProject &)
+QString TPageOutput::generatePage(const TProject &project)
 {
-    throw TFileError(QStringLiteral("Der Seitengenerator ist noch nicht eingebunden."));
+    TGenHTML generator(project);
+    return generator.GenCode();
 }
 
 QString TPageOutput::previewPath()

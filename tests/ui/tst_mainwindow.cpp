@@ -766,6 +766,36 @@ private Q_SLOTS:
         QVERIFY(memo->toPlainText().endsWith(QStringLiteral("Run %1").arg(m_generated)));
     }
 
+    // The real generator: the "HTML-Code" tab shows the page, a new one on every click; the
+    // exported file is UTF-8 with BOM and LF even when the page declares windows-1252.
+    void realPageInTheHtmlTab()
+    {
+        TScriptedMessages messages;
+        TfrmMain w;
+        w.show();
+        w.project().ExtSettings.encoding = QStringLiteral("windows-1252");
+        auto *tabs = control<QTabWidget>(w, "PageControl1");
+        auto *memo = control<QPlainTextEdit>(w, "memoHtml");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
+        const QString first = memo->toPlainText();
+        QVERIFY(first.contains(QStringLiteral("TarvFORM")));
+        QVERIFY(first.contains(QStringLiteral("windows-1252")));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
+        QVERIFY(memo->toPlainText() != first); // a new form id
+
+        memo->setPlainText(QStringLiteral("von Hand getippt"));
+        const QString file = path(QStringLiteral("echt.html"));
+        TFileDialog::setNextFileName(file);
+        w.pageOutput().actHTMLExecute();
+        const QByteArray bytes = readAll(file);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF<"));
+        QVERIFY(!bytes.contains('\r'));
+        QVERIFY(bytes.endsWith('\n'));
+        QVERIFY(!bytes.contains("von Hand getippt"));
+        QVERIFY(bytes.contains("\xE2\x82\xAC")); // the currency sign, in UTF-8
+        QVERIFY(messages.texts().isEmpty());
+    }
+
     // A preview that cannot be written is reported and no old page is opened.
     void failedPreviewIsReported()
     {

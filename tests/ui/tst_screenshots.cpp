@@ -32,10 +32,6 @@ private Q_SLOTS:
     {
         TScriptedMessages messages;
         TfrmMain window;
-        window.pageOutput().setGenerator([](const TProject &) {
-            return QStringLiteral(
-                "<!DOCTYPE html>\r\n<html>\r\n<body>\r\n<form name=\"TarvFORM\">\r\n</form>\r\n</body>\r\n</html>");
-        });
         window.openWhenShown({QStringLiteral(KALUMO_TEST_DATA "/ui/hofladen.kmo")});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

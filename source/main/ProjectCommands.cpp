@@ -82,7 +82,7 @@ TProjectCommands::SaveResult TProjectCommands::actSaveExecute()
     if (m_saved && !m_savePath.isEmpty()) {
         const QString error = ProjectFile::SaveFile(m_project, m_savePath);
         if (!error.isEmpty()) {
-            UserMessages::showMessage(error);
+            reportSaveError(m_savePath, error);
             return SaveResult::Failed;
         }
         return SaveResult::Saved;
@@ -112,7 +112,7 @@ TProjectCommands::SaveResult TProjectCommands::FileSave(const QString &path)
     // Bound to the new file only once it is really written.
     const QString error = ProjectFile::SaveFile(m_project, path);
     if (!error.isEmpty()) {
-        UserMessages::showMessage(error);
+        reportSaveError(path, error);
         return SaveResult::Failed;
     }
     m_saved = true;
@@ -125,6 +125,11 @@ QString TProjectCommands::askSavePath(const QString &initialFile)
 {
     const auto dialog = TOpenSaveDialogHelper::SaveDialogKMF(m_dialogOwner, initialFile);
     return dialog->Execute() ? dialog->FileName : QString();
+}
+
+void TProjectCommands::reportSaveError(const QString &path, const QString &error)
+{
+    UserMessages::showMessage(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(path, error));
 }
 
 bool TProjectCommands::queryClose()

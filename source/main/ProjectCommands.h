@@ -54,6 +54,8 @@ private:
     void setStatus(const QString &text);
     // The path chosen in the project save dialog; empty when cancelled.
     QString askSavePath(const QString &initialFile);
+    // A failed write leaves the previous file as it was; the user learns why.
+    static void reportSaveError(const QString &path, const QString &error);
     QStringList formMailers() const { return m_formMailers ? m_formMailers() : QStringList(); }
 
     TProject &m_project;

@@ -511,6 +511,9 @@ private Q_SLOTS:
             QCOMPARE(QFile::exists(target), written);
         if (!closes)
             QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+        if (messagesShown > 1)
+            QVERIFY(messages.texts().constLast().startsWith(
+                QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: ").arg(target)));
     }
 
     // The exit command asks the same question.

@@ -247,6 +247,23 @@ private Q_SLOTS:
         QCOMPARE(c->property("helpContext").toInt(), number);
     }
 
+    // A value a control cannot show is replaced by what the control shows: one state.
+    void valuesTheControlsCannotShow()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TSettingsValues &values = w->project().settings;
+        values.setText(QStringLiteral("edtSizeHeader"), QStringLiteral("gross"));
+        values.setIndex(QStringLiteral("cboMailFormat"), 7);
+        values.setText(QStringLiteral("memoTextEnde"), QStringLiteral("a\r\nb"));
+        w->settingsBinder().toControls();
+        QCOMPARE(values.text(QStringLiteral("edtSizeHeader")), QStringLiteral("0"));
+        QCOMPARE(control<QSpinBox>(*w, "edtSizeHeader")->value(), 0);
+        QCOMPARE(values.index(QStringLiteral("cboMailFormat")), -1);
+        QCOMPARE(control<QPlainTextEdit>(*w, "memoTextEnde")->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(values.text(QStringLiteral("memoTextEnde")), QStringLiteral("a\nb"));
+    }
+
     // Tab walks by the numbers across tabs, Shift+Tab too; a memo never gets a Tab character.
     void tabOrderAcrossTabs_data()
     {

@@ -159,8 +159,9 @@ QString elementName(const Row &row)
     return QString::fromUtf8(row.element);
 }
 
-// The extended settings that have an element of their own.
-QString *extText(TExtSettings &e, const QString &name)
+// The extended settings that have an element of their own (E: TExtSettings, const or not).
+template<class E>
+auto extText(E &e, const QString &name) -> decltype(&e.tax)
 {
     if (name == QLatin1String("HTMLExportFileName")) return &e.HTMLExportFileName;
     if (name == QLatin1String("IPErrorPage")) return &e.ErrorPages.IPErrorPage;
@@ -177,21 +178,12 @@ QString *extText(TExtSettings &e, const QString &name)
     return nullptr;
 }
 
-bool *extFlag(TExtSettings &e, const QString &name)
+template<class E>
+auto extFlag(E &e, const QString &name) -> decltype(&e.cartActive)
 {
     if (name == QLatin1String("ip_informationen")) return &e.ip_informationen;
     if (name == QLatin1String("cartActive")) return &e.cartActive;
     return nullptr;
-}
-
-const QString &extText(const TExtSettings &e, const QString &name)
-{
-    return *extText(const_cast<TExtSettings &>(e), name);
-}
-
-bool extFlag(const TExtSettings &e, const QString &name)
-{
-    return *extFlag(const_cast<TExtSettings &>(e), name);
 }
 
 QString truthText(bool value)
@@ -210,9 +202,9 @@ QString writtenValue(const TProject &project, const QString &name)
     using Kind = TSettingsValues::Kind;
     const TSettingsValues::Definition *def = TSettingsValues::definition(name);
     if (!def) {
-        if (extFlag(const_cast<TExtSettings &>(project.ExtSettings), name))
-            return truthText(extFlag(project.ExtSettings, name));
-        return extText(project.ExtSettings, name);
+        if (const bool *flag = extFlag(project.ExtSettings, name))
+            return truthText(*flag);
+        return *extText(project.ExtSettings, name);
     }
     switch (def->kind) {
     case Kind::Check:

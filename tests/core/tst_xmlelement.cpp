@@ -36,6 +36,29 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(TXmlMissing, root.childText(QStringLiteral("zzz")));
         QVERIFY_THROWS_EXCEPTION(TXmlError, XmlDocument::fromBytes("<r><a></r>"));
     }
+
+    void nestingIsLimited()
+    {
+        const auto nested = [](int depth) {
+            return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+        };
+        QCOMPARE(XmlDocument::fromBytes(nested(256)).childCount(), 1);
+        QVERIFY_THROWS_EXCEPTION(TXmlError, XmlDocument::fromBytes(nested(257)));
+        QVERIFY_THROWS_EXCEPTION(TXmlError, XmlDocument::fromBytes(nested(200000)));
+    }
+
+    void dropsWhatXmlCannotHold()
+    {
+        QString text = QStringLiteral("a");
+        text += QChar(0xDC00);               // lone low surrogate
+        text += QChar(0xD83D);               // high surrogate followed by a letter
+        text += QStringLiteral("b\x0B\x1F");
+        text += QChar(0xFFFF);
+        text += QStringLiteral("\U0001F600\t\n\r");
+        QCOMPARE(XmlDocument::escapeText(text), QStringLiteral("ab\U0001F600\t\n&#xD;"));
+        TXmlElement root(QStringLiteral("r"), text);
+        QCOMPARE(XmlDocument::fromBytes(XmlDocument::toBytes(root)).text(), QStringLiteral("ab\U0001F600\t\n\r"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestXmlElement)

@@ -1,10 +1,437 @@
 #include "mainFrm.h"
 
-TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
+#include "ListCommands.h"
+#include "MainGrids.h"
+#include "MainStartup.h"
+#include "PageOutput.h"
+#include "ProjectCommands.h"
+#include "SettingsBinder.h"
+#include "shared/tools/FormHelper.h"
+#include "shared/tools/ProgramSettings.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserMessages.h"
+#include "ui_mainFrm.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QUrl>
+
+#include <exception>
+
+TfrmMain *frmMain = nullptr;
+
+namespace {
+
+QIcon themeIcon(const QWidget *w, const char *name, QStyle::StandardPixmap fallback)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Kalumo"));
-    resize(900, 640);
+    return QIcon::fromTheme(QString::fromLatin1(name), w->style()->standardIcon(fallback));
 }
 
-TfrmMain::~TfrmMain() = default;
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMain"));
+    frmMain = this;
+
+    m_binder = std::make_unique<TSettingsBinder>(this, &m_project.settings);
+    m_grids = std::make_unique<TMainGrids>(ui->itemList, ui->lstArtikel, ui->cboPlatzhalter);
+    m_listCommands = std::make_unique<TListCommands>(m_project, *m_grids);
+    m_commands = std::make_unique<TProjectCommands>(m_project);
+    m_commands->setDialogOwner(this);
+    m_commands->setFormMailerSource([this] {
+        QStringList items;
+        for (int i = 0; i < ui->cboFormMailer->count(); ++i)
+            items.append(ui->cboFormMailer->itemText(i));
+        return items;
+    });
+    m_pageOutput = std::make_unique<TPageOutput>(m_project, ui->memoHtml, this);
+
+    setUpToolBarAndStatus();
+    setUpIcons();
+    setUpPopupMenus();
+    connectCommands();
+    disableLaterCommands();
+
+    TFormHelper::setMainForm(this);
+    TFormHelper::InstallTabHandling(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    m_binder->toControls();
+    updateVisibility();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::setUpToolBarAndStatus()
+{
+    const std::pair<QAction *, const char *> buttons[] = {
+        {ui->actNeu, "ToolbarNew"},
+        {ui->actLoad, "ToolbarOpen"},
+        {ui->actSave, "ToolbarSave"},
+        {ui->actHTML, "ToolbarExportHtml"},
+        {ui->actPreviewWindows, "ToolbarPreview"},
+        {ui->actHelp, "ToolbarHelp"},
+    };
+    for (const auto &[action, name] : buttons)
+        ui->ToolBar1->widgetForAction(action)->setObjectName(QString::fromLatin1(name));
+    auto *gap = new QWidget(ui->ToolBar1);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->ToolBar1->addWidget(gap);
+    ui->ToolBar1->addAction(ui->actExit);
+    ui->ToolBar1->widgetForAction(ui->actExit)->setObjectName(QStringLiteral("ToolbarExit"));
+
+    m_labelStatus = new QLabel(TProjectCommands::untitledName(), ui->StatusBar1);
+    m_labelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    ui->StatusBar1->addWidget(m_labelStatus, 1);
+}
+
+void TfrmMain::setUpIcons()
+{
+    ui->actNeu->setIcon(themeIcon(this, "document-new", QStyle::SP_FileIcon));
+    ui->actLoad->setIcon(themeIcon(this, "document-open", QStyle::SP_DialogOpenButton));
+    ui->actSave->setIcon(themeIcon(this, "document-save", QStyle::SP_DialogSaveButton));
+    ui->actHTML->setIcon(themeIcon(this, "document-export", QStyle::SP_DriveHDIcon));
+    ui->actPreviewWindows->setIcon(themeIcon(this, "document-print-preview", QStyle::SP_FileDialogContentsView));
+    ui->actHelp->setIcon(themeIcon(this, "help-contents", QStyle::SP_DialogHelpButton));
+    ui->actExit->setIcon(themeIcon(this, "application-exit", QStyle::SP_DialogCloseButton));
+    ui->actCopyHtml->setIcon(themeIcon(this, "edit-copy", QStyle::SP_FileLinkIcon));
+    ui->actInfo->setIcon(themeIcon(this, "help-about", QStyle::SP_MessageBoxInformation));
+    for (QToolButton *up : {ui->sbUp, ui->btArtHoch})
+        up->setIcon(themeIcon(this, "go-up", QStyle::SP_ArrowUp));
+    for (QToolButton *down : {ui->sbDown, ui->btArtRunter})
+        down->setIcon(themeIcon(this, "go-down", QStyle::SP_ArrowDown));
+    ui->btShowDankeSeite->setIcon(themeIcon(this, "internet-web-browser", QStyle::SP_DirLinkIcon));
+    ui->btCheckFormmail->setIcon(themeIcon(this, "network-transmit-receive", QStyle::SP_BrowserReload));
+}
+
+void TfrmMain::setUpPopupMenus()
+{
+    m_popupNew = new QMenu(this);
+    m_popupNew->setObjectName(QStringLiteral("PopupNew"));
+    const std::pair<const char *, const char *> newItems[] = {
+        {"EinzeiligesTextfeld1", "Einzeiliges Textfeld"},
+        {"Passwordfeld", "Password Textfeld"},
+        {"MehrzeiligesTextfeld1", "Mehrzeiliges Textfeld"},
+        {"ListeDropdownFeld1", "Liste/Dropdown Feld"},
+        {"CheckBox1", "CheckBox"},
+        {"RadioButtons1", "RadioButtons"},
+        {"DateiUploadFeld1", "Datei-Upload Feld"},
+        {"Zwischentext1", "Zwischentext"},
+        {"mnuKalenderFeld", "Kalenderfeld"},
+    };
+    for (const auto &[name, text] : newItems) {
+        QAction *item = m_popupNew->addAction(QString::fromUtf8(text));
+        item->setObjectName(QString::fromLatin1(name));
+    }
+    m_popupNew->findChild<QAction *>(QStringLiteral("mnuKalenderFeld"))->setVisible(false);
+
+    m_popupFelder = new QMenu(this);
+    m_popupFelder->setObjectName(QStringLiteral("PopupFelder"));
+    connect(m_popupFelder->addAction(QStringLiteral("Neu")), &QAction::triggered, ui->sbNew, &QPushButton::click);
+    connect(m_popupFelder->addAction(QStringLiteral("Bearbeiten")), &QAction::triggered, m_listCommands.get(),
+            &TListCommands::sbEditFieldClick);
+    connect(m_popupFelder->addAction(QStringLiteral("Löschen")), &QAction::triggered, m_listCommands.get(),
+            &TListCommands::sbDelFieldClick);
+    m_popupFelder->addSeparator();
+    m_popupFelder->addAction(QStringLiteral("Feld als Vorlage"))->setObjectName(QStringLiteral("mnuVorlage"));
+
+    m_popupArtikel = new QMenu(this);
+    m_popupArtikel->setObjectName(QStringLiteral("PopupArtikel"));
+    connect(m_popupArtikel->addAction(QStringLiteral("Neu")), &QAction::triggered, ui->btArtikelNeu,
+            &QPushButton::click);
+    connect(m_popupArtikel->addAction(QStringLiteral("Bearbeiten")), &QAction::triggered, m_listCommands.get(),
+            &TListCommands::btArtikelBearbeitenClick);
+    connect(m_popupArtikel->addAction(QStringLiteral("Löschen")), &QAction::triggered, m_listCommands.get(),
+            &TListCommands::btArtikelLoeschenClick);
+    m_popupArtikel->addSeparator();
+    m_popupArtikel->addAction(QStringLiteral("Artikel als Vorlage"))
+        ->setObjectName(QStringLiteral("mnuArtikelVorlage"));
+
+    connect(ui->itemList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_popupFelder->popup(ui->itemList->viewport()->mapToGlobal(pos)); });
+    connect(ui->lstArtikel, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_popupArtikel->popup(ui->lstArtikel->viewport()->mapToGlobal(pos)); });
+}
+
+void TfrmMain::connectCommands()
+{
+    TProjectCommands *commands = m_commands.get();
+    connect(ui->actNeu, &QAction::triggered, commands, &TProjectCommands::actNeuExecute);
+    connect(ui->actLoad, &QAction::triggered, commands, &TProjectCommands::actLoadExecute);
+    connect(ui->actSave, &QAction::triggered, commands, [commands] { commands->actSaveExecute(); });
+    connect(ui->actSaveAs, &QAction::triggered, commands, [commands] { commands->actSaveAsExecute(); });
+    connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
+    connect(commands, &TProjectCommands::projectLoaded, this, &TfrmMain::showProject);
+    connect(commands, &TProjectCommands::projectStarted, m_pageOutput.get(), &TPageOutput::clearLastExportPath);
+    connect(commands, &TProjectCommands::statusChanged, m_labelStatus, &QLabel::setText);
+
+    TPageOutput *output = m_pageOutput.get();
+    connect(ui->actPreviewWindows, &QAction::triggered, output, &TPageOutput::actPreviewWindowsExecute);
+    connect(ui->actHTML, &QAction::triggered, output, &TPageOutput::actHTMLExecute);
+    connect(ui->actCopyHtml, &QAction::triggered, output, &TPageOutput::actCopyHtmlExecute);
+    connect(ui->PageControl1, &QTabWidget::tabBarClicked, output, [output] { output->GenerateHTML(); });
+
+    TListCommands *lists = m_listCommands.get();
+    connect(ui->sbNew, &QPushButton::clicked, this, [this] { m_popupNew->popup(QCursor::pos()); });
+    connect(ui->sbEditField, &QPushButton::clicked, lists, &TListCommands::sbEditFieldClick);
+    connect(ui->itemList, &QTableWidget::cellDoubleClicked, lists, &TListCommands::sbEditFieldClick);
+    connect(ui->sbDelField, &QPushButton::clicked, lists, &TListCommands::sbDelFieldClick);
+    connect(ui->sbUp, &QToolButton::clicked, lists, &TListCommands::sbUpClick);
+    connect(ui->sbDown, &QToolButton::clicked, lists, &TListCommands::sbDownClick);
+    connect(ui->btArtikelBearbeiten, &QPushButton::clicked, lists, &TListCommands::btArtikelBearbeitenClick);
+    connect(ui->lstArtikel, &QTableWidget::cellDoubleClicked, lists, &TListCommands::btArtikelBearbeitenClick);
+    connect(ui->btArtikelLoeschen, &QPushButton::clicked, lists, &TListCommands::btArtikelLoeschenClick);
+    connect(ui->btArtHoch, &QToolButton::clicked, lists, &TListCommands::btArtHochClick);
+    connect(ui->btArtRunter, &QToolButton::clicked, lists, &TListCommands::btArtRunterClick);
+
+    connect(ui->cboStandardButton, &QCheckBox::toggled, this, &TfrmMain::updateVisibility);
+    connect(ui->cboStandardFeld, &QCheckBox::toggled, this, &TfrmMain::updateVisibility);
+    connect(ui->chkPrintButton, &QCheckBox::toggled, this, &TfrmMain::updateVisibility);
+    connect(ui->btPlatzhalter, &QPushButton::clicked, this, &TfrmMain::btPlatzhalterClick);
+
+    connect(ui->btShowDankeSeite, &QToolButton::clicked, this, [this] { openProjectAddress(ui->edtDanke->text()); });
+    connect(ui->btCheckFormmail, &QToolButton::clicked, this,
+            [this] { openProjectAddress(ui->cboFormMailer->currentText() + QStringLiteral("?action=checkurl")); });
+    connect(ui->btHelpFormMail, &QPushButton::clicked, this, [] {
+        QString error;
+        if (!TTarvPlatform::Open(TTarvPlatform::GetApplicationFolder(QStringLiteral("formmailer.htm")), &error))
+            UserMessages::showMessage(error);
+    });
+}
+
+// Commands whose dialogs are not part of the window yet: shown, but not offered.
+void TfrmMain::disableLaterCommands()
+{
+    for (QAction *action : {ui->actVorlagen, ui->actVorlagenArtikel, ui->actHelp, ui->actInfo,
+                            ui->ErweiterteFormulareinstellungen1, ui->Eigen1, ui->FormmailerLinksverwalten1})
+        action->setEnabled(false);
+    for (QAction *action : m_popupNew->actions())
+        action->setEnabled(false);
+    for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
+        findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
+    m_popupArtikel->actions().constFirst()->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->btArtikelNeu, ui->sbVorlage, ui->sbVorlageArtikel,
+                                                        ui->btErwEinstellungen})
+        w->setEnabled(false);
+}
+
+void TfrmMain::FormCreate()
+{
+    // Files handed over by the desktop arrive through openWhenShown (see main.cpp).
+    if (!MainStartup::ensureDataFolder())
+        UserMessages::showMessage(QStringLiteral("Der Datenordner %1 konnte nicht angelegt werden.")
+                                      .arg(TTarvPlatform::GetApplicationDataFolder()));
+    try {
+        TProgramSettings::create();
+    } catch (const std::exception &e) {
+        UserMessages::showMessage(QString::fromStdString(e.what()));
+    }
+    for (const char *name : {"vorlagen.xml", "vorlagen_artikel.xml"})
+        MainStartup::copyWhenMissing(QString::fromLatin1(name));
+    SetTemplates();
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml"));
+    LoadFormmailers();
+    m_commands->FileNew();
+    // The update check stays hidden; the "Datei" menu keeps its caption on this desktop.
+    ui->mnuUpdateCheck->setVisible(false);
+
+    const QStringList pending = std::exchange(m_pendingFiles, {});
+    for (const QString &path : pending)
+        m_commands->OpenFile(path);
+}
+
+void TfrmMain::openWhenShown(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile()
+                                                                : QFileInfo(path).absoluteFilePath());
+    if (!m_shown) {
+        m_pendingFiles.append(absolute);
+        return;
+    }
+    for (const QString &path : absolute)
+        m_commands->OpenFile(path);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_commands->queryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::showProject()
+{
+    m_binder->toControls();
+    updateVisibility();
+    UpDateGrid();
+}
+
+void TfrmMain::updateVisibility()
+{
+    ui->pButtonDesign->setVisible(!ui->cboStandardButton->isChecked());
+    ui->pCSSFormularfeld->setVisible(!ui->cboStandardFeld->isChecked());
+    ui->edtPrint->setVisible(ui->chkPrintButton->isChecked());
+}
+
+void TfrmMain::UpDateGrid()
+{
+    m_grids->UpDateGrid(m_project);
+}
+
+int TfrmMain::GetFieldNr(const QString &name) const
+{
+    return TMainGrids::GetFieldNr(m_project, name);
+}
+
+void TfrmMain::SetTemplates()
+{
+    ui->cboVorlagen->clear();
+    ui->cboVorlagen->addItems(
+        MainStartup::templateNames(QStringLiteral("vorlagen.xml"), QStringLiteral("beschriftung")));
+    ui->cboVorlagen->setCurrentIndex(-1);
+    ui->cboVorlagenArtikel->clear();
+    ui->cboVorlagenArtikel->addItems(
+        MainStartup::templateNames(QStringLiteral("vorlagen_artikel.xml"), QStringLiteral("name")));
+    ui->cboVorlagenArtikel->setCurrentIndex(-1);
+}
+
+void TfrmMain::LoadFormmailers()
+{
+    const QString address = ui->cboFormMailer->currentText();
+    ui->cboFormMailer->clear();
+    ui->cboFormMailer->addItems(MainStartup::formMailers());
+    ui->cboFormMailer->setCurrentIndex(-1);
+    ui->cboFormMailer->setEditText(address);
+}
+
+QString TfrmMain::statusText() const
+{
+    return m_labelStatus->text();
+}
+
+void TfrmMain::btPlatzhalterClick()
+{
+    if (ui->cboPlatzhalter->currentIndex() < 0)
+        return;
+    // At the caret, replacing nothing even when text is selected.
+    QTextCursor cursor = ui->memoMailtext->textCursor();
+    cursor.clearSelection();
+    cursor.insertText(QStringLiteral("{#") + ui->cboPlatzhalter->currentText() + QStringLiteral("#}"));
+    ui->memoMailtext->setTextCursor(cursor);
+}
+
+void TfrmMain::openProjectAddress(const QString &address)
+{
+    // An address from the project only ever opens in the browser, never as a local file.
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty()) {
+        UserMessages::showMessage(
+            QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https).").arg(address));
+        return;
+    }
+    QString error;
+    if (!TTarvPlatform::Open(url.toString(), &error))
+        UserMessages::showMessage(error);
+}
+
+QString TfrmMain::singleDroppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return QString();
+    return urls.constFirst().toLocalFile();
+}
+
+bool TfrmMain::handleDrag(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (singleDroppedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString path = singleDroppedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        m_commands->OpenFile(path);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!handleDrag(event))
+        QMainWindow::dragEnterEvent(event);
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!handleDrag(event))
+        QMainWindow::dragMoveEvent(event);
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    if (!handleDrag(event))
+        QMainWindow::dropEvent(event);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A single file dropped anywhere on the window opens it, also over an edit or a memo.
+    if (handleDrag(event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}

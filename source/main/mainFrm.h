@@ -1,12 +1,94 @@
 #pragma once
 
-#include <QMainWindow>
+#include "model/Project.h"
 
-// The main window. (Skeleton: the main-window work builds the tabs, menus and commands.)
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+class QLabel;
+class QMenu;
+class QMimeData;
+class TListCommands;
+class TMainGrids;
+class TPageOutput;
+class TProjectCommands;
+class TSettingsBinder;
+
+// The main window: it holds the project and wires its tabs, menus and toolbar to the
+// controllers that do the work (settings binding, grids, project commands, page output).
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    TProject &project() { return m_project; }
+    const TProject &project() const { return m_project; }
+    TSettingsBinder &settingsBinder() { return *m_binder; }
+    TMainGrids &grids() { return *m_grids; }
+    TListCommands &listCommands() { return *m_listCommands; }
+    TProjectCommands &commands() { return *m_commands; }
+    TPageOutput &pageOutput() { return *m_pageOutput; }
+
+    // Rebuilds the field and article grids and the placeholder list from the project.
+    void UpDateGrid();
+    // Index of the last field named exactly `name`, -1 when none (the field dialogs' check).
+    int GetFieldNr(const QString &name) const;
+    // Refills the two template drop-downs from the template files.
+    void SetTemplates();
+    // Refills the form-mailer suggestions, keeping the address the project holds.
+    void LoadFormmailers();
+
+    // Project files handed over at launch: opened, in turn, once the window has been shown and
+    // its start-up project is in place (at once when that has happened already).
+    void openWhenShown(const QStringList &paths);
+
+    QString statusText() const;
+    // The single local file a drag carries, or an empty text.
+    static QString singleDroppedFile(const QMimeData *data);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void setUpToolBarAndStatus();
+    void setUpIcons();
+    void setUpPopupMenus();
+    void connectCommands();
+    void disableLaterCommands();
+    void showProject();
+    void updateVisibility();
+    void btPlatzhalterClick();
+    void openProjectAddress(const QString &address);
+    bool handleDrag(QEvent *event);
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    TProject m_project;
+    std::unique_ptr<TSettingsBinder> m_binder;
+    std::unique_ptr<TMainGrids> m_grids;
+    std::unique_ptr<TListCommands> m_listCommands;
+    std::unique_ptr<TProjectCommands> m_commands;
+    std::unique_ptr<TPageOutput> m_pageOutput;
+    QLabel *m_labelStatus = nullptr;
+    QMenu *m_popupNew = nullptr;
+    QMenu *m_popupFelder = nullptr;
+    QMenu *m_popupArtikel = nullptr;
+    bool m_shown = false;
+    QStringList m_pendingFiles;
 };
+
+// The main window, through which the dialogs reach the project; null while none exists.
+extern TfrmMain *frmMain;

@@ -1,0 +1,98 @@
+#include "PageOutput.h"
+
+#include "model/GenHTML.h"
+#include "model/Project.h"
+#include "shared/tools/Clipboard.h"
+#include "shared/tools/OpenSaveDialogHelper.h"
+#include "shared/tools/TarvMessageBox.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserMessages.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+TPageOutput::TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWidget *dialogOwner, QObject *parent)
+    : QObject(parent), m_project(project), m_memoHtml(memoHtml), m_dialogOwner(dialogOwner)
+{}
+
+QString TPageOutput::GenerateHTML()
+{
+    const QString page = m_generator ? m_generator(m_project) : generatePage(m_project);
+    m_memoHtml->setPlainText(page);
+    return page;
+}
+
+QString TPageOutput::generatePage(const TProject &project)
+{
+    TGenHTML generator(project);
+    return generator.GenCode();
+}
+
+QString TPageOutput::previewPath()
+{
+    return TTarvPlatform::GetTempFolder(QStringLiteral("temptarvform.htm"));
+}
+
+QByteArray TPageOutput::pageFileBytes(const QString &page)
+{
+    QString text = page;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text.endsWith(QLatin1Char('\n')))
+        text.append(QLatin1Char('\n'));
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString TPageOutput::writePageFile(const QString &path, const QString &page)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = pageFileBytes(page);
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+void TPageOutput::actPreviewWindowsExecute()
+{
+    // The generated text itself, not the memo's copy (which would lose no-break spaces).
+    const QString page = GenerateHTML();
+    const QString path = previewPath();
+    // The old preview goes first, so a failed write never shows a stale page.
+    QFile::remove(path);
+    const QString error = writePageFile(path, page);
+    if (!error.isEmpty()) {
+        UserMessages::showMessage(QStringLiteral("Die Vorschau konnte nicht geschrieben werden: %1").arg(error));
+        return;
+    }
+    QString openError;
+    if (!TTarvPlatform::Open(path, &openError))
+        UserMessages::showMessage(openError);
+}
+
+void TPageOutput::actHTMLExecute()
+{
+    const QString page = GenerateHTML();
+    const auto dialog = TOpenSaveDialogHelper::ExportHTML(m_dialogOwner, m_lastExportPath);
+    if (!dialog->Execute())
+        return;
+    m_lastExportPath = dialog->FileName;
+    const QString error = writePageFile(m_lastExportPath, page);
+    if (!error.isEmpty())
+        throw TFileError(
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(m_lastExportPath, error));
+}
+
+void TPageOutput::actCopyHtmlExecute()
+{
+    TClipboard::setText(GenerateHTML());
+    TTarvMessageBox::MessageDialog(QStringLiteral("Quelltext wurde in die Zwischenablage kopiert."),
+                                   TMsgDlgType::mtInformation, mbOK);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QWidget;
+class TProject;
+
+// The generated page: shown in the "HTML-Code" tab, previewed in the browser, exported to a
+// file and copied to the clipboard. Every delivery generates the page afresh.
+class TPageOutput : public QObject
+{
+    Q_OBJECT
+public:
+    TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWidget *dialogOwner, QObject *parent = nullptr);
+
+    // The page text of a project; the page generator unless a test puts in its own.
+    using Generator = std::function<QString(const TProject &project)>;
+    void setGenerator(Generator generator) { m_generator = std::move(generator); }
+    static QString generatePage(const TProject &project);
+
+    // Generates the page, shows it in memoHtml and returns it.
+    QString GenerateHTML();
+
+    void actPreviewWindowsExecute();
+    void actHTMLExecute();
+    void actCopyHtmlExecute();
+
+    const QString &LastExportPath() const { return m_lastExportPath; }
+    void clearLastExportPath() { m_lastExportPath.clear(); }
+
+    // The preview file in the private temporary folder.
+    static QString previewPath();
+    // A page file: UTF-8 with a byte-order mark, every line of `page` (ended by CR LF, CR or
+    // LF) followed by one LF, the last line included.
+    static QByteArray pageFileBytes(const QString &page);
+    // Writes a page file atomically; returns the error text, empty on success.
+    static QString writePageFile(const QString &path, const QString &page);
+
+private:
+    const TProject &m_project;
+    QPlainTextEdit *m_memoHtml;
+    QWidget *m_dialogOwner;
+    QString m_lastExportPath;
+    Generator m_generator;
+};

@@ -1,0 +1,858 @@
+#include "common/ScriptedMessages.h"
+#include "main/ListCommands.h"
+#include "main/MainGrids.h"
+#include "main/PageOutput.h"
+#include "main/ProjectCommands.h"
+#include "main/ProjectFile.h"
+#include "main/SettingsBinder.h"
+#include "main/mainFrm.h"
+#include "model/ArtikelField.h"
+#include "model/CalField.h"
+#include "model/EinzField.h"
+#include "model/FileField.h"
+#include "model/ZwField.h"
+#include "shared/tools/Clipboard.h"
+#include "shared/tools/FileDialog.h"
+#include "shared/tools/LanguageIni.h"
+#include "shared/tools/TarvColorText.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die aktuelle Datei gespeichert werden?");
+enum Answer { Yes = 0, No = 1, Cancel = 2 };
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+template <typename T> T *control(TfrmMain &w, const char *name)
+{
+    T *c = w.findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("control %s missing", name);
+    return c;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QStringList m_opened;
+    QStringList m_clipboard;
+    int m_generated = 0;
+
+    // A shown main window with its start-up project, the generator replaced by a counter.
+    std::unique_ptr<TfrmMain> makeWindow()
+    {
+        auto w = std::make_unique<TfrmMain>();
+        w->pageOutput().setGenerator([this](const TProject &p) {
+            ++m_generated;
+            return QStringLiteral("<title>%1</title>\r\nZeile € 2\rZeile 3\nRun %2")
+                .arg(p.settings.text(QStringLiteral("edtTitel")))
+                .arg(m_generated);
+        });
+        w->show();
+        return w;
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+        TTarvPlatform::SetOpenHandler([this](const QString &target, bool) {
+            m_opened << target;
+            return true;
+        });
+        TClipboard::setHandler([this](const QString &text) { m_clipboard << text; });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void init()
+    {
+        m_opened.clear();
+        m_clipboard.clear();
+    }
+
+    // Start-up: data folder, program settings and the default files, copied only when missing.
+    void startupPreparesDataFolderOnce()
+    {
+        QDir(TTarvPlatform::GetApplicationDataFolder()).removeRecursively();
+        TScriptedMessages messages;
+        {
+            auto w = makeWindow();
+            for (const char *name : {"ProgramSettings.ini", "vorlagen.xml", "vorlagen_artikel.xml", "formmailers.xml"})
+                QVERIFY2(QFile::exists(TTarvPlatform::GetApplicationDataFolder(QString::fromLatin1(name))), name);
+            QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+            auto *mailer = control<QComboBox>(*w, "cboFormMailer");
+            QCOMPARE(mailer->count(), 1);
+            QCOMPARE(mailer->itemText(0), QStringLiteral("https://www.example.com/formmailer.php"));
+        }
+        const QString templates = TTarvPlatform::GetApplicationDataFolder(QStringLiteral("vorlagen.xml"));
+        {
+            QFile f(templates);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml><feld><beschriftung>Mein "
+                    "Feld</beschriftung></feld></xml>");
+        }
+        auto w = makeWindow();
+        QVERIFY(readAll(templates).contains("Mein Feld"));
+        auto *vorlagen = control<QComboBox>(*w, "cboVorlagen");
+        QCOMPARE(vorlagen->count(), 1);
+        QCOMPARE(vorlagen->itemText(0), QStringLiteral("Mein Feld"));
+        QCOMPARE(vorlagen->currentIndex(), -1);
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // The frame: tabs in order, menus, shortcuts, hidden update check, toolbar buttons.
+    void frameMatchesTheWindow()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        const QStringList captions {"Artikel",      "Felder",     "Einstellungen", "Beschriftungen",
+                                    "Design / CSS", "Spamschutz", "Mailtext",      "HTML-Code"};
+        QCOMPARE(tabs->count(), captions.size());
+        for (int i = 0; i < tabs->count(); ++i)
+            QCOMPARE(tabs->tabText(i), captions.at(i));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(control<QMenu>(*w, "Datei1")->title(), QStringLiteral("Datei"));
+        QCOMPARE(control<QAction>(*w, "actExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(control<QAction>(*w, "Eigen1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+        QVERIFY(!control<QAction>(*w, "mnuUpdateCheck")->isVisible());
+        for (const char *name : {"ToolbarNew", "ToolbarOpen", "ToolbarSave", "ToolbarExportHtml", "ToolbarPreview",
+                                 "ToolbarHelp", "ToolbarExit"}) {
+            auto *button = w->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(button && button->isVisible(), name);
+        }
+        QVERIFY(!control<QAction>(*w, "actNeu")->icon().isNull());
+        QVERIFY(control<QGroupBox>(*w, "GroupBox11")->isHidden());
+        QVERIFY(control<QGroupBox>(*w, "GroupBox9")->isHidden());
+    }
+
+    // Every setting has its control of the right kind, showing the project's value.
+    void everySettingHasItsControl()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        using Kind = TSettingsValues::Kind;
+        const TSettingsValues &values = w->project().settings;
+        for (const auto &def : TSettingsValues::definitions()) {
+            QWidget *c = w->findChild<QWidget *>(def.name);
+            QVERIFY2(c, qPrintable(def.name));
+            switch (def.kind) {
+            case Kind::Edit:
+                QCOMPARE(qobject_cast<QLineEdit *>(c)->text(), values.text(def.name));
+                break;
+            case Kind::Memo:
+                QCOMPARE(qobject_cast<QPlainTextEdit *>(c)->toPlainText(), values.text(def.name));
+                break;
+            case Kind::Spin:
+                QCOMPARE(QString::number(qobject_cast<QSpinBox *>(c)->value()), values.text(def.name));
+                break;
+            case Kind::Colour:
+                QCOMPARE(qobject_cast<TTarvColorText *>(c)->GetText(), values.text(def.name));
+                break;
+            case Kind::ComboEdit:
+                QVERIFY(qobject_cast<QComboBox *>(c)->isEditable());
+                QCOMPARE(qobject_cast<QComboBox *>(c)->currentText(), values.text(def.name));
+                break;
+            case Kind::Check:
+                QCOMPARE(qobject_cast<QCheckBox *>(c)->isChecked(), values.checked(def.name));
+                break;
+            case Kind::List:
+                QVERIFY(!qobject_cast<QComboBox *>(c)->isEditable());
+                QCOMPARE(qobject_cast<QComboBox *>(c)->count(), def.items.size());
+                QCOMPARE(qobject_cast<QComboBox *>(c)->currentIndex(), values.index(def.name));
+                break;
+            }
+        }
+    }
+
+    void helpContextNumbers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        const std::pair<const char *, int> rows[] = {
+            {"edtEMail", 101},
+            {"btErwEinstellungen", 108},
+            {"cboTarget", 112},
+            {"cboFormMailer", 114},
+            {"btHelpFormMail", 115},
+            {"edtFormTitel", 201},
+            {"memoTextEnde", 209},
+            {"cboFontHeader", 301},
+            {"edtTabWidth", 305},
+            {"cboTabAusrichtung", 305},
+            {"edtBGPicture", 306},
+            {"cboStandardButton", 306},
+            {"cboStandardFeld", 307},
+            {"edtPrint", 310},
+            {"chkCaptcha", 401},
+            {"cboPlatzhalter", 501},
+            {"memoMailtext", 503},
+            {"GroupBox5", 1003},
+            {"ts1", 1005},
+            {"TabSheet3", 1007},
+            {"ts2", 1009},
+            {"tsHTML", 1010},
+            {"FTP", 1024},
+            {"TabSheet2", 1025},
+            {"edtHeaderColor", 0},
+            {"edtFtpServer", 0},
+            {"chkPrintButton", 0},
+        };
+        for (const auto &[name, number] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << number;
+    }
+    void helpContextNumbers()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        TScriptedMessages messages;
+        TfrmMain w;
+        QWidget *c = w.findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(c->property("helpContext").toInt(), number);
+    }
+
+    // A value a control cannot show is replaced by what the control shows: one state.
+    void valuesTheControlsCannotShow()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TSettingsValues &values = w->project().settings;
+        values.setText(QStringLiteral("edtSizeHeader"), QStringLiteral("gross"));
+        values.setIndex(QStringLiteral("cboMailFormat"), 7);
+        values.setText(QStringLiteral("memoTextEnde"), QStringLiteral("a\r\nb"));
+        w->settingsBinder().toControls();
+        QCOMPARE(values.text(QStringLiteral("edtSizeHeader")), QStringLiteral("0"));
+        QCOMPARE(control<QSpinBox>(*w, "edtSizeHeader")->value(), 0);
+        QCOMPARE(values.index(QStringLiteral("cboMailFormat")), -1);
+        QCOMPARE(control<QPlainTextEdit>(*w, "memoTextEnde")->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(values.text(QStringLiteral("memoTextEnde")), QStringLiteral("a\nb"));
+    }
+
+    // Tab walks by the numbers across tabs, Shift+Tab too; a memo never gets a Tab character.
+    void tabOrderAcrossTabs_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("304 to the later 305") << "edtSizeForm"
+                                              << "cboTabAusrichtung" << int(Qt::NoModifier);
+        QTest::newRow("305 to the later 306") << "cboTabAusrichtung"
+                                              << "cboStandardButton" << int(Qt::NoModifier);
+        QTest::newRow("115 to another tab") << "btHelpFormMail"
+                                            << "edtFormTitel" << int(Qt::NoModifier);
+        QTest::newRow("shift tab moves forward") << "edtEMail"
+                                                 << "edtEMail1" << int(Qt::ShiftModifier);
+        QTest::newRow("memo passes on") << "memoEinleitung"
+                                        << "memoTextEnde" << int(Qt::NoModifier);
+        QTest::newRow("0 goes to 101") << "edtHeaderColor"
+                                       << "edtEMail" << int(Qt::NoModifier);
+    }
+    void tabOrderAcrossTabs()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, modifiers);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget *start = w->findChild<QWidget *>(from);
+        QVERIFY(start);
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        for (QWidget *p = start; p; p = p->parentWidget())
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+        if (auto *colour = qobject_cast<TTarvColorText *>(start))
+            start = colour->ColorText();
+        start->setFocus();
+        QVERIFY(start->hasFocus());
+        const QString before = control<QPlainTextEdit>(*w, "memoEinleitung")->toPlainText();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+        QWidget *target = w->findChild<QWidget *>(to);
+        QVERIFY(target->isAncestorOf(QApplication::focusWidget()) || target == QApplication::focusWidget());
+        QVERIFY(target->isVisible());
+        QCOMPARE(control<QPlainTextEdit>(*w, "memoEinleitung")->toPlainText(), before);
+    }
+
+    // Check boxes show and hide their panels, also when a project sets them.
+    void visibilityFollowsCheckBoxes()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *button = control<QCheckBox>(*w, "cboStandardButton");
+        auto *field = control<QCheckBox>(*w, "cboStandardFeld");
+        auto *print = control<QCheckBox>(*w, "chkPrintButton");
+        QVERIFY(control<QWidget>(*w, "pButtonDesign")->isHidden());
+        QVERIFY(control<QWidget>(*w, "pCSSFormularfeld")->isHidden());
+        QVERIFY(control<QWidget>(*w, "edtPrint")->isHidden());
+        button->setChecked(false);
+        field->setChecked(false);
+        print->setChecked(true);
+        QVERIFY(!control<QWidget>(*w, "pButtonDesign")->isHidden());
+        QVERIFY(!control<QWidget>(*w, "pCSSFormularfeld")->isHidden());
+        QVERIFY(!control<QWidget>(*w, "edtPrint")->isHidden());
+        QCOMPARE(control<QLineEdit>(*w, "edtPrint")->text(), QStringLiteral("Drucken"));
+        print->setChecked(false);
+        QVERIFY(control<QWidget>(*w, "edtPrint")->isHidden());
+
+        // A project that stores the button design as not standard shows the panel.
+        w->project().settings.setChecked(QStringLiteral("cboStandardButton"), false);
+        const QString file = path(QStringLiteral("button.kmo"));
+        QVERIFY(ProjectFile::SaveFile(w->project(), file).isEmpty());
+        w->commands().FileNew();
+        QVERIFY(control<QWidget>(*w, "pButtonDesign")->isHidden());
+        QVERIFY(w->commands().OpenFile(file));
+        QVERIFY(!control<QWidget>(*w, "pButtonDesign")->isHidden());
+    }
+
+    // What the window shows is what the project file gets, and what it reads back.
+    void settingsRoundTripThroughTheWindow()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *titel = control<QLineEdit>(*w, "edtTitel");
+        titel->selectAll();
+        QTest::keyClicks(titel, QStringLiteral("Mein Shop & Co"));
+        control<QPlainTextEdit>(*w, "memoTextEnde")->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
+        control<QSpinBox>(*w, "edtSizeHeader")->setValue(22);
+        control<TTarvColorText>(*w, "edtHeaderColor")->SetText(QStringLiteral("12AB34"));
+        control<QComboBox>(*w, "cboFontForm")->setEditText(QStringLiteral("Verdana,Arial,Geneva"));
+        control<QComboBox>(*w, "cboMailFormat")->setCurrentIndex(1);
+        control<QComboBox>(*w, "cboTabAusrichtung")->setCurrentIndex(2);
+        control<QCheckBox>(*w, "chkCaptcha")->setChecked(true);
+        control<QCheckBox>(*w, "cboStandardFeld")->setChecked(false);
+        control<QLineEdit>(*w, "edtPort")->setText(QStringLiteral("2121"));
+        const TSettingsValues edited = w->project().settings;
+        QCOMPARE(edited.text(QStringLiteral("edtTitel")), QStringLiteral("Mein Shop & Co"));
+        QCOMPARE(edited.text(QStringLiteral("edtHeaderColor")), QStringLiteral("12AB34"));
+        QCOMPARE(edited.index(QStringLiteral("cboMailFormat")), 1);
+
+        const QString file = path(QStringLiteral("roundtrip.kmo"));
+        TFileDialog::setNextFileName(file);
+        QCOMPARE(w->commands().actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
+
+        messages.answer(Yes);
+        w->commands().actNeuExecute();
+        QCOMPARE(messages.texts().constLast(), QStringLiteral("Neues Formular erstellen?"));
+        QCOMPARE(titel->text(), TSettingsValues().text(QStringLiteral("edtTitel")));
+        QVERIFY(!control<QCheckBox>(*w, "chkCaptcha")->isChecked());
+
+        QVERIFY(w->commands().OpenFile(file));
+        QCOMPARE(titel->text(), QStringLiteral("Mein Shop & Co"));
+        QCOMPARE(control<QPlainTextEdit>(*w, "memoTextEnde")->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
+        QCOMPARE(control<QSpinBox>(*w, "edtSizeHeader")->value(), 22);
+        QCOMPARE(control<TTarvColorText>(*w, "edtHeaderColor")->GetText(), QStringLiteral("12AB34"));
+        QCOMPARE(control<QComboBox>(*w, "cboFontForm")->currentText(), QStringLiteral("Verdana,Arial,Geneva"));
+        QCOMPARE(control<QComboBox>(*w, "cboMailFormat")->currentIndex(), 1);
+        QCOMPARE(control<QComboBox>(*w, "cboTabAusrichtung")->currentIndex(), 2);
+        QVERIFY(control<QCheckBox>(*w, "chkCaptcha")->isChecked());
+        QVERIFY(!control<QCheckBox>(*w, "cboStandardFeld")->isChecked());
+        QCOMPARE(control<QLineEdit>(*w, "edtPort")->text(), QStringLiteral("2121"));
+        // Line breaks of memos may differ in form (CR LF after a load); the lines are the same.
+        TSettingsValues loaded = w->project().settings;
+        TSettingsValues expected = edited;
+        for (const auto &def : TSettingsValues::definitions())
+            if (def.kind == TSettingsValues::Kind::Memo) {
+                loaded.setText(def.name, loaded.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                expected.setText(def.name,
+                                 expected.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            }
+        QVERIFY(loaded == expected);
+    }
+
+    // New, open, save and save as: which file the project belongs to.
+    void projectCommands()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TProjectCommands &c = w->commands();
+
+        messages.answer(No);
+        w->project().settings.setText(QStringLiteral("edtTitel"), QStringLiteral("bleibt"));
+        c.actNeuExecute();
+        QCOMPARE(w->project().settings.text(QStringLiteral("edtTitel")), QStringLiteral("bleibt"));
+
+        // Save of a new project asks for a file; cancelling leaves it new.
+        TFileDialog::setNextFileName(QString());
+        QCOMPARE(c.actSaveExecute(), TProjectCommands::SaveResult::Cancelled);
+        QCOMPARE(TFileDialog::lastExecuted()->FileName, QStringLiteral("formular.kmo"));
+        QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+        QVERIFY(!c.bSaved());
+
+        const QString first = path(QStringLiteral("erstes.kmo"));
+        TFileDialog::setNextFileName(first);
+        QCOMPARE(c.actSaveExecute(), TProjectCommands::SaveResult::Saved);
+        QCOMPARE(w->statusText(), first);
+        QVERIFY(c.bSaved());
+        const TFileDialog *last = TFileDialog::lastExecuted();
+
+        // Bound to a file: save writes without a dialog.
+        QFile::remove(first);
+        QCOMPARE(c.actSaveExecute(), TProjectCommands::SaveResult::Saved);
+        QVERIFY(QFile::exists(first));
+        QCOMPARE(TFileDialog::lastExecuted(), last);
+
+        // Save as proposes the path last chosen.
+        const QString second = path(QStringLiteral("zweites.kmo"));
+        TFileDialog::setNextFileName(second);
+        QCOMPARE(c.actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
+        QCOMPARE(QDir(TFileDialog::lastExecuted()->InitialDir).filePath(TFileDialog::lastExecuted()->FileName), first);
+        TFileDialog::setNextFileName(QString());
+        c.actSaveAsExecute();
+        QCOMPARE(QDir(TFileDialog::lastExecuted()->InitialDir).filePath(TFileDialog::lastExecuted()->FileName), second);
+
+        // Open asks the save question; Cancel stops before the dialog.
+        messages.clear();
+        messages.answer(Cancel);
+        const TFileDialog *beforeOpen = TFileDialog::lastExecuted();
+        c.actLoadExecute();
+        QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
+        QCOMPARE(TFileDialog::lastExecuted(), beforeOpen);
+
+        // No, then a file that does not exist: nothing happens.
+        messages.answer(No);
+        TFileDialog::setNextFileName(path(QStringLiteral("gibtsnicht.kmo")));
+        c.actLoadExecute();
+        QCOMPARE(w->statusText(), second);
+
+        // No, then the first file.
+        messages.answer(No);
+        TFileDialog::setNextFileName(first);
+        c.actLoadExecute();
+        QCOMPARE(w->statusText(), first);
+
+        // A vanished path and a file that is no project leave the project's file as it was.
+        messages.clear();
+        QVERIFY(!c.OpenFile(path(QStringLiteral("weg.kmo"))));
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Datei konnte nicht gefunden werden.")});
+        const QString foreign = path(QStringLiteral("fremd.kmo"));
+        QFile f(foreign);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?>\n<html/>");
+        f.close();
+        messages.clear();
+        QVERIFY(!c.OpenFile(foreign));
+        QCOMPARE(messages.texts(), QStringList {ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(w->statusText(), first);
+        QCOMPARE(c.strSavePath(), first);
+
+        // New forgets the file and the paths.
+        messages.answer(Yes);
+        c.actNeuExecute();
+        QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+        QVERIFY(c.strSavePath().isEmpty() && c.LastSavePath().isEmpty() && !c.bSaved());
+    }
+
+    // The open command with Yes: a cancelled or failed save stops the open.
+    void openAfterYesNeedsTheSave()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const TFileDialog *before = nullptr;
+        messages.answer(Yes);
+        TFileDialog::setNextFileName(QString());
+        w->commands().actLoadExecute();
+        before = TFileDialog::lastExecuted();
+        QCOMPARE(before->kind(), TFileDialog::Kind::Save);
+        QCOMPARE(messages.unusedAnswers(), 0);
+    }
+
+    // Closing asks; Yes saves, No closes, Cancel stays; a cancelled or failed save stays open.
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // "-" : no dialog expected
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("messagesShown");
+        QTest::newRow("yes, saved") << int(Yes) << "close.kmo" << true << true << 1;
+        QTest::newRow("yes, dialog cancelled") << int(Yes) << "" << false << false << 1;
+        QTest::newRow("yes, save fails") << int(Yes) << "kein/ordner/close.kmo" << false << false << 2;
+        QTest::newRow("no") << int(No) << "-" << true << false << 1;
+        QTest::newRow("cancel") << int(Cancel) << "-" << false << false << 1;
+    }
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        QFETCH(int, messagesShown);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const QString target = saveAs.isEmpty() || saveAs == QLatin1String("-") ? saveAs : path(saveAs);
+        QFile::remove(target);
+        if (saveAs != QLatin1String("-"))
+            TFileDialog::setNextFileName(target);
+        messages.answer(answer);
+        QCOMPARE(w->close(), closes);
+        QCOMPARE(w->isVisible(), !closes);
+        QCOMPARE(messages.texts().constFirst(), kSaveQuestion);
+        QCOMPARE(int(messages.shown.size()), messagesShown);
+        if (!target.isEmpty() && target != QLatin1String("-"))
+            QCOMPARE(QFile::exists(target), written);
+        if (!closes)
+            QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+        if (messagesShown > 1)
+            QVERIFY(messages.texts().constLast().startsWith(
+                QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: ").arg(target)));
+    }
+
+    // The exit command asks the same question.
+    void exitCommandAsks()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        messages.answer(Cancel);
+        control<QAction>(*w, "actExit")->trigger();
+        QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
+        QVERIFY(w->isVisible());
+    }
+
+    // One dropped file opens at once, without a question, also over a memo; two open nothing.
+    void dropOneFileVsTwo()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const QString file = path(QStringLiteral("drop.kmo"));
+        w->project().settings.setText(QStringLiteral("edtTitel"), QStringLiteral("Gezogen"));
+        QVERIFY(ProjectFile::SaveFile(w->project(), file).isEmpty());
+        w->commands().FileNew();
+
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
+        QDragEnterEvent enterTwo(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &enterTwo);
+        QVERIFY(!enterTwo.isAccepted());
+        QDropEvent dropTwo(QPointF(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &dropTwo);
+        QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+
+        QMimeData one;
+        one.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enterOne(QPoint(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &enterOne);
+        QVERIFY(enterOne.isAccepted());
+        auto *memo = control<QPlainTextEdit>(*w, "memoMailtext");
+        QDropEvent dropOne(QPointF(5, 5), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &dropOne);
+        QCOMPARE(w->statusText(), file);
+        QCOMPARE(control<QLineEdit>(*w, "edtTitel")->text(), QStringLiteral("Gezogen"));
+        QVERIFY(memo->toPlainText().isEmpty());
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A file named at launch opens after the start-up project, not overwritten by it.
+    void fileFromLaunchOpensAfterStartup()
+    {
+        TScriptedMessages messages;
+        const QString file = path(QStringLiteral("launch.kmo"));
+        {
+            TProject p;
+            p.settings.setText(QStringLiteral("edtFormTitel"), QStringLiteral("Vom Desktop"));
+            QVERIFY(ProjectFile::SaveFile(p, file).isEmpty());
+        }
+        TfrmMain w;
+        w.openWhenShown({file});
+        QCOMPARE(w.statusText(), QStringLiteral("unbenannt.kmo"));
+        w.show();
+        QCOMPARE(w.statusText(), file);
+        QCOMPARE(control<QLineEdit>(w, "edtFormTitel")->text(), QStringLiteral("Vom Desktop"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Grids: columns, type texts, locale numbers, placeholders; delete and move.
+    void gridsShowTheLists()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TProject &p = w->project();
+        auto add = [&p](std::unique_ptr<TFormField> f, const char *name, bool pflicht) {
+            f->Name = QString::fromLatin1(name);
+            f->Beschriftung = QStringLiteral("Label ") + f->Name;
+            f->Pflicht = pflicht;
+            p.ListField.push_back(std::move(f));
+        };
+        add(std::make_unique<TEinzField>(), "email", true);
+        add(std::make_unique<TZwField>(), "kopf", false);
+        add(std::make_unique<TFileField>(), "datei", false);
+        add(std::make_unique<TCalField>(), "datum", false);
+        add(std::make_unique<TEinzField>(), "email", false);
+        auto article = std::make_unique<TArtikelField>();
+        article->artikelNummer = QStringLiteral("A-1");
+        article->name = QStringLiteral("Tasse");
+        article->preis = 12.5;
+        article->mwst = 7;
+        article->artikelTyp = 2;
+        p.ListArtikel.push_back(std::move(article));
+        w->UpDateGrid();
+
+        auto *fields = control<QTableWidget>(*w, "itemList");
+        auto *articles = control<QTableWidget>(*w, "lstArtikel");
+        QCOMPARE(fields->rowCount(), 5);
+        QCOMPARE(fields->item(0, 2)->text(), QStringLiteral("Einzeiliges Textfeld"));
+        QCOMPARE(fields->item(0, 3)->text(), QStringLiteral("X"));
+        QCOMPARE(fields->item(1, 2)->text(), QStringLiteral("Zwischenfeld"));
+        QCOMPARE(fields->item(2, 2)->text(), QStringLiteral("Datei-Upload Feld"));
+        QVERIFY(!fields->item(3, 2)->text().isEmpty());
+        QCOMPARE(fields->item(3, 2)->text(), LanguageIni::text(QStringLiteral("48")));
+        QCOMPARE(articles->item(0, 2)->text(), QStringLiteral("12,5"));
+        QCOMPARE(articles->item(0, 3)->text(), QStringLiteral("7"));
+        QCOMPARE(articles->item(0, 4)->text(), QStringLiteral("Auswahlfeld Artikel"));
+        auto *placeholders = control<QComboBox>(*w, "cboPlatzhalter");
+        QStringList names;
+        for (int i = 0; i < placeholders->count(); ++i)
+            names << placeholders->itemText(i);
+        QCOMPARE(names, (QStringList {"email", "datum", "email"}));
+        QCOMPARE(w->GetFieldNr(QStringLiteral("email")), 4);
+        QCOMPARE(w->GetFieldNr(QStringLiteral("Email")), -1);
+
+        // Delete the mandatory first field: the row now showing the heading has no "X".
+        TListCommands &lists = w->listCommands();
+        fields->setCurrentCell(0, 0);
+        messages.answer(No);
+        lists.sbDelFieldClick();
+        QCOMPARE(fields->rowCount(), 5);
+        messages.answer(Yes);
+        lists.sbDelFieldClick();
+        QCOMPARE(messages.texts().constLast(), QStringLiteral("Soll der Eintrag wirklich gelöscht werden?"));
+        QCOMPARE(fields->rowCount(), 4);
+        QCOMPARE(fields->item(0, 0)->text(), QStringLiteral("kopf"));
+        QCOMPARE(fields->item(0, 3)->text(), QString());
+
+        // Move: down keeps the moved entry selected; up on the first and down on the last do nothing.
+        lists.sbDownClick();
+        QCOMPARE(fields->item(1, 0)->text(), QStringLiteral("kopf"));
+        QCOMPARE(fields->currentRow(), 1);
+        fields->setCurrentCell(0, 0);
+        lists.sbUpClick();
+        QCOMPARE(fields->item(0, 0)->text(), QStringLiteral("datei"));
+        fields->setCurrentCell(3, 0);
+        lists.sbDownClick();
+        QCOMPARE(fields->item(3, 0)->text(), QStringLiteral("email"));
+        lists.sbUpClick();
+        QCOMPARE(fields->item(2, 0)->text(), QStringLiteral("email"));
+        QCOMPARE(fields->currentRow(), 2);
+    }
+
+    // Empty grids: edit, delete and move read no row that is not there.
+    void emptyGridsDoNothing()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        // A grid emptied by a new project keeps no stale selection either.
+        w->project().ListField.push_back(std::make_unique<TEinzField>());
+        w->project().ListArtikel.push_back(std::make_unique<TArtikelField>());
+        w->UpDateGrid();
+        control<QTableWidget>(*w, "itemList")->setCurrentCell(0, 0);
+        control<QTableWidget>(*w, "lstArtikel")->setCurrentCell(0, 0);
+        w->project().ListField.clear();
+        w->project().ListArtikel.clear();
+        w->UpDateGrid();
+
+        TListCommands &lists = w->listCommands();
+        QSignalSpy edits(&lists, &TListCommands::editFieldRequested);
+        QSignalSpy articleEdits(&lists, &TListCommands::editArtikelRequested);
+        messages.answer(Yes);
+        lists.sbEditFieldClick();
+        lists.sbDelFieldClick();
+        lists.sbUpClick();
+        lists.sbDownClick();
+        lists.btArtikelBearbeitenClick();
+        lists.btArtikelLoeschenClick();
+        lists.btArtHochClick();
+        lists.btArtRunterClick();
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(edits.count() + articleEdits.count(), 0);
+        QVERIFY(!w->grids().IsFieldSelected(w->project()));
+        QVERIFY(!w->grids().IsArtikelSelected(w->project()));
+    }
+
+    // "Einfügen" puts the placeholder at the caret, replacing nothing.
+    void placeholderInsertedAtCaret()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *memo = control<QPlainTextEdit>(*w, "memoMailtext");
+        auto *insert = control<QPushButton>(*w, "btPlatzhalter");
+        memo->setPlainText(QStringLiteral("Hallo Welt"));
+        insert->click();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Hallo Welt"));
+
+        auto field = std::make_unique<TEinzField>();
+        field->Name = QStringLiteral("email");
+        w->project().ListField.push_back(std::move(field));
+        w->UpDateGrid();
+        control<QComboBox>(*w, "cboPlatzhalter")->setCurrentIndex(0);
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(10);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        insert->click();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Hallo {#email#}Welt"));
+        QCOMPARE(memo->textCursor().position(), 15);
+        QCOMPARE(w->project().settings.text(QStringLiteral("memoMailtext")), memo->toPlainText());
+    }
+
+    // Page files: UTF-8 with BOM, LF only, last line ended; the clipboard keeps CR LF.
+    void pageOutput()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TPageOutput &out = w->pageOutput();
+        auto *memo = control<QPlainTextEdit>(*w, "memoHtml");
+        const QByteArray expectedStart =
+            QByteArray("\xEF\xBB\xBF<title>Kontaktformular</title>\nZeile \xE2\x82\xAC 2\nZeile 3\nRun ");
+
+        // Export: cancel writes nothing but shows the new page.
+        const int before = m_generated;
+        TFileDialog::setNextFileName(QString());
+        out.actHTMLExecute();
+        QCOMPARE(m_generated, before + 1);
+        QVERIFY(memo->toPlainText().endsWith(QStringLiteral("Run %1").arg(m_generated)));
+        QVERIFY(out.LastExportPath().isEmpty());
+        QCOMPARE(TFileDialog::lastExecuted()->FileName, QStringLiteral("formular.html"));
+
+        const QString file = path(QStringLiteral("seite.html"));
+        TFileDialog::setNextFileName(file);
+        out.actHTMLExecute();
+        const QByteArray bytes = readAll(file);
+        QVERIFY(bytes.startsWith(expectedStart));
+        QVERIFY(bytes.endsWith(QByteArray::number(m_generated) + "\n"));
+        QVERIFY(!bytes.contains('\r'));
+        TFileDialog::setNextFileName(QString());
+        out.actHTMLExecute();
+        QCOMPARE(QDir(TFileDialog::lastExecuted()->InitialDir).filePath(TFileDialog::lastExecuted()->FileName), file);
+        messages.answer(Yes);
+        w->commands().actNeuExecute();
+        QVERIFY(out.LastExportPath().isEmpty());
+
+        // Copy: the generated text with CR LF, and the confirmation.
+        messages.clear();
+        out.actCopyHtmlExecute();
+        QCOMPARE(m_clipboard.size(), 1);
+        QVERIFY(m_clipboard.constFirst().startsWith(
+            QStringLiteral("<title>Kontaktformular</title>\r\nZeile € 2\rZeile 3\n")));
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Quelltext wurde in die Zwischenablage kopiert.")});
+
+        // Preview: written to the private temporary folder, then opened.
+        out.actPreviewWindowsExecute();
+        QCOMPARE(m_opened, QStringList {TPageOutput::previewPath()});
+        QVERIFY(TPageOutput::previewPath().startsWith(TTarvPlatform::GetTempFolder()));
+        QVERIFY(readAll(TPageOutput::previewPath()).startsWith(expectedStart));
+        QVERIFY(readAll(TPageOutput::previewPath()).endsWith("Run " + QByteArray::number(m_generated) + "\n"));
+
+        // A click on the tab bar regenerates the page.
+        const int generated = m_generated;
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
+        QCOMPARE(m_generated, generated + 1);
+        QCOMPARE(tabs->currentIndex(), 7);
+        QVERIFY(memo->toPlainText().endsWith(QStringLiteral("Run %1").arg(m_generated)));
+    }
+
+    // The real generator: the "HTML-Code" tab shows the page, a new one on every click; the
+    // exported file is UTF-8 with BOM and LF even when the page declares windows-1252.
+    void realPageInTheHtmlTab()
+    {
+        TScriptedMessages messages;
+        TfrmMain w;
+        w.show();
+        w.project().ExtSettings.encoding = QStringLiteral("windows-1252");
+        auto *tabs = control<QTabWidget>(w, "PageControl1");
+        auto *memo = control<QPlainTextEdit>(w, "memoHtml");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
+        const QString first = memo->toPlainText();
+        QVERIFY(first.contains(QStringLiteral("TarvFORM")));
+        QVERIFY(first.contains(QStringLiteral("windows-1252")));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
+        QVERIFY(memo->toPlainText() != first); // a new form id
+
+        memo->setPlainText(QStringLiteral("von Hand getippt"));
+        const QString file = path(QStringLiteral("echt.html"));
+        TFileDialog::setNextFileName(file);
+        w.pageOutput().actHTMLExecute();
+        const QByteArray bytes = readAll(file);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF<"));
+        QVERIFY(!bytes.contains('\r'));
+        QVERIFY(bytes.endsWith('\n'));
+        QVERIFY(!bytes.contains("von Hand getippt"));
+        QVERIFY(bytes.contains("\xE2\x82\xAC")); // the currency sign, in UTF-8
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A preview that cannot be written is reported and no old page is opened.
+    void failedPreviewIsReported()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const QString preview = TPageOutput::previewPath();
+        QFile::remove(preview);
+        QVERIFY(QDir().mkpath(preview + QStringLiteral("/blocked")));
+        w->pageOutput().actPreviewWindowsExecute();
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(messages.shown.size(), 1);
+        QDir(preview).removeRecursively();
+    }
+
+    // Project addresses open only as web addresses.
+    void projectAddressesOpenOnlyOnTheWeb_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://www.example.com/danke.html" << true;
+        QTest::newRow("http") << "http://example.com" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("local path") << "/etc/passwd" << false;
+        QTest::newRow("shell text") << "https://x.example; rm -rf ~" << false;
+    }
+    void projectAddressesOpenOnlyOnTheWeb()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        control<QLineEdit>(*w, "edtDanke")->setText(address);
+        control<QAbstractButton>(*w, "btShowDankeSeite")->click();
+        QCOMPARE(m_opened.size(), opens ? 1 : 0);
+        QCOMPARE(messages.shown.size(), opens ? 0 : 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

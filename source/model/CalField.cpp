@@ -48,10 +48,7 @@ QString TCalField::GenSetCookie() const
 void TCalField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
     addText(itemNode, QStringLiteral("groesse"), Groesse);
     addBool(itemNode, QStringLiteral("pflicht"), Pflicht);

@@ -45,10 +45,7 @@ QString TCheckBoxField::GenSetCookie() const
 void TCheckBoxField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
     addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
     addText(itemNode, QStringLiteral("meldung"), Meldung);
@@ -58,9 +55,7 @@ void TCheckBoxField::SetXMLNode(TXmlElement &itemNode) const
 void TCheckBoxField::GetXMLNode(const TXmlElement &itemNode)
 {
     using namespace XmlValue;
-    Name = readText(itemNode, QStringLiteral("name"));
-    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
-    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    ReadHead(itemNode);
     Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
     Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
     Meldung = readText(itemNode, QStringLiteral("meldung"));

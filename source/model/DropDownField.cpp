@@ -53,10 +53,7 @@ QString TDropDownField::GenSetCookie() const
 void TDropDownField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
     addText(itemNode, QStringLiteral("felder"), Felder);
     addText(itemNode, QStringLiteral("groesse"), Groesse);
@@ -68,9 +65,7 @@ void TDropDownField::SetXMLNode(TXmlElement &itemNode) const
 void TDropDownField::GetXMLNode(const TXmlElement &itemNode)
 {
     using namespace XmlValue;
-    Name = readText(itemNode, QStringLiteral("name"));
-    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
-    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    ReadHead(itemNode);
     Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
     Felder = readText(itemNode, QStringLiteral("felder"));
     Groesse = readText(itemNode, QStringLiteral("groesse"));

@@ -53,10 +53,7 @@ QString TEinzField::GenSetCookie() const
 void TEinzField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
     addText(itemNode, QStringLiteral("groesse"), Groesse);
     addText(itemNode, QStringLiteral("maxLaenge"), maxLaenge);
@@ -71,9 +68,7 @@ void TEinzField::SetXMLNode(TXmlElement &itemNode) const
 void TEinzField::GetXMLNode(const TXmlElement &itemNode)
 {
     using namespace XmlValue;
-    Name = readText(itemNode, QStringLiteral("name"));
-    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
-    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    ReadHead(itemNode);
     Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
     Groesse = readText(itemNode, QStringLiteral("groesse"));
     Pflicht = readBool(itemNode, QStringLiteral("pflicht"));

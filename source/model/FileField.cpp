@@ -20,10 +20,7 @@ QString TFileField::GenScript(const TGenContext &ctx) const
 void TFileField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("groesse"), Groesse);
     addBool(itemNode, QStringLiteral("pflicht"), Pflicht);
     addText(itemNode, QStringLiteral("meldung"), Meldung);
@@ -32,9 +29,7 @@ void TFileField::SetXMLNode(TXmlElement &itemNode) const
 void TFileField::GetXMLNode(const TXmlElement &itemNode)
 {
     using namespace XmlValue;
-    Name = readText(itemNode, QStringLiteral("name"));
-    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
-    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    ReadHead(itemNode);
     Groesse = readText(itemNode, QStringLiteral("groesse"));
     Pflicht = readBool(itemNode, QStringLiteral("pflicht"));
     Meldung = readText(itemNode, QStringLiteral("meldung"));

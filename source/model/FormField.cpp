@@ -1,6 +1,7 @@
 #include "FormField.h"
 
 #include "GenText.h"
+#include "XmlValues.h"
 
 using GenText::CRLF;
 
@@ -59,4 +60,21 @@ QString TFormField::TextCookie() const
     return QStringLiteral("   cookie_") + Name + QStringLiteral(" = '") + Name +
            QStringLiteral("=' + escape(document.TarvFORM.") + Name + QStringLiteral(".value);") + CRLF +
            QStringLiteral("   document.cookie = cookie_") + Name + QStringLiteral(";") + CRLF + CRLF;
+}
+
+void TFormField::WriteHead(TXmlElement &itemNode) const
+{
+    using namespace XmlValue;
+    addText(itemNode, QStringLiteral("typ"), typName());
+    addText(itemNode, QStringLiteral("name"), Name);
+    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
+    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+}
+
+void TFormField::ReadHead(const TXmlElement &itemNode)
+{
+    using namespace XmlValue;
+    Name = readText(itemNode, QStringLiteral("name"));
+    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
+    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
 }

@@ -50,6 +50,10 @@ protected:
     QString EmptyCheck(const TGenContext &ctx) const;
     // Condition line "if(...)  {" followed by the common alert/focus/return tail.
     QString CheckWithTail(const QString &condition, const TGenContext &ctx) const;
+    // `typ`, `name`, `beschriftung`, `beschriftungnach`: how most kinds begin their element.
+    void WriteHead(TXmlElement &itemNode) const;
+    // Reads `name`, `beschriftung` and the optional `beschriftungnach`.
+    void ReadHead(const TXmlElement &itemNode);
     // Cookie scripts of a text control.
     QString TextCookieValues() const;
     QString TextCookie() const;

@@ -73,10 +73,7 @@ QString TMehrzField::GenScriptLength() const
 void TMehrzField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
     addText(itemNode, QStringLiteral("hoehe"), Hoehe);
     addText(itemNode, QStringLiteral("breite"), Breite);
@@ -92,9 +89,7 @@ void TMehrzField::SetXMLNode(TXmlElement &itemNode) const
 void TMehrzField::GetXMLNode(const TXmlElement &itemNode)
 {
     using namespace XmlValue;
-    Name = readText(itemNode, QStringLiteral("name"));
-    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
-    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    ReadHead(itemNode);
     Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
     Hoehe = readText(itemNode, QStringLiteral("hoehe"));
     Breite = readText(itemNode, QStringLiteral("breite"));

@@ -37,10 +37,7 @@ QString TPassField::GenSetCookie() const
 void TPassField::SetXMLNode(TXmlElement &itemNode) const
 {
     using namespace XmlValue;
-    addText(itemNode, QStringLiteral("typ"), typName());
-    addText(itemNode, QStringLiteral("name"), Name);
-    addText(itemNode, QStringLiteral("beschriftung"), Beschriftung);
-    addText(itemNode, QStringLiteral("beschriftungnach"), BeschriftungNach);
+    WriteHead(itemNode);
     addText(itemNode, QStringLiteral("vorgabewert"), Vorgabewert);
     addText(itemNode, QStringLiteral("groesse"), Groesse);
     addText(itemNode, QStringLiteral("maxLaenge"), maxLaenge);
@@ -53,9 +50,7 @@ void TPassField::SetXMLNode(TXmlElement &itemNode) const
 void TPassField::GetXMLNode(const TXmlElement &itemNode)
 {
     using namespace XmlValue;
-    Name = readText(itemNode, QStringLiteral("name"));
-    Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
-    BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
+    ReadHead(itemNode);
     Vorgabewert = readText(itemNode, QStringLiteral("vorgabewert"));
     Groesse = readText(itemNode, QStringLiteral("groesse"));
     Pflicht = readBool(itemNode, QStringLiteral("pflicht"));

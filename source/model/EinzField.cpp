@@ -7,15 +7,7 @@ using GenText::CRLF;
 
 QString TEinzField::GenCode(bool bCSS) const
 {
-    QString s = RowHead();
-    s += QStringLiteral("<input type=\"text\" name=\"") + Name + QStringLiteral("\" value=\"") +
-         GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\" maxlength=\"") +
-         maxLaenge + QStringLiteral("\"");
-    s += ClassPiece(bCSS);
-    if (VorgabeLoeschen)
-        s += QStringLiteral(" onfocus=\"this.value = '';\"");
-    s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
-    return s;
+    return InputRow(QStringLiteral("text"), Vorgabewert, Groesse, maxLaenge, bCSS, VorgabeLoeschen);
 }
 
 QString TEinzField::GenScript(const TGenContext &ctx) const

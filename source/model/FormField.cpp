@@ -78,3 +78,17 @@ void TFormField::ReadHead(const TXmlElement &itemNode)
     Beschriftung = readText(itemNode, QStringLiteral("beschriftung"));
     BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
 }
+
+QString TFormField::InputRow(const QString &type, const QString &value, const QString &size,
+                             const QString &maxLength, bool bCSS, bool clearOnFocus) const
+{
+    QString s = RowHead();
+    s += QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + Name + QStringLiteral("\" value=\"") +
+         GenText::htmlAttr(value) + QStringLiteral("\" size=\"") + size + QStringLiteral("\" maxlength=\"") + maxLength +
+         QStringLiteral("\"");
+    s += ClassPiece(bCSS);
+    if (clearOnFocus)
+        s += QStringLiteral(" onfocus=\"this.value = '';\"");
+    s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}

@@ -41,6 +41,9 @@ public:
 protected:
     // The first two lines of every field row: label cell and the opening of the control cell.
     QString RowHead() const;
+    // A whole row holding one <input> of the given type (text, password), its attributes always written.
+    QString InputRow(const QString &type, const QString &value, const QString &size, const QString &maxLength,
+                     bool bCSS, bool clearOnFocus) const;
     // " class=\"field\"" or nothing.
     static QString ClassPiece(bool bCSS);
     // The alert text, ready for a script string literal: Meldung, or key1 + " " +

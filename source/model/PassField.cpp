@@ -7,15 +7,7 @@ using GenText::CRLF;
 
 QString TPassField::GenCode(bool bCSS) const
 {
-    QString s = RowHead();
-    s += QStringLiteral("<input type=\"password\" name=\"") + Name + QStringLiteral("\" value=\"") +
-         GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\" maxlength=\"") +
-         maxLaenge + QStringLiteral("\"");
-    s += ClassPiece(bCSS);
-    if (VorgabeLoeschen)
-        s += QStringLiteral(" onfocus=\"this.value = '';\"");
-    s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
-    return s;
+    return InputRow(QStringLiteral("password"), Vorgabewert, Groesse, maxLaenge, bCSS, VorgabeLoeschen);
 }
 
 QString TPassField::GenScript(const TGenContext &ctx) const

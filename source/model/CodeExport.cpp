@@ -5,6 +5,7 @@
 #include "ExtSettings.h"
 #include "FormField.h"
 #include "GenContext.h"
+#include "GenText.h"
 #include "MehrzField.h"
 #include "OptionField.h"
 #include "PageBuffer.h"
@@ -226,9 +227,10 @@ bool TCodeExport::CheckForSteuer() const
 QString TCodeExport::GenArtikelInfos() const
 {
     QString out;
+    // A quote in a name must not end the attribute: the form mailer gets the whole name.
     auto hidden = [&out](const QString &name, const QString &value) {
-        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") + value +
-               QStringLiteral("\">") + CRLF;
+        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") +
+               GenText::htmlAttr(value) + QStringLiteral("\">") + CRLF;
     };
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         const TArtikelField &a = *m_project.ListArtikel[i];

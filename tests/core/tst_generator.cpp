@@ -380,6 +380,21 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // A quote in an article name, number or option label must reach the form mailer whole.
+    void orderDataQuotes()
+    {
+        TProject p;
+        TArtikelField &a = addArticle(p, QStringLiteral("Zoll 19\" & <mehr>"), 3, 0, 0);
+        a.artikelNummer = QStringLiteral("A\"1");
+        addPriceOption(a, QStringLiteral("Maß \"B\""));
+        TGenHTML gen(p, context());
+        const QStringList l = lines(gen.GenArtikelInfos());
+        QCOMPARE(l.value(0), QStringLiteral("  <input type=\"hidden\" name=\"b_name0\" value=\"Zoll 19&quot; & <mehr>\">"));
+        QCOMPARE(l.value(3), QStringLiteral("  <input type=\"hidden\" name=\"b_bestnr0\" value=\"A&quot;1\">"));
+        QCOMPARE(l.value(6),
+                 QStringLiteral("  <input type=\"hidden\" name=\"b_optname0_0\" value=\"Maß &quot;B&quot;\">"));
+    }
+
     void taxScripts_data()
     {
         QTest::addColumn<QString>("mode");

@@ -18,11 +18,9 @@
 
 #include <QRandomGenerator>
 
-#include <algorithm>
-
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using GenText::CRLF;
 
 // Replaces every occurrence of `placeholder`; the value is computed only when it is needed.
 template <typename F> void fill(QString &text, const QString &placeholder, F &&value)
@@ -63,12 +61,10 @@ QString spinValue(const QString &text)
     return text;
 }
 
-// Per-article texts are alike in size: once a few are in, make room for all of them, so a
-// large project's text is allocated once instead of being copied as it grows.
-void reserveForAll(QString &out, int done, int total)
+// Fields whose entry the page remembers: those that ask for it, and every check-box group.
+bool remembered(const TFormField &f)
 {
-    if (done == std::min(total, 8) && total > done)
-        PageBuffer::reserve(out, out.size() / done * total * 5 / 4 + 1024);
+    return f.Cookie || dynamic_cast<const TCheckBoxList *>(&f);
 }
 
 bool isPriceOption(const TOptionField &o)
@@ -185,7 +181,7 @@ QString TCodeExport::GenerateSetCookieValues() const
 {
     QString out;
     for (const auto &f : m_project.ListField)
-        if (f->Cookie || dynamic_cast<const TCheckBoxList *>(f.get()))
+        if (remembered(*f))
             out += f->GenSetCookieValues();
     return out;
 }
@@ -194,7 +190,7 @@ QString TCodeExport::GenerateSetCookies() const
 {
     QString out;
     for (const auto &f : m_project.ListField)
-        if (f->Cookie || dynamic_cast<const TCheckBoxList *>(f.get()))
+        if (remembered(*f))
             out += f->GenSetCookie();
     return out;
 }
@@ -253,7 +249,7 @@ QString TCodeExport::GenArtikelInfos() const
         }
         if (a.artikelTyp == 1)
             hidden(QStringLiteral("b_anz") + n, QStringLiteral("1"));
-        reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
+        PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -264,7 +260,7 @@ QString TCodeExport::GenerateJavaScriptForArticle() const
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         out += m_project.ListArtikel[i]->generateJSField(i, ctx);
-        reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
+        PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -276,7 +272,7 @@ QString TCodeExport::GenerateAddional() const
         const TArtikelField &a = *m_project.ListArtikel[i];
         for (int j = 0; j < int(a.listOptionen.size()); ++j)
             out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j);
-        reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
+        PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -286,7 +282,7 @@ QString TCodeExport::GenerateJSGesamtKosten() const
     const QString indent = QStringLiteral("\t    ");
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        reserveForAll(out, i, int(m_project.ListArtikel.size()));
+        PageBuffer::reserveForAll(out, i, int(m_project.ListArtikel.size()));
         const TArtikelField &a = *m_project.ListArtikel[i];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
@@ -312,7 +308,7 @@ QString TCodeExport::GenerateJSSteuer() const
     const QString indent = QStringLiteral("\t    ");
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        reserveForAll(out, i, int(m_project.ListArtikel.size()));
+        PageBuffer::reserveForAll(out, i, int(m_project.ListArtikel.size()));
         const TArtikelField &a = *m_project.ListArtikel[i];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;

@@ -3,15 +3,13 @@
 #include "ArtikelField.h"
 #include "FormField.h"
 #include "GenContext.h"
+#include "GenText.h"
 #include "PageBuffer.h"
 #include "Project.h"
 #include "Scrambler.h"
 
-#include <algorithm>
 
-namespace {
-const QString CRLF = QStringLiteral("\r\n");
-}
+using GenText::CRLF;
 
 QString TGenHTML::GenCode()
 {
@@ -36,9 +34,7 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
     QString rows;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
-        // Rows are alike in size: after a few, make room for all of them at once.
-        if (i + 1 == std::min<int>(8, int(m_project.ListArtikel.size())))
-            PageBuffer::reserve(rows, rows.size() / (i + 1) * qsizetype(m_project.ListArtikel.size()) * 5 / 4 + 1024);
+        PageBuffer::reserveForAll(rows, i + 1, int(m_project.ListArtikel.size()));
     }
     m_reserveHint = fields.size() + script.size() + rows.size();
 

@@ -1,5 +1,7 @@
 #include "PageBuffer.h"
 
+#include <algorithm>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -23,6 +25,12 @@ void reserve(QString &text, qsizetype chars)
     if (to > from)
         madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 #endif
+}
+
+void reserveForAll(QString &text, int done, int total)
+{
+    if (done > 0 && done == std::min(total, 8) && total > done)
+        reserve(text, text.size() / done * total * 5 / 4 + 1024);
 }
 
 } // namespace PageBuffer

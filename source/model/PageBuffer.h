@@ -9,4 +9,9 @@ namespace PageBuffer {
 
 void reserve(QString &text, qsizetype chars);
 
+// Per-article texts are alike in size: once the first few of `total` are in `text` (`done`
+// of them), make room for all of them, so a large project's text is allocated once instead
+// of being copied as it grows.
+void reserveForAll(QString &text, int done, int total);
+
 } // namespace PageBuffer

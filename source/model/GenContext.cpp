@@ -4,7 +4,7 @@
 #include "shared/tools/LanguageIni.h"
 
 TGenContext::TGenContext()
-    : numbers(TNumberLocale::current()), lang([](const QString &key) { return LanguageIni::text(key); })
+    : numbers(TNumberLocale::current()), lang(LanguageIni::cachedText())
 {}
 
 QString TGenContext::text(const QString &key) const

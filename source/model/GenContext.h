@@ -10,7 +10,7 @@ class TProject;
 
 // What the field, option and article generators need from the project and the program:
 // the currency text, the error colour, the number conventions and the language texts.
-// A default context uses the current locale and looks texts up in lang.ini.
+// A default context uses the current locale and reads lang.ini once, on its first lookup.
 struct TGenContext
 {
     TGenContext();

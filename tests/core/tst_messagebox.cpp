@@ -85,6 +85,26 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(), QStringList {QStringLiteral("Language-file doesnt exist!")});
     }
 
+    // One generation looks up many keys: the file is read on the first lookup and the
+    // answers follow the same rules as a single lookup.
+    void cachedLookup()
+    {
+        useLangIni("[Deutsch]\r\ntxtYes=Ja\r\n[English]\r\ntxtYes=Yes\r\n");
+        TScriptedMessages messages;
+        const auto lookup = LanguageIni::cachedText();
+        QCOMPARE(lookup(QStringLiteral("TXTYES")), QStringLiteral("Ja"));
+        QCOMPARE(lookup(QStringLiteral("missing")), QString());
+        useLangIni("[Deutsch]\r\ntxtYes=Jawohl\r\n");
+        QCOMPARE(lookup(QStringLiteral("txtYes")), QStringLiteral("Ja"));
+        QCOMPARE(LanguageIni::cachedText()(QStringLiteral("txtYes")), QStringLiteral("Jawohl"));
+        QVERIFY(messages.shown.isEmpty());
+
+        QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("lang.ini"))));
+        const auto withoutFile = LanguageIni::cachedText();
+        QCOMPARE(withoutFile(QStringLiteral("txtYes")), QString());
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Language-file doesnt exist!")});
+    }
+
     void result_data()
     {
         QTest::addColumn<int>("buttons");

@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <memory>
+#include <optional>
+
 namespace LanguageIni {
 
 QString fileName()
@@ -28,6 +31,20 @@ QString text(const QString &ident)
     QString value;
     ReadLanguageIniFile(TTarvPlatform::LanguageInEffect(), ident, value);
     return value;
+}
+
+std::function<QString(const QString &ident)> cachedText()
+{
+    auto file = std::make_shared<std::optional<TIniFile>>();
+    return [file](const QString &ident) {
+        if (!*file) {
+            const QString path = fileName();
+            if (!QFileInfo::exists(path))
+                return text(ident);
+            *file = TIniFile::load(path);
+        }
+        return (*file)->value(TTarvPlatform::LanguageInEffect(), ident);
+    };
 }
 
 TIniFile load()

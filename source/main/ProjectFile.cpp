@@ -20,7 +20,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <limits>
 #include <stdexcept>
 
 namespace ProjectFile {
@@ -196,11 +195,6 @@ T &known(T *value, const QString &name)
     return *value;
 }
 
-QString truthText(bool value)
-{
-    return value ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
 // Memo lines are held with "\n" between them and written so.
 QString lfOnly(QString text)
 {
@@ -213,12 +207,12 @@ QString writtenValue(const TProject &project, const QString &name)
     const TSettingsValues::Definition *def = TSettingsValues::definition(name);
     if (!def) {
         if (const bool *flag = extFlag(project.ExtSettings, name))
-            return truthText(*flag);
+            return XmlValue::boolText(*flag);
         return known(extText(project.ExtSettings, name), name);
     }
     switch (def->kind) {
     case Kind::Check:
-        return truthText(project.settings.checked(name));
+        return XmlValue::boolText(project.settings.checked(name));
     case Kind::List:
         if (name == QLatin1String("cboMailFormat"))
             return project.settings.selectedItem(name);
@@ -331,12 +325,6 @@ QString crlf(QString text)
     return out;
 }
 
-std::optional<double> readNumber(const TXmlElement &node, const QString &name)
-{
-    // Files written under another locale use the other separator; we never write grouping.
-    return NumberFormat::parseAnySeparator(node.childText(name));
-}
-
 } // namespace
 
 QString notAProjectFileMessage()
@@ -372,16 +360,17 @@ std::optional<bool> ToBool(const QString &text)
 
 void SetXMLArticleNode(TXmlElement &node, const TArtikelField &article)
 {
-    node.addChild(QStringLiteral("name"), article.name);
-    node.addChild(QStringLiteral("artikelNummer"), article.artikelNummer);
+    using namespace XmlValue;
+    addText(node, QStringLiteral("name"), article.name);
+    addText(node, QStringLiteral("artikelNummer"), article.artikelNummer);
     QString description = article.beschreibung;
-    node.addChild(QStringLiteral("beschreibung"), description.replace(QLatin1String("\r\n"), QLatin1String("#br#")));
-    node.addChild(QStringLiteral("mwst"), NumberFormat::general(article.mwst));
-    node.addChild(QStringLiteral("preis"), NumberFormat::general(article.preis));
-    node.addChild(QStringLiteral("artikelTyp"), QString::number(article.artikelTyp));
-    node.addChild(QStringLiteral("link"), article.link);
-    node.addChild(QStringLiteral("linklabel"), article.linklabel);
-    node.addChild(QStringLiteral("optionenNebeneinander"), truthText(article.optionenNebeneinander));
+    addText(node, QStringLiteral("beschreibung"), description.replace(QLatin1String("\r\n"), QLatin1String("#br#")));
+    addNumber(node, QStringLiteral("mwst"), article.mwst);
+    addNumber(node, QStringLiteral("preis"), article.preis);
+    addInt(node, QStringLiteral("artikelTyp"), article.artikelTyp);
+    addText(node, QStringLiteral("link"), article.link);
+    addText(node, QStringLiteral("linklabel"), article.linklabel);
+    addBool(node, QStringLiteral("optionenNebeneinander"), article.optionenNebeneinander);
     TXmlElement &options = node.addChild(QStringLiteral("Options"));
     for (const auto &option : article.listOptionen)
         option->saveToXMLNode(options.addChild(QStringLiteral("option")));
@@ -423,28 +412,19 @@ QString SaveFile(const TProject &project, const QString &fileName)
 
 std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
 {
+    using namespace XmlValue;
     auto article = std::make_unique<TArtikelField>();
-    article->name = node.childText(QStringLiteral("name"));
-    article->artikelNummer = node.childText(QStringLiteral("artikelNummer"));
-    const auto preis = readNumber(node, QStringLiteral("preis"));
-    if (!preis)
-        malformed(QStringLiteral("preis"));
-    article->preis = *preis;
-    const auto mwst = readNumber(node, QStringLiteral("mwst"));
-    if (!mwst)
-        malformed(QStringLiteral("mwst"));
-    article->mwst = *mwst;
+    article->name = readText(node, QStringLiteral("name"));
+    article->artikelNummer = readText(node, QStringLiteral("artikelNummer"));
+    // Files written under another locale use the other separator; we never write grouping.
+    article->preis = readNumber(node, QStringLiteral("preis"));
+    article->mwst = readNumber(node, QStringLiteral("mwst"));
     article->beschreibung =
-        node.childText(QStringLiteral("beschreibung")).replace(QLatin1String("#br#"), QLatin1String("\r\n"));
+        readText(node, QStringLiteral("beschreibung")).replace(QLatin1String("#br#"), QLatin1String("\r\n"));
 
-    // Older files mark a fixed charge with `festpreis`.
-    const TXmlElement *festpreis = node.find(QStringLiteral("festpreis"));
-    article->artikelTyp = (festpreis && ToBool(festpreis->text()).value_or(false)) ? 1 : 0;
-    if (const TXmlElement *typ = node.find(QStringLiteral("artikelTyp"))) {
-        const auto value = NumberFormat::parseInt(typ->text());
-        if (value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
-            article->artikelTyp = int(*value);
-    }
+    // Older files mark a fixed charge with `festpreis`; `artikelTyp`, when it holds a number, wins.
+    article->artikelTyp = readBool(node, QStringLiteral("festpreis"), false) ? 1 : 0;
+    article->artikelTyp = readInt(node, QStringLiteral("artikelTyp"), article->artikelTyp);
 
     if (const TXmlElement *linklabel = node.find(QStringLiteral("linklabel"))) {
         article->linklabel = linklabel->text();
@@ -452,8 +432,7 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
             article->link = link->text();
     }
 
-    if (const TXmlElement *flag = node.find(QStringLiteral("optionenNebeneinander")))
-        article->optionenNebeneinander = ToBool(flag->text()).value_or(false);
+    article->optionenNebeneinander = readBool(node, QStringLiteral("optionenNebeneinander"), false);
 
     // A broken option ends the options: those read before it stay, the article still loads.
     try {

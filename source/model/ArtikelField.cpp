@@ -10,7 +10,7 @@ TArtikelField::~TArtikelField() = default;
 
 QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const
 {
-    const QString cls = css ? QStringLiteral(" class=\"field\"") : QString();
+    const QString cls = GenText::fieldClass(css);
     const QString i = QString::number(fieldNo);
     QString s;
     s += QStringLiteral(" <tr valign=\"top\">") + CRLF;

@@ -10,7 +10,7 @@ TCheckBoxField::TCheckBoxField() : Vorgabewert(QStringLiteral("x")) {}
 QString TCheckBoxField::GenCode(bool bCSS) const
 {
     return RowHead() + QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"") +
-           GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ") +
+           GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + GenText::fieldClass(bCSS) + QStringLiteral("> ") +
            BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
 }
 

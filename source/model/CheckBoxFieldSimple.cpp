@@ -5,6 +5,6 @@
 QString TCheckBoxFieldSimple::GenCode(bool bCSS) const
 {
     return QStringLiteral("<input type=\"Checkbox\" name=\"") + Name + QStringLiteral("\" value=\"") +
-           GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral("> ") +
+           GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + GenText::fieldClass(bCSS) + QStringLiteral("> ") +
            Beschriftung + QStringLiteral("<br>") + GenText::CRLF;
 }

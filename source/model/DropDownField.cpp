@@ -10,7 +10,7 @@ QString TDropDownField::GenCode(bool bCSS) const
 {
     QString s = RowHead();
     s += QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"") +
-         ClassPiece(bCSS) + QStringLiteral(">");
+         GenText::fieldClass(bCSS) + QStringLiteral(">");
     for (const QString &entry : splitChoiceList(Felder))
         s += QStringLiteral("<option>") + entry + QStringLiteral("</option>") + CRLF;
     s += QStringLiteral("</select> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;

@@ -9,7 +9,7 @@ QString TFileField::GenCode(bool bCSS) const
 {
     return RowHead() + QStringLiteral("<input type=\"file\" name=\"") + Name + QStringLiteral("\" value=\"") +
            GenText::htmlAttr(Vorgabewert) + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"") +
-           ClassPiece(bCSS) + QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+           GenText::fieldClass(bCSS) + QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
 }
 
 QString TFileField::GenScript(const TGenContext &ctx) const

@@ -23,11 +23,6 @@ QString TFormField::RowHead() const
            QStringLiteral("</td>") + CRLF + QStringLiteral("<td class=\"my\">") + CRLF;
 }
 
-QString TFormField::ClassPiece(bool bCSS)
-{
-    return bCSS ? QStringLiteral(" class=\"field\"") : QString();
-}
-
 QString TFormField::CheckMessage(const TGenContext &ctx, const QString &key1, const QString &key2) const
 {
     if (!Meldung.isEmpty())
@@ -86,7 +81,7 @@ QString TFormField::InputRow(const QString &type, const QString &value, const QS
     s += QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + Name + QStringLiteral("\" value=\"") +
          GenText::htmlAttr(value) + QStringLiteral("\" size=\"") + size + QStringLiteral("\" maxlength=\"") + maxLength +
          QStringLiteral("\"");
-    s += ClassPiece(bCSS);
+    s += GenText::fieldClass(bCSS);
     if (clearOnFocus)
         s += QStringLiteral(" onfocus=\"this.value = '';\"");
     s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;

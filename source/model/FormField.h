@@ -44,8 +44,6 @@ protected:
     // A whole row holding one <input> of the given type (text, password), its attributes always written.
     QString InputRow(const QString &type, const QString &value, const QString &size, const QString &maxLength,
                      bool bCSS, bool clearOnFocus) const;
-    // " class=\"field\"" or nothing.
-    static QString ClassPiece(bool bCSS);
     // The alert text, ready for a script string literal: Meldung, or key1 + " " +
     // Beschriftung + " " + key2 from lang.ini.
     QString CheckMessage(const TGenContext &ctx, const QString &key1, const QString &key2) const;

@@ -3,9 +3,7 @@
 #include "Project.h"
 #include "shared/tools/LanguageIni.h"
 
-TGenContext::TGenContext()
-    : numbers(TNumberLocale::current()), lang(LanguageIni::cachedText())
-{}
+TGenContext::TGenContext() : numbers(TNumberLocale::current()), lang(LanguageIni::cachedText()) {}
 
 QString TGenContext::text(const QString &key) const
 {

@@ -8,7 +8,6 @@
 #include "Project.h"
 #include "Scrambler.h"
 
-
 using GenText::CRLF;
 
 QString TGenHTML::GenCode()
@@ -51,7 +50,7 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
 
 QString TGenHTML::GenerateCaptchaCode()
 {
-    const QString css = fieldCss() ? QStringLiteral(" class=\"field\"") : QString();
+    const QString css = GenText::fieldClass(fieldCss());
     const QString image =
         m_project.settings.text(QStringLiteral("cboFormMailer")) + QStringLiteral("?action=captcha&id=") + strFormID;
     const QString lines[] = {

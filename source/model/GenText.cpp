@@ -41,6 +41,11 @@ QString jsString(const QString &text)
     return out;
 }
 
+QString fieldClass(bool css)
+{
+    return css ? QStringLiteral(" class=\"field\"") : QString();
+}
+
 QString htmlAttr(const QString &text)
 {
     QString out = text;

@@ -15,6 +15,9 @@ inline const QString CRLF = QStringLiteral("\r\n");
 // cannot end the literal or the script element.
 QString jsString(const QString &text);
 
+// " class=\"field\"" when the project styles its controls itself (`css`), else nothing.
+QString fieldClass(bool css);
+
 // `text` made safe inside a double-quoted HTML attribute value: only '"' becomes "&quot;".
 QString htmlAttr(const QString &text);
 

@@ -8,8 +8,7 @@ QString TInputOption::generateHTML(bool css, int fieldNo, int optNo, const TArti
 {
     return Frame(artikel, QStringLiteral("<input type=\"text\" name=\"") + ControlName(fieldNo, optNo) +
                               QStringLiteral("\" value=\"") + GenText::htmlAttr(defaultWert) + QStringLiteral("\"") +
-                              (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">") +
-                              GenText::CRLF);
+                              GenText::fieldClass(css) + QStringLiteral(">") + GenText::CRLF);
 }
 
 void TInputOption::saveToXMLNode(TXmlElement &node) const

@@ -10,7 +10,7 @@ QString TMehrzField::GenCode(bool bCSS) const
     const QString keyHandler = maxLaenge.isEmpty()
                                    ? QString()
                                    : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ");
-    const QString cls = ClassPiece(bCSS);
+    const QString cls = GenText::fieldClass(bCSS);
     QString s = RowHead();
     s += QStringLiteral("<textarea name=\"") + Name + QStringLiteral("\" cols=\"") + Breite +
          QStringLiteral("\" rows=\"") + Hoehe + QStringLiteral("\"") + cls;

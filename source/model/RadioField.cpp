@@ -11,7 +11,7 @@ QString TRadioField::GenCode(bool bCSS) const
     QString s = RowHead();
     for (const QString &entry : splitChoiceList(Felder)) {
         s += QStringLiteral("<input type=\"radio\" name=\"") + Name + QStringLiteral("\" value=\"") +
-             GenText::htmlAttr(entry) + QStringLiteral("\"") + ClassPiece(bCSS) + QStringLiteral(">") + entry;
+             GenText::htmlAttr(entry) + QStringLiteral("\"") + GenText::fieldClass(bCSS) + QStringLiteral(">") + entry;
         if (!singleline)
             s += QStringLiteral("<br>");
         s += CRLF;

@@ -10,7 +10,7 @@ QString TSelectOption::generateHTML(bool css, int fieldNo, int optNo, const TArt
                                     const TGenContext &) const
 {
     QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
-                      (css ? QStringLiteral(" class=\"field\"") : QString()) + QStringLiteral(">") + CRLF;
+                      GenText::fieldClass(css) + QStringLiteral(">") + CRLF;
     for (const QString &entry : splitChoiceList(defaultWert))
         control += QStringLiteral("<option>") + entry + QStringLiteral("</option>") + CRLF;
     control += QStringLiteral("</select>") + CRLF;

@@ -12,8 +12,7 @@ QString TSelectPriceOption::generateHTML(bool css, int fieldNo, int optNo, const
                                          const TGenContext &ctx) const
 {
     QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
-                      (css ? QStringLiteral(" class=\"field\"") : QString()) +
-                      QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
+                      GenText::fieldClass(css) + QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
     for (const auto &e : elements) {
         // The form mailer reads the price after "#": always "." and no grouping.
         const QString value = e->name + QLatin1Char('#') + GenText::scriptPrice(e->preis, ctx.numbers.currencyDecimals);

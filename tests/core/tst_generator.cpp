@@ -389,7 +389,8 @@ private slots:
         addPriceOption(a, QStringLiteral("Maß \"B\""));
         TGenHTML gen(p, context());
         const QStringList l = lines(gen.GenArtikelInfos());
-        QCOMPARE(l.value(0), QStringLiteral("  <input type=\"hidden\" name=\"b_name0\" value=\"Zoll 19&quot; & <mehr>\">"));
+        QCOMPARE(l.value(0),
+                 QStringLiteral("  <input type=\"hidden\" name=\"b_name0\" value=\"Zoll 19&quot; & <mehr>\">"));
         QCOMPARE(l.value(3), QStringLiteral("  <input type=\"hidden\" name=\"b_bestnr0\" value=\"A&quot;1\">"));
         QCOMPARE(l.value(6),
                  QStringLiteral("  <input type=\"hidden\" name=\"b_optname0_0\" value=\"Maß &quot;B&quot;\">"));

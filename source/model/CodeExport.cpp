@@ -341,7 +341,7 @@ QString TCodeExport::GenerateInsertSteuer() const
         out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
     out +=
         QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString().replace('.', ',') + \" ") +
-        m_project.settings.text(QStringLiteral("edtWaehrung")) + QStringLiteral("\";");
+        GenText::jsString(m_project.settings.text(QStringLiteral("edtWaehrung"))) + QStringLiteral("\";");
     return out;
 }
 

@@ -442,6 +442,17 @@ private slots:
         QCOMPARE(page(p, QStringLiteral("<!-- INSERTSTEUER -->")), display + CRLF);
     }
 
+    // The currency goes into a script string here, as in the line totals: a quote in it must
+    // not break the total script.
+    void taxDisplayCurrencyInScriptString()
+    {
+        TProject p;
+        p.settings.setText(QStringLiteral("edtWaehrung"), QStringLiteral("\"Fr\""));
+        addArticle(p, QStringLiteral("Buch"), 12.5, 7, 0);
+        TGenHTML gen(p, context());
+        QVERIFY(gen.GenerateInsertSteuer().endsWith(QStringLiteral(".replace('.', ',') + \" \\\"Fr\\\"\";")));
+    }
+
     void taxWithSurchargesAndUntaxedArticles()
     {
         TProject p;

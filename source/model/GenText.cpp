@@ -53,15 +53,4 @@ QString htmlAttr(const QString &text)
     return out;
 }
 
-QString scriptPrice(double value, int decimals)
-{
-    if (decimals < 0)
-        decimals = 0;
-    QString s = QString::number(value, 'f', decimals);
-    // "-0.00" is no surcharge.
-    if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - 1 - (decimals > 0 ? 1 : 0))
-        s.remove(0, 1);
-    return s;
-}
-
 } // namespace GenText

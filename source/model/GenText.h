@@ -21,8 +21,4 @@ QString fieldClass(bool css);
 // `text` made safe inside a double-quoted HTML attribute value: only '"' becomes "&quot;".
 QString htmlAttr(const QString &text);
 
-// A price as the form mailer reads it: "." as decimal separator, the currency's number of
-// decimals, no grouping, whatever the locale ("1234.50", "-3.00").
-QString scriptPrice(double value, int decimals);
-
 } // namespace GenText

@@ -14,8 +14,9 @@ QString TSelectPriceOption::generateHTML(bool css, int fieldNo, int optNo, const
     QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
                       GenText::fieldClass(css) + QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
     for (const auto &e : elements) {
-        // The form mailer reads the price after "#": always "." and no grouping.
-        const QString value = e->name + QLatin1Char('#') + GenText::scriptPrice(e->preis, ctx.numbers.currencyDecimals);
+        // The form mailer reads the price after "#": always "." and no grouping, whatever the locale.
+        const QString value =
+            e->name + QLatin1Char('#') + NumberFormat::fixed(e->preis, ctx.numbers.currencyDecimals, QLatin1Char('.'));
         control += QStringLiteral("<option value=\"") + GenText::htmlAttr(value) + QStringLiteral("\">") + e->name +
                    QStringLiteral(" - ") + NumberFormat::money(e->preis, ctx.numbers) + QLatin1Char(' ') +
                    ctx.currency + QStringLiteral("</option>") + CRLF;

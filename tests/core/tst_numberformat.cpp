@@ -139,6 +139,27 @@ private Q_SLOTS:
         const auto c = TNumberLocale::fromLocale(QLocale::c());
         QVERIFY(NumberFormat::money(1234.5, c).contains(QStringLiteral("1,234.50")));
     }
+
+    // Prices for scripts and the form mailer: the currency's decimals, no sign on a zero.
+    void fixedDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two") << 1234.5 << 2 << "1234.50";
+        QTest::newRow("none") << 1234.4 << 0 << "1234";
+        QTest::newRow("three") << -3.0 << 3 << "-3.000";
+        QTest::newRow("negative count is none") << 7.25 << -1 << "7";
+        QTest::newRow("rounds to zero: no sign") << -0.001 << 2 << "0.00";
+        QTest::newRow("minus zero, no decimals") << -0.2 << 0 << "0";
+    }
+    void fixedDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(NumberFormat::fixed(value, decimals, QLatin1Char('.')), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumberFormat)

@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 TNumberLocale TNumberLocale::fromLocale(const QLocale &locale)
@@ -126,12 +127,17 @@ static QString fixedDigits(double value, int decimals, bool &negative)
     return s;
 }
 
-QString fixed2(double value, QChar decimalSeparator)
+QString fixed(double value, int decimals, QChar decimalSeparator)
 {
     bool negative = false;
-    QString s = fixedDigits(value, 2, negative);
+    QString s = fixedDigits(value, std::max(decimals, 0), negative);
     s.replace(QLatin1Char('.'), decimalSeparator);
     return negative ? QLatin1Char('-') + s : s;
+}
+
+QString fixed2(double value, QChar decimalSeparator)
+{
+    return fixed(value, 2, decimalSeparator);
 }
 
 QString fixed2(double value)

@@ -32,7 +32,10 @@ QString general(double value, QChar decimalSeparator);
 QString general(double value); // with the current locale's separator
 QString generalScript(double value); // with "." for scripts and hidden fields
 
-// Rounded to exactly two decimals, at least one digit before the separator, no grouping.
+// Rounded to exactly `decimals` decimals (none when negative), at least one digit before
+// the separator, no grouping; a value that rounds to zero has no sign ("0.00", never "-0.00").
+QString fixed(double value, int decimals, QChar decimalSeparator);
+// The same with two decimals.
 QString fixed2(double value, QChar decimalSeparator);
 QString fixed2(double value);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GenContext.h"
+#include "shared/tools/XmlElement.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,4 +31,16 @@ inline QString rowHead(const QString &label)
 {
     return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + label
         + QStringLiteral("</td>\r\n<td class=\"my\">\r\n");
+}
+
+// "name=text" of each child, "|" between them; nested elements in brackets.
+inline QString childList(const TXmlElement &e)
+{
+    QStringList parts;
+    for (int i = 0; i < e.childCount(); ++i) {
+        const TXmlElement &c = e.child(i);
+        parts << (c.childCount() ? c.name() + QStringLiteral("[") + childList(c) + QStringLiteral("]")
+                                 : c.name() + QLatin1Char('=') + c.text());
+    }
+    return parts.join(QLatin1Char('|'));
 }

@@ -154,18 +154,6 @@ std::unique_ptr<TFormField> sample(const QString &kind)
     qFatal("unknown sample kind");
 }
 
-// "name=text" of each child, "|" between them; nested elements in brackets.
-QString childList(const TXmlElement &e)
-{
-    QStringList parts;
-    for (int i = 0; i < e.childCount(); ++i) {
-        const TXmlElement &c = e.child(i);
-        parts << (c.childCount() ? c.name() + QStringLiteral("[") + childList(c) + QStringLiteral("]")
-                                 : c.name() + QLatin1Char('=') + c.text());
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
 TXmlElement written(const TFormField &f)
 {
     TXmlElement e(QStringLiteral("forms"));

@@ -43,17 +43,6 @@ std::unique_ptr<TSelectPriceOption> colours()
     return o;
 }
 
-QString childList(const TXmlElement &e)
-{
-    QStringList parts;
-    for (int i = 0; i < e.childCount(); ++i) {
-        const TXmlElement &c = e.child(i);
-        parts << (c.childCount() ? c.name() + QStringLiteral("[") + childList(c) + QStringLiteral("]")
-                                 : c.name() + QLatin1Char('=') + c.text());
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
 } // namespace
 
 class TestOptions : public QObject

@@ -58,7 +58,10 @@ QString Base64(const QString &text)
 
 QString Scramble(const QString &text, quint8 key)
 {
-    return Base64(CryptXOR(QString::fromLatin1(Latin1Bytes(text)), key));
+    QByteArray bytes = Latin1Bytes(text);
+    for (char &b : bytes)
+        b = char(quint8(b) ^ key);
+    return QString::fromLatin1(bytes.toBase64());
 }
 
 QString Unscramble(const QString &base64, quint8 key)

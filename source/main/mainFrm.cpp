@@ -227,9 +227,13 @@ void TfrmMain::disableLaterCommands()
         action->setEnabled(false);
     for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
         findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
-    m_popupArtikel->actions().constFirst()->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->btArtikelNeu, ui->sbVorlage, ui->sbVorlageArtikel,
-                                                        ui->btErwEinstellungen})
+    // New and edit in the grids' menus ("Neu", "Bearbeiten"); deleting works already.
+    for (QMenu *menu : {m_popupFelder, m_popupArtikel})
+        for (int i : {0, 1})
+            menu->actions().at(i)->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->btArtikelNeu,
+                                                        ui->btArtikelBearbeiten, ui->sbVorlage,
+                                                        ui->sbVorlageArtikel, ui->btErwEinstellungen})
         w->setEnabled(false);
 }
 

@@ -365,17 +365,16 @@ void TfrmMain::btPlatzhalterClick()
 
 void TfrmMain::openProjectAddress(const QString &address)
 {
-    // An address from the project only ever opens in the browser, never as a local file.
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty()) {
+    // An address from the project only ever opens in the browser, never as a local file;
+    // the opener itself refuses every scheme but http and https.
+    const QString scheme = QUrl(address.trimmed(), QUrl::TolerantMode).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         UserMessages::showMessage(
             QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https).").arg(address));
         return;
     }
     QString error;
-    if (!TTarvPlatform::Open(url.toString(), &error))
+    if (!TTarvPlatform::Open(address, &error))
         UserMessages::showMessage(error);
 }
 

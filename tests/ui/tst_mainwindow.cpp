@@ -837,6 +837,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("opens");
         QTest::newRow("https") << "https://www.example.com/danke.html" << true;
         QTest::newRow("http") << "http://example.com" << true;
+        QTest::newRow("blank in the path") << "https://www.example.com/danke seite.html" << true;
         QTest::newRow("file") << "file:///etc/passwd" << false;
         QTest::newRow("local path") << "/etc/passwd" << false;
         QTest::newRow("shell text") << "https://x.example; rm -rf ~" << false;

@@ -8,10 +8,12 @@
 #include "SettingsBinder.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/ProgramSettings.h"
+#include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_mainFrm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -173,6 +175,11 @@ void TfrmMain::setUpPopupMenus()
 
 void TfrmMain::connectCommands()
 {
+    // Connected first, so every command sees a colour that is still being typed.
+    for (QAction *action : findChildren<QAction *>())
+        connect(action, &QAction::triggered, this, &TfrmMain::commitTypedColour);
+    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, &TfrmMain::commitTypedColour);
+
     TProjectCommands *commands = m_commands.get();
     connect(ui->actNeu, &QAction::triggered, commands, &TProjectCommands::actNeuExecute);
     connect(ui->actLoad, &QAction::triggered, commands, &TProjectCommands::actLoadExecute);
@@ -296,6 +303,7 @@ void TfrmMain::openWhenShown(const QStringList &paths)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    commitTypedColour();
     if (m_commands->queryClose())
         event->accept();
     else
@@ -361,6 +369,15 @@ void TfrmMain::btPlatzhalterClick()
     cursor.clearSelection();
     cursor.insertText(QStringLiteral("{#") + ui->cboPlatzhalter->currentText() + QStringLiteral("#}"));
     ui->memoMailtext->setTextCursor(cursor);
+}
+
+void TfrmMain::commitTypedColour()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto *colour = qobject_cast<TTarvColorText *>(w)) {
+            colour->commitTyped();
+            return;
+        }
 }
 
 void TfrmMain::openProjectAddress(const QString &address)

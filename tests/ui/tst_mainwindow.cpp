@@ -395,6 +395,26 @@ private Q_SLOTS:
         QVERIFY(loaded == expected);
     }
 
+    // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus.
+    void typedColourReachesTheSave()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QApplication::setActiveWindow(w.get());
+        const QString file = path(QStringLiteral("farbe.kmo"));
+        TFileDialog::setNextFileName(file);
+        QVERIFY(w->commands().actSaveExecute() == TProjectCommands::SaveResult::Saved);
+        control<QTabWidget>(*w, "PageControl1")->setCurrentWidget(control<QWidget>(*w, "ts1"));
+        QLineEdit *edit = control<TTarvColorText>(*w, "edtHeaderColor")->ColorText();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("ab12cd"));
+        QVERIFY(edit->hasFocus());
+        control<QAction>(*w, "actSave")->trigger();
+        QVERIFY(readAll(file).contains("<edtHeaderColor>AB12CD</edtHeaderColor>"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
     // New, open, save and save as: which file the project belongs to.
     void projectCommands()
     {

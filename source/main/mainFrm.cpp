@@ -238,9 +238,9 @@ void TfrmMain::disableLaterCommands()
     for (QMenu *menu : {m_popupFelder, m_popupArtikel})
         for (int i : {0, 1})
             menu->actions().at(i)->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->btArtikelNeu,
-                                                        ui->btArtikelBearbeiten, ui->sbVorlage,
-                                                        ui->sbVorlageArtikel, ui->btErwEinstellungen})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->btArtikelNeu, ui->btArtikelBearbeiten,
+                                           ui->sbVorlage, ui->sbVorlageArtikel, ui->btErwEinstellungen})
         w->setEnabled(false);
 }
 

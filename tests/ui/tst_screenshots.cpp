@@ -11,9 +11,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>

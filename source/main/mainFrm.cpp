@@ -102,6 +102,8 @@ void TfrmMain::setUpToolBarAndStatus()
 
     m_labelStatus = new QLabel(TProjectCommands::untitledName(), ui->StatusBar1);
     m_labelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    // A long path must not widen the window; the full path shows as the tool tip.
+    m_labelStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addWidget(m_labelStatus, 1);
 }
 
@@ -188,7 +190,10 @@ void TfrmMain::connectCommands()
     connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
     connect(commands, &TProjectCommands::projectLoaded, this, &TfrmMain::showProject);
     connect(commands, &TProjectCommands::projectStarted, m_pageOutput.get(), &TPageOutput::clearLastExportPath);
-    connect(commands, &TProjectCommands::statusChanged, m_labelStatus, &QLabel::setText);
+    connect(commands, &TProjectCommands::statusChanged, m_labelStatus, [this](const QString &text) {
+        m_labelStatus->setText(text);
+        m_labelStatus->setToolTip(text);
+    });
 
     TPageOutput *output = m_pageOutput.get();
     connect(ui->actPreviewWindows, &QAction::triggered, output, &TPageOutput::actPreviewWindowsExecute);

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,15 @@ private Q_SLOTS:
         QVERIFY(!control<QAction>(*w, "actNeu")->icon().isNull());
         QVERIFY(control<QGroupBox>(*w, "GroupBox11")->isHidden());
         QVERIFY(control<QGroupBox>(*w, "GroupBox9")->isHidden());
+
+        // A long project path in the status line never makes the window wider.
+        const QString deep = path(QStringLiteral("sehr/").repeated(60) + QStringLiteral("lang.kmo"));
+        QDir().mkpath(QFileInfo(deep).path());
+        TFileDialog::setNextFileName(deep);
+        QCOMPARE(w->commands().actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
+        QCOMPARE(w->statusText(), deep);
+        QApplication::processEvents();
+        QVERIFY(w->minimumSizeHint().width() < 900);
     }
 
     // Every setting has its control of the right kind, showing the project's value.

@@ -4,9 +4,11 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev
   xvfb xauth fonts-dejavu-core
   chromium
+  # npm fetches the browser test's library over HTTPS; a bare system has no certificates.
+  ca-certificates
 )
 
 missing=()

@@ -87,23 +87,22 @@ TProjectCommands::SaveResult TProjectCommands::actSaveExecute()
         }
         return SaveResult::Saved;
     }
-    const QString path = askSavePath(QString());
-    if (path.isEmpty())
-        return SaveResult::Cancelled;
-    const SaveResult result = FileSave(path);
-    if (result == SaveResult::Saved)
-        m_lastSavePath = path;
-    return result;
+    return saveThroughDialog(QString());
 }
 
 TProjectCommands::SaveResult TProjectCommands::actSaveAsExecute()
 {
-    const QString path = askSavePath(m_lastSavePath);
-    if (path.isEmpty())
+    return saveThroughDialog(m_lastSavePath);
+}
+
+TProjectCommands::SaveResult TProjectCommands::saveThroughDialog(const QString &initialFile)
+{
+    const auto dialog = TOpenSaveDialogHelper::SaveDialogKMF(m_dialogOwner, initialFile);
+    if (!dialog->Execute())
         return SaveResult::Cancelled;
-    const SaveResult result = FileSave(path);
+    const SaveResult result = FileSave(dialog->FileName);
     if (result == SaveResult::Saved)
-        m_lastSavePath = path;
+        m_lastSavePath = dialog->FileName;
     return result;
 }
 
@@ -119,12 +118,6 @@ TProjectCommands::SaveResult TProjectCommands::FileSave(const QString &path)
     m_savePath = path;
     setStatus(path);
     return SaveResult::Saved;
-}
-
-QString TProjectCommands::askSavePath(const QString &initialFile)
-{
-    const auto dialog = TOpenSaveDialogHelper::SaveDialogKMF(m_dialogOwner, initialFile);
-    return dialog->Execute() ? dialog->FileName : QString();
 }
 
 void TProjectCommands::reportSaveError(const QString &path, const QString &error)

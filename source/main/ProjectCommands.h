@@ -52,8 +52,8 @@ private:
     // Asks whether to save first; false when the command must stop.
     bool saveQuestionAllowsGoingOn();
     void setStatus(const QString &text);
-    // The path chosen in the project save dialog; empty when cancelled.
-    QString askSavePath(const QString &initialFile);
+    // Saves under the file chosen in the project save dialog, which proposes `initialFile`.
+    SaveResult saveThroughDialog(const QString &initialFile);
     // A failed write leaves the previous file as it was; the user learns why.
     static void reportSaveError(const QString &path, const QString &error);
     QStringList formMailers() const { return m_formMailers ? m_formMailers() : QStringList(); }

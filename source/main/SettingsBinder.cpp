@@ -25,14 +25,6 @@ TSettingsBinder::TSettingsBinder(QWidget *root, TSettingsValues *values, QObject
     }
 }
 
-QWidget *TSettingsBinder::control(const QString &name) const
-{
-    for (const Binding &b : m_bindings)
-        if (b.def->name == name)
-            return b.widget;
-    return nullptr;
-}
-
 void TSettingsBinder::bind(const Binding &b)
 {
     auto changed = [this, b] {

@@ -24,8 +24,6 @@ public:
     // control -> value for every setting.
     void fromControls();
 
-    QWidget *control(const QString &name) const;
-
 private:
     struct Binding
     {

@@ -8,10 +8,12 @@
 #include "SettingsBinder.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/ProgramSettings.h"
+#include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_mainFrm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -100,6 +102,8 @@ void TfrmMain::setUpToolBarAndStatus()
 
     m_labelStatus = new QLabel(TProjectCommands::untitledName(), ui->StatusBar1);
     m_labelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    // A long path must not widen the window; the full path shows as the tool tip.
+    m_labelStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addWidget(m_labelStatus, 1);
 }
 
@@ -173,6 +177,11 @@ void TfrmMain::setUpPopupMenus()
 
 void TfrmMain::connectCommands()
 {
+    // Connected first, so every command sees a colour that is still being typed.
+    for (QAction *action : findChildren<QAction *>())
+        connect(action, &QAction::triggered, this, &TfrmMain::commitTypedColour);
+    connect(ui->PageControl1, &QTabWidget::tabBarClicked, this, &TfrmMain::commitTypedColour);
+
     TProjectCommands *commands = m_commands.get();
     connect(ui->actNeu, &QAction::triggered, commands, &TProjectCommands::actNeuExecute);
     connect(ui->actLoad, &QAction::triggered, commands, &TProjectCommands::actLoadExecute);
@@ -181,7 +190,10 @@ void TfrmMain::connectCommands()
     connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
     connect(commands, &TProjectCommands::projectLoaded, this, &TfrmMain::showProject);
     connect(commands, &TProjectCommands::projectStarted, m_pageOutput.get(), &TPageOutput::clearLastExportPath);
-    connect(commands, &TProjectCommands::statusChanged, m_labelStatus, &QLabel::setText);
+    connect(commands, &TProjectCommands::statusChanged, m_labelStatus, [this](const QString &text) {
+        m_labelStatus->setText(text);
+        m_labelStatus->setToolTip(text);
+    });
 
     TPageOutput *output = m_pageOutput.get();
     connect(ui->actPreviewWindows, &QAction::triggered, output, &TPageOutput::actPreviewWindowsExecute);
@@ -227,9 +239,13 @@ void TfrmMain::disableLaterCommands()
         action->setEnabled(false);
     for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
         findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
-    m_popupArtikel->actions().constFirst()->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->btArtikelNeu, ui->sbVorlage, ui->sbVorlageArtikel,
-                                                        ui->btErwEinstellungen})
+    // New and edit in the grids' menus ("Neu", "Bearbeiten"); deleting works already.
+    for (QMenu *menu : {m_popupFelder, m_popupArtikel})
+        for (int i : {0, 1})
+            menu->actions().at(i)->setEnabled(false);
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->btArtikelNeu, ui->btArtikelBearbeiten,
+                                           ui->sbVorlage, ui->sbVorlageArtikel, ui->btErwEinstellungen})
         w->setEnabled(false);
 }
 
@@ -292,6 +308,7 @@ void TfrmMain::openWhenShown(const QStringList &paths)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    commitTypedColour();
     if (m_commands->queryClose())
         event->accept();
     else
@@ -359,19 +376,27 @@ void TfrmMain::btPlatzhalterClick()
     ui->memoMailtext->setTextCursor(cursor);
 }
 
+void TfrmMain::commitTypedColour()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto *colour = qobject_cast<TTarvColorText *>(w)) {
+            colour->commitTyped();
+            return;
+        }
+}
+
 void TfrmMain::openProjectAddress(const QString &address)
 {
-    // An address from the project only ever opens in the browser, never as a local file.
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty()) {
+    // An address from the project only ever opens in the browser, never as a local file;
+    // the opener itself refuses every scheme but http and https.
+    const QString scheme = QUrl(address.trimmed(), QUrl::TolerantMode).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         UserMessages::showMessage(
             QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https).").arg(address));
         return;
     }
     QString error;
-    if (!TTarvPlatform::Open(url.toString(), &error))
+    if (!TTarvPlatform::Open(address, &error))
         UserMessages::showMessage(error);
 }
 

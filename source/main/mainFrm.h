@@ -72,6 +72,7 @@ private:
     void showProject();
     void updateVisibility();
     void btPlatzhalterClick();
+    void commitTypedColour();
     void openProjectAddress(const QString &address);
     bool handleDrag(QEvent *event);
 

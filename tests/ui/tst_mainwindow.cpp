@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,15 @@ private Q_SLOTS:
         QVERIFY(!control<QAction>(*w, "actNeu")->icon().isNull());
         QVERIFY(control<QGroupBox>(*w, "GroupBox11")->isHidden());
         QVERIFY(control<QGroupBox>(*w, "GroupBox9")->isHidden());
+
+        // A long project path in the status line never makes the window wider.
+        const QString deep = path(QStringLiteral("sehr/").repeated(60) + QStringLiteral("lang.kmo"));
+        QDir().mkpath(QFileInfo(deep).path());
+        TFileDialog::setNextFileName(deep);
+        QCOMPARE(w->commands().actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
+        QCOMPARE(w->statusText(), deep);
+        QApplication::processEvents();
+        QVERIFY(w->minimumSizeHint().width() < 900);
     }
 
     // Every setting has its control of the right kind, showing the project's value.
@@ -393,6 +403,26 @@ private Q_SLOTS:
                                  expected.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             }
         QVERIFY(loaded == expected);
+    }
+
+    // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus.
+    void typedColourReachesTheSave()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QApplication::setActiveWindow(w.get());
+        const QString file = path(QStringLiteral("farbe.kmo"));
+        TFileDialog::setNextFileName(file);
+        QVERIFY(w->commands().actSaveExecute() == TProjectCommands::SaveResult::Saved);
+        control<QTabWidget>(*w, "PageControl1")->setCurrentWidget(control<QWidget>(*w, "ts1"));
+        QLineEdit *edit = control<TTarvColorText>(*w, "edtHeaderColor")->ColorText();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("ab12cd"));
+        QVERIFY(edit->hasFocus());
+        control<QAction>(*w, "actSave")->trigger();
+        QVERIFY(readAll(file).contains("<edtHeaderColor>AB12CD</edtHeaderColor>"));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // New, open, save and save as: which file the project belongs to.
@@ -837,6 +867,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("opens");
         QTest::newRow("https") << "https://www.example.com/danke.html" << true;
         QTest::newRow("http") << "http://example.com" << true;
+        QTest::newRow("blank in the path") << "https://www.example.com/danke seite.html" << true;
         QTest::newRow("file") << "file:///etc/passwd" << false;
         QTest::newRow("local path") << "/etc/passwd" << false;
         QTest::newRow("shell text") << "https://x.example; rm -rf ~" << false;

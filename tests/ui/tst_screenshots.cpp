@@ -5,16 +5,21 @@
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
 #include "main/mainFrm.h"
+#include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 class TestScreenshots : public QObject
 {
@@ -69,6 +74,36 @@ private Q_SLOTS:
             QWidget *page = tabs->widget(i);
             QVERIFY2(page->minimumSizeHint().width() <= page->width(), qPrintable(file));
         }
+    }
+
+    // The question on closing, as the real message box shows it: German buttons, text readable.
+    void closeQuestionIsDrawn()
+    {
+        TQtMessageBackend backend;
+        TMessageBackend *previous = UserMessages::install(&backend);
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList captions;
+        QString text;
+        QTimer::singleShot(300, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            const QString file = QStringLiteral(KALUMO_SCREENSHOT_DIR "/9-schliessen.png");
+            box->grab().save(file);
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QLatin1String("Abbrechen"))
+                    b->click();
+        });
+        QVERIFY(!window.close());
+        UserMessages::install(previous);
+        QCOMPARE(text, QStringLiteral("Soll die aktuelle Datei gespeichert werden?"));
+        captions.sort();
+        QCOMPARE(captions, (QStringList {"Abbrechen", "Ja", "Nein"}));
     }
 };
 

@@ -276,6 +276,13 @@ private Q_SLOTS:
         QCOMPARE(messages.shown.size(), 2);
     }
 
+    // Qt's own dialogs and menus speak German too.
+    void qtTextsAreGerman()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Kopieren"));
+    }
+
     void qtBackendReportsPressedPosition()
     {
         TQtMessageBackend backend;

@@ -6,9 +6,18 @@
 #include "UserMessages.h"
 
 #include <QDesktopServices>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QUrl>
 
-TTarvApplication::TTarvApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TTarvApplication::TTarvApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Qt's own texts (file and colour dialogs, the edit menus of text boxes) in German like
+    // the rest of the window; without the translation files they stay English.
+    auto *qtTexts = new QTranslator(this);
+    if (qtTexts->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
+}
 
 bool TTarvApplication::notify(QObject *receiver, QEvent *event)
 {

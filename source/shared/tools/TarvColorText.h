@@ -17,6 +17,9 @@ public:
 
     QString GetText() const;
     void SetText(const QString &text);
+    // Takes a typed colour now, as when editing finishes: a command started by a shortcut or
+    // a toolbar button leaves the focus in the edit.
+    void commitTyped() { ColorTextChange(); }
 
     QLineEdit *ColorText() const { return m_edit; }
     TColorButton *ComboBox() const { return m_box; }

@@ -1,6 +1,7 @@
 #include "common/ScriptedMessages.h"
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/ColorButton.h"
+#include "shared/tools/DialogRunner.h"
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
 #include "shared/tools/QtMessageBackend.h"
@@ -9,6 +10,7 @@
 
 #include "shared/tools/TarvPlatform.h"
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -277,6 +279,38 @@ private Q_SLOTS:
     }
 
     // Qt's own dialogs and menus speak German too.
+    void dialogRunnerAnswersInOrder()
+    {
+        // A dialog whose OK check refuses stays open; the runner then counts it as cancelled.
+        struct Refusing : QDialog
+        {
+            bool allow = false;
+            void done(int r) override
+            {
+                if (r == Accepted && !allow)
+                    return;
+                QDialog::done(r);
+            }
+        };
+        Refusing outer, inner;
+        QStringList seen;
+        TDialogRunner::setNextAnswer([&](QDialog &d) {
+            seen << QStringLiteral("outer");
+            QVERIFY(d.isVisible());
+            QCOMPARE(TDialogRunner::Exec(inner), int(QDialog::Rejected)); // answered by the next in line
+            outer.allow = true;
+            d.done(QDialog::Accepted);
+        });
+        TDialogRunner::setNextAnswer([&](QDialog &d) {
+            seen << QStringLiteral("inner");
+            d.done(QDialog::Accepted); // refused
+        });
+        QCOMPARE(TDialogRunner::Exec(outer), int(QDialog::Accepted));
+        QCOMPARE(seen, (QStringList {QStringLiteral("outer"), QStringLiteral("inner")}));
+        QVERIFY(!inner.isVisible());
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+    }
+
     void qtTextsAreGerman()
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));

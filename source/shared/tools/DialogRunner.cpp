@@ -1,0 +1,45 @@
+#include "DialogRunner.h"
+
+#include <QDialog>
+#include <QQueue>
+
+namespace {
+
+QQueue<TDialogRunner::Answer> &answers()
+{
+    static QQueue<TDialogRunner::Answer> queue;
+    return queue;
+}
+
+} // namespace
+
+int TDialogRunner::Exec(QDialog &dialog)
+{
+    if (answers().isEmpty())
+        return dialog.exec();
+    const Answer answer = answers().dequeue();
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    answer(dialog);
+    if (dialog.isVisible()) {
+        // Nothing closed it: as if the user had pressed Esc, without running any OK check.
+        dialog.hide();
+        dialog.setResult(QDialog::Rejected);
+    }
+    return dialog.result();
+}
+
+void TDialogRunner::setNextAnswer(Answer answer)
+{
+    answers().enqueue(std::move(answer));
+}
+
+int TDialogRunner::pendingAnswers()
+{
+    return int(answers().size());
+}
+
+void TDialogRunner::clearAnswers()
+{
+    answers().clear();
+}

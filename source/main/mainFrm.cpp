@@ -1,5 +1,6 @@
 #include "mainFrm.h"
 
+#include "DialogSet.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
 #include "MainStartup.h"
@@ -74,6 +75,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     m_binder->toControls();
     updateVisibility();
     FormCreate();
+    // The reused dialogs come after the main window, which owns them.
+    m_dialogs = std::make_unique<TDialogSet>(this);
 }
 
 TfrmMain::~TfrmMain()

@@ -13,6 +13,7 @@ class TfrmMain;
 class QLabel;
 class QMenu;
 class QMimeData;
+class TDialogSet;
 class TListCommands;
 class TMainGrids;
 class TPageOutput;
@@ -35,6 +36,7 @@ public:
     TListCommands &listCommands() { return *m_listCommands; }
     TProjectCommands &commands() { return *m_commands; }
     TPageOutput &pageOutput() { return *m_pageOutput; }
+    TDialogSet &dialogs() { return *m_dialogs; }
 
     // Rebuilds the field and article grids and the placeholder list from the project.
     void UpDateGrid();
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<TListCommands> m_listCommands;
     std::unique_ptr<TProjectCommands> m_commands;
     std::unique_ptr<TPageOutput> m_pageOutput;
+    std::unique_ptr<TDialogSet> m_dialogs;
     QLabel *m_labelStatus = nullptr;
     QMenu *m_popupNew = nullptr;
     QMenu *m_popupFelder = nullptr;

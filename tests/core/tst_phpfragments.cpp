@@ -16,9 +16,16 @@
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -139,6 +146,164 @@ std::unique_ptr<TFormField> sample(const QString &kind)
     auto f = std::make_unique<TZwField>();
     f->Beschriftung = QStringLiteral("<b>Adresse</b>");
     return f;
+}
+
+// A small self-checking order page around the fragments of one project, as a server-side
+// page would put them together: error variables, submitted values, the checks (only when
+// something was sent), then the form; the last line tells whether every check passed.
+struct PhpProject
+{
+    std::vector<std::unique_ptr<TFormField>> fields;
+    std::vector<std::unique_ptr<TArtikelField>> articles;
+
+    QString page(const TGenContext &ctx) const
+    {
+        QString errors, vars, checks, rows;
+        for (const auto &f : fields) {
+            errors += f->GenErrorVarPHP(true) + QStringLiteral("\r\n");
+            vars += f->GenFormVarPHP();
+            if (f->Pflicht || dynamic_cast<const TCheckBoxList *>(f.get()))
+                checks += f->GenFormCheckPHP(ctx);
+            rows += f->GenCodePHP(true);
+        }
+        for (size_t i = 0; i < articles.size(); ++i) {
+            for (size_t j = 0; j < articles[i]->listOptionen.size(); ++j)
+                vars += articles[i]->listOptionen[j]->generatePHPVar(int(i), int(j), ctx);
+            rows += articles[i]->generatePHPField(true, int(i), ctx);
+        }
+        return GenText::fill(uR"~(<?php
+parse_str(file_get_contents('php://stdin'), $_POST);
+$_FILES = json_decode($argv[1], true);
+$max_attach_size = 1000;
+$bFormOK = true;
+⟨errors⟩⟨vars⟩if (count($_POST) > 0)
+{
+⟨checks⟩}
+?>
+<form name="TarvFORM" method="post" enctype="multipart/form-data"><table>
+⟨rows⟩</table></form>
+<?php echo $bFormOK ? "FORM-OK" : "FORM-FEHLER"; ?>
+)~",
+                             {{u"errors", errors}, {u"vars", vars}, {u"checks", checks}, {u"rows", rows}});
+    }
+};
+
+template <class T> T &add(PhpProject &p, const QString &name, const QString &label, bool mandatory)
+{
+    auto f = std::make_unique<T>();
+    f->Name = name;
+    f->Beschriftung = label;
+    f->Pflicht = mandatory;
+    T &ref = *f;
+    p.fields.push_back(std::move(f));
+    return ref;
+}
+
+// Every field kind, mandatory where a check exists, and two articles with every option kind.
+PhpProject orderProject()
+{
+    PhpProject p;
+    auto &name = add<TEinzField>(p, QStringLiteral("name"), QStringLiteral("Name"), true);
+    name.Vorgabewert = QStringLiteral("Ihr \"Name\" $x \\");
+    name.Meldung = QStringLiteral("Bitte \"$name\" angeben");
+    add<TEinzField>(p, QStringLiteral("email"), QStringLiteral("E-Mail"), true).PflichtFeldTyp = 1;
+    auto &plz = add<TEinzField>(p, QStringLiteral("plz"), QStringLiteral("PLZ"), true);
+    plz.PflichtFeldTyp = 3;
+    plz.MinPflichtLaenge = 5;
+    auto &text = add<TMehrzField>(p, QStringLiteral("nachricht"), QStringLiteral("Nachricht"), false);
+    text.Vorgabewert = QStringLiteral("Hallo");
+    text.maxLaenge = QStringLiteral("200");
+    add<TPassField>(p, QStringLiteral("pw"), QStringLiteral("Kennwort"), false);
+    add<TZwField>(p, QString(), QStringLiteral("Auswahl"), false);
+    add<TRadioField>(p, QStringLiteral("farbe"), QStringLiteral("Farbe"), true).Felder =
+        QStringLiteral("rot#\"grün\"#bl$au");
+    auto &size = add<TDropDownField>(p, QStringLiteral("gr"), QStringLiteral("Größe"), true);
+    size.Felder = QStringLiteral("Bitte wählen#S#M");
+    size.Groesse = QStringLiteral("1");
+    add<TCheckBoxField>(p, QStringLiteral("agb"), QStringLiteral("AGB"), true);
+    auto &group = add<TCheckBoxList>(p, QStringLiteral("extras"), QStringLiteral("Extras"), true);
+    for (const char *box : {"geschenk", "karte"}) {
+        auto b = std::make_unique<TCheckBoxFieldSimple>();
+        b->Name = QString::fromUtf8(box);
+        b->Beschriftung = b->Name;
+        group.ListCheckboxes.push_back(std::move(b));
+    }
+    group.ListCheckboxes.back()->Pflicht = true;
+    group.ListCheckboxes.back()->Meldung = QStringLiteral("Karte fehlt");
+    add<TFileField>(p, QStringLiteral("datei"), QStringLiteral("Datei"), true);
+    auto &date = add<TCalField>(p, QStringLiteral("termin"), QStringLiteral("Termin"), true);
+    date.StartYear = 2020;
+    date.EndYear = 2030;
+
+    auto cup = std::make_unique<TArtikelField>();
+    cup->name = QStringLiteral("Tasse");
+    cup->preis = 12.5;
+    auto engraving = std::make_unique<TInputOption>();
+    engraving->defaultWert = QStringLiteral("A \"$x\"");
+    cup->listOptionen.push_back(std::move(engraving));
+    auto sizes = std::make_unique<TSelectOption>();
+    sizes->defaultWert = QStringLiteral("S#M#L");
+    cup->listOptionen.push_back(std::move(sizes));
+    auto colours = std::make_unique<TSelectPriceOption>();
+    for (auto [n, v] : {std::pair {"Rot", 2.5}, std::pair {"Blau", 3.0}}) {
+        auto e = std::make_unique<TPriceOptionElement>();
+        e->name = QString::fromUtf8(n);
+        e->preis = v;
+        colours->elements.push_back(std::move(e));
+    }
+    cup->listOptionen.push_back(std::move(colours));
+    p.articles.push_back(std::move(cup));
+    auto shipping = std::make_unique<TArtikelField>();
+    shipping->name = QStringLiteral("Versand");
+    shipping->preis = 0.5;
+    shipping->artikelTyp = 1;
+    p.articles.push_back(std::move(shipping));
+    return p;
+}
+
+struct PhpResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs php with warnings on stderr; `post` arrives as the form's submitted values.
+PhpResult runPhp(const QStringList &args, const QList<QPair<QString, QString>> &post = {})
+{
+    QByteArray body;
+    for (const auto &[key, value] : post)
+        body += (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    QProcess php;
+    php.start(QStandardPaths::findExecutable(QStringLiteral("php")),
+              QStringList {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("display_errors=stderr"),
+                           QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL")} +
+                  args);
+    php.write(body);
+    php.closeWriteChannel();
+    PhpResult r;
+    if (!php.waitForFinished(60000))
+        return r;
+    r.exitCode = php.exitCode();
+    r.out = QString::fromUtf8(php.readAllStandardOutput());
+    r.err = QString::fromUtf8(php.readAllStandardError());
+    return r;
+}
+
+// Writes the page into `dir`, checks its syntax and returns its path.
+QString writeCheckedPage(const QTemporaryDir &dir, const QString &page)
+{
+    const QString path = dir.filePath(QStringLiteral("bestellung.php"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0)
+        return QString();
+    file.close();
+    const PhpResult lint = runPhp({QStringLiteral("-l"), path});
+    if (lint.exitCode != 0) {
+        qWarning().noquote() << lint.out << lint.err;
+        return QString();
+    }
+    return path;
 }
 
 const char *const kNotEmptyPlzBlock[] = {
@@ -587,6 +752,160 @@ private Q_SLOTS:
                      crlfLines({"\" size=\"10\" readonly class=\"preis\">", "        </div></td>", "  </tr>"}));
         // The page row is untouched by the server-side variant.
         QVERIFY(!a.generateHTMLField(true, 4, ctx).contains(QLatin1String("<?php")));
+    }
+
+    // The fragments of one project, put together into a page: PHP accepts it, the checks
+    // decide $bFormOK, and every value the visitor sent comes back escaped.
+    void servedPage_data()
+    {
+        QTest::addColumn<QStringList>("post"); // name, value, name, value, ...
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<bool>("cleanRun"); // no PHP notice or warning
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+
+        const QString goodFile = QStringLiteral(R"({"datei": {"name": "a.txt", "error": 0, "size": 10}})");
+        const QStringList valid {"name", "Max", "email", "max@example.de", "plz", "12345",  "farbe",     "rot", "gr",
+                                 "S",    "agb", "x",     "karte",          "x",   "termin", "01.02.2027"};
+        const QStringList anyError {"<span style=", "FORM-FEHLER"};
+
+        QTest::newRow("first visit: the presets") << QStringList() << "[]" << true
+                                                  << QStringList {"name=\"name\" value=\"Ihr &quot;Name&quot; $x \\\"",
+                                                                  ">Hallo</textarea>",
+                                                                  "id=\"b_anz0\" value=\"0\"",
+                                                                  "name=\"b_opt0_0\" value=\"A &quot;$x&quot;\"",
+                                                                  "value=\".50 EUR\"",
+                                                                  "<option >S</option>",
+                                                                  "FORM-OK"}
+                                                  << anyError;
+        QTest::newRow("valid order with markup, quotes and $x")
+            << QStringList {"name",      "<script>alert(1)</script>",
+                            "email",     "max@example.de",
+                            "plz",       "12345",
+                            "nachricht", "</textarea><script>alert(2)</script>",
+                            "pw",        "p\"w'",
+                            "farbe",     "\"grün\"",
+                            "gr",        "S",
+                            "agb",       "x",
+                            "karte",     "x",
+                            "termin",    "O'Neil \"$x\"",
+                            "b_anz0",    "2\"><script>alert(3)</script>",
+                            "b_opt0_0",  "$x 'a' \"b\" <i>",
+                            "b_opt0_1",  "M",
+                            "b_opt0_2",  "Blau#3.00"}
+            << goodFile << true
+            << QStringList {"value=\"&lt;script&gt;alert(1)&lt;/script&gt;\"",
+                            ">&lt;/textarea&gt;&lt;script&gt;alert(2)&lt;/script&gt;</textarea>",
+                            "value=\"p&quot;w&#039;\"",
+                            "value=\"&quot;grün&quot;\" class=\"field\" checked>\"grün\"",
+                            "<option selected>S</option>",
+                            "name=\"agb\" value=\"x\" class=\"field\" checked>",
+                            "name=\"karte\" value=\"x\" class=\"field\" checked>",
+                            "name=\"geschenk\" value=\"x\" class=\"field\" >",
+                            "value=\"O&#039;Neil &quot;$x&quot;\"",
+                            "value=\"2&quot;&gt;&lt;script&gt;alert(3)&lt;/script&gt;\"",
+                            "value=\"$x &#039;a&#039; &quot;b&quot; &lt;i&gt;\"",
+                            "<option selected>M</option>",
+                            "<option selected value=\"Blau#3.00\">",
+                            "FORM-OK"}
+            << anyError + QStringList {"<script>alert"};
+        QTest::newRow("nothing filled in")
+            << QStringList {"gr", "Bitte wählen"} << "[]" << false
+            << QStringList {"<span style=\"color:#FF0000;\">Bitte \"$name\" angeben</span>",
+                            "[txtCalender3] E-Mail [txtCalender4]",
+                            "[txtCalender3] PLZ [txtCalender4]",
+                            "[txtCheckbox0] Farbe!",
+                            "[txtDropDown0] Größe!",
+                            "[txtCheckbox0] AGB!",
+                            "[txtCheckboxList0] \"Extras\" [txtCheckboxList1]",
+                            "Karte fehlt",
+                            "[txtCalender3] Datei [txtCalender4]",
+                            "[txtCalender3] Termin [txtCalender4]",
+                            "FORM-FEHLER"}
+            << QStringList {"FORM-OK"};
+        QTest::newRow("wrong e-mail, short postcode, large file")
+            << QStringList(valid)
+                   .replaceInStrings(QStringLiteral("max@example.de"), QStringLiteral("max@example"))
+                   .replaceInStrings(QStringLiteral("12345"), QStringLiteral("1234"))
+            << QStringLiteral(R"({"datei": {"name": "a.txt", "error": 0, "size": 5000}})") << true
+            << QStringList {"[txtCalender3] E-Mail [txtCalender4]", "[txtCalender3] PLZ [txtCalender4]",
+                            "Maximale Dateigröße überschritten!", "FORM-FEHLER"}
+            << QStringList {
+                   "angeben", "Farbe!", "Größe!", "AGB!", "[txtCheckboxList0]", "Karte fehlt", "Termin [txtCalender4]",
+                   "FORM-OK"};
+        QTest::newRow("valid order") << valid << goodFile << true << QStringList {"FORM-OK"} << anyError;
+        QTest::newRow("hidden upload file")
+            << valid << QStringLiteral(R"({"datei": {"name": ".htaccess", "error": 0, "size": 10}})") << true
+            << QStringList {"[txtCalender3] Datei [txtCalender4]", "FORM-FEHLER"} << QStringList {"FORM-OK"};
+    }
+
+    void servedPage()
+    {
+        QFETCH(QStringList, post);
+        QFETCH(QString, files);
+        QFETCH(bool, cleanRun);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            QSKIP("php is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString page = writeCheckedPage(dir, orderProject().page(phpContext()));
+        QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
+
+        QList<QPair<QString, QString>> values;
+        for (qsizetype i = 0; i + 1 < post.size(); i += 2)
+            values.append({post[i], post[i + 1]});
+        const PhpResult r = runPhp({page, files}, values);
+        QCOMPARE(r.exitCode, 0);
+        if (cleanRun)
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QLatin1String("Fatal")), qPrintable(r.err));
+        for (const QString &text : present)
+            QVERIFY2(r.out.contains(text), qPrintable(QStringLiteral("missing: ") + text + QLatin1Char('\n') + r.out));
+        for (const QString &text : absent)
+            QVERIFY2(!r.out.contains(text), qPrintable(QStringLiteral("present: ") + text + QLatin1Char('\n') + r.out));
+    }
+
+    // Names, presets, messages and entries read from a hand-edited file cannot add code to the page.
+    void servedPageRunsNoCodeFromTheProject()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            QSKIP("php is not installed");
+        const QString inject = QStringLiteral("\"; echo \"PWN\".\"ED!\"; \"");
+        PhpProject p;
+        auto &text = add<TEinzField>(p, QStringLiteral("a\"]; echo \"PWN\".\"ED!\"; //"), inject, true);
+        text.Vorgabewert = inject;
+        text.Meldung = inject;
+        add<TFileField>(p, QStringLiteral("f']; echo 'PWN'.'ED!'; //"), QStringLiteral("Datei"), true);
+        add<TRadioField>(p, QStringLiteral("r"), QStringLiteral("R"), true).Felder = inject + QStringLiteral("#${x}");
+        auto &list = add<TDropDownField>(p, QStringLiteral("d"), QStringLiteral("D"), true);
+        list.Felder = inject;
+        list.Groesse = QStringLiteral("1");
+        auto a = std::make_unique<TArtikelField>();
+        auto o = std::make_unique<TSelectOption>();
+        o->defaultWert = inject;
+        a->listOptionen.push_back(std::move(o));
+        auto i = std::make_unique<TInputOption>();
+        i->defaultWert = inject;
+        a->listOptionen.push_back(std::move(i));
+        p.articles.push_back(std::move(a));
+        TGenContext ctx = phpContext();
+        ctx.errorColor = inject;
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString page = writeCheckedPage(dir, p.page(ctx));
+        QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
+        for (const QStringList &post : {QStringList(), QStringList {QStringLiteral("x"), QStringLiteral("1")}}) {
+            QList<QPair<QString, QString>> values;
+            if (!post.isEmpty())
+                values.append({post[0], post[1]});
+            const PhpResult r = runPhp({page, QStringLiteral("[]")}, values);
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY2(!r.out.contains(QLatin1String("PWNED")), qPrintable(r.out));
+            QVERIFY(r.out.contains(post.isEmpty() ? QLatin1String("FORM-OK") : QLatin1String("FORM-FEHLER")));
+        }
     }
 
     // Slots are filled once: a value holding a slot marker or a line break stays as it is.

@@ -7,6 +7,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev
   xvfb xauth fonts-dejavu-core
   chromium
+  # The server-side fragments are checked and run with PHP's command-line interpreter.
+  php-cli
   # npm fetches the browser test's library over HTTPS; a bare system has no certificates.
   ca-certificates
 )

@@ -10,18 +10,46 @@ TArtikelField::~TArtikelField() = default;
 
 QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const
 {
+    return Row(css, fieldNo, ctx, false);
+}
+
+QString TArtikelField::generatePHPField(bool css, int fieldNo, const TGenContext &ctx) const
+{
+    return Row(css, fieldNo, ctx, true);
+}
+
+// The starting line total of a fixed charge in the server-side row: two decimals without a
+// forced digit before the point (0.5 gives ".50").
+static QString serverSideTotal(double preis)
+{
+    QString s = NumberFormat::fixed2(preis, QLatin1Char('.'));
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
+    return s;
+}
+
+QString TArtikelField::Row(bool css, int fieldNo, const TGenContext &ctx, bool serverSide) const
+{
     const QString cls = GenText::fieldClass(css);
     const QString i = QString::number(fieldNo);
     QString s;
     s += QStringLiteral(" <tr valign=\"top\">") + CRLF;
 
     s += QStringLiteral("    <td width=\"18%\" class=\"my\"><div align=\"center\">") + CRLF;
-    if (artikelTyp == 0)
+    if (artikelTyp == 0 && serverSide)
+        s += GenText::fill(
+            uR"~(      <input name="b_anz⟨i⟩" type="text" id="b_anz⟨i⟩" value="<?php if (isset($_POST["b_anz⟨i⟩"])) echo htmlspecialchars($_POST["b_anz⟨i⟩"], ENT_QUOTES); else echo "0"; ?>" size="10" onChange="preisUpdateArt();"⟨class⟩>
+)~",
+            {{u"i", i}, {u"class", cls}});
+    else if (artikelTyp == 0)
         s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"text\" id=\"b_anz") + i +
              QStringLiteral("\" value=\"0\" size=\"10\" onChange=\"preisUpdateArt();\"") + cls + QStringLiteral(">") +
              CRLF;
     else if (artikelTyp == 2)
-        s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"checkbox\" id=\"b_anz") + i +
+        s += QString(serverSide ? 5 : 6, QLatin1Char(' ')) + QStringLiteral("<input name=\"b_anz") + i +
+             QStringLiteral("\" type=\"checkbox\" id=\"b_anz") + i +
              QStringLiteral("\" value=\"1\" onclick=\"preisUpdateArt();\"") + cls + QStringLiteral(" />") + CRLF;
     s += QStringLiteral("    </div></td>") + CRLF;
 
@@ -33,7 +61,8 @@ QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContex
         s += QStringLiteral("<br><a href=\"") + link + QStringLiteral("\" target=\"_blank\">") + linklabel +
              QStringLiteral("</a>") + CRLF;
     for (size_t j = 0; j < listOptionen.size(); ++j)
-        s += listOptionen[j]->generateHTML(css, fieldNo, int(j), *this, ctx);
+        s += serverSide ? listOptionen[j]->generatePHP(css, fieldNo, int(j), *this, ctx)
+                        : listOptionen[j]->generateHTML(css, fieldNo, int(j), *this, ctx);
     if (!listOptionen.empty())
         s += QStringLiteral("<br>");
     s += QStringLiteral("</td>") + CRLF;
@@ -44,7 +73,9 @@ QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContex
 
     s += QStringLiteral("    <td width=\"16%\" class=\"my\">") + CRLF;
     s += QStringLiteral("        <div align=\"center\">") + CRLF;
-    const QString total = artikelTyp == 1 ? NumberFormat::fixed2(preis, QLatin1Char('.')) : QStringLiteral("0.00");
+    const QString total = artikelTyp != 1 ? QStringLiteral("0.00")
+                          : serverSide    ? serverSideTotal(preis)
+                                          : NumberFormat::fixed2(preis, QLatin1Char('.'));
     if (artikelTyp >= 0 && artikelTyp <= 2)
         s += QStringLiteral("          <input name=\"b_ges") + i + QStringLiteral("\" type=\"text\" id=\"b_ges") + i +
              QStringLiteral("\" value=\"") + GenText::htmlAttr(total + QLatin1Char(' ') + ctx.currency) +

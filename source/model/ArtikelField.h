@@ -20,6 +20,9 @@ public:
 
     // The article's table row; ⟨i⟩ = fieldNo, the article's index in the list.
     QString generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const;
+    // Server-side variant of the row: the quantity box shows the submitted quantity and the
+    // options their server-side controls.
+    QString generatePHPField(bool css, int fieldNo, const TGenContext &ctx) const;
     // Statements computing line total b_ges⟨i⟩ (empty for an unknown article type).
     QString generateJSField(int fieldNo, const TGenContext &ctx) const;
 
@@ -33,4 +36,7 @@ public:
     QString link;
     std::vector<std::unique_ptr<TOptionField>> listOptionen;
     bool optionenNebeneinander = false;
+
+private:
+    QString Row(bool css, int fieldNo, const TGenContext &ctx, bool serverSide) const;
 };

@@ -79,3 +79,16 @@ QString TCalField::typName() const
 {
     return QStringLiteral("TCalField");
 }
+
+QString TCalField::GenCodePHP(bool bCSS) const
+{
+    QString s = TEinzField::GenCodePHP(bCSS);
+    s.chop(12); // "</td></tr>" and CR LF, as in the page row
+    GenCalJS(s);
+    return s;
+}
+
+QString TCalField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    return PhpEmptyCheck(ctx);
+}

@@ -8,6 +8,8 @@ class TCalField : public TEinzField
 public:
     QString GenCode(bool bCSS) const override;
     QString GenScript(const TGenContext &ctx) const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormCheckPHP(const TGenContext &ctx) const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
     void SetXMLNode(TXmlElement &itemNode) const override;

@@ -66,3 +66,41 @@ QString TCheckBoxField::typName() const
 {
     return QStringLiteral("TCheckBoxField");
 }
+
+QString TCheckBoxField::GenCodePHP(bool bCSS) const
+{
+    return RowHead() + PhpBox(bCSS, BeschriftungNach) + QStringLiteral("</td></tr>") + CRLF;
+}
+
+QString TCheckBoxField::GenFormVarPHP() const
+{
+    return GenText::fill(uR"~(if (isset(⟨post⟩)) ⟨var⟩ = "checked"; else ⟨var⟩ = "";
+)~",
+                         {{u"post", PhpPost()}, {u"var", PhpVariable(QStringLiteral("$var"))}});
+}
+
+QString TCheckBoxField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    const QString message =
+        GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
+                                                   Beschriftung + QLatin1Char('!')
+                                             : Meldung);
+    return GenText::fill(uR"~(if (!isset(⟨post⟩))
+{
+⟨error⟩⟨TAB⟩$bFormOK = false;
+}
+)~",
+                         {{u"post", PhpPost()}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t"), message)}});
+}
+
+QString TCheckBoxField::PhpBox(bool bCSS, const QString &after) const
+{
+    return GenText::fill(
+        uR"~(<input type="Checkbox" name="⟨Name⟩" value="⟨value⟩"⟨class⟩ <?php echo ⟨var⟩;?>> ⟨after⟩⟨err⟩)~",
+        {{u"Name", Name},
+         {u"value", GenText::htmlAttr(Vorgabewert)},
+         {u"class", GenText::fieldClass(bCSS)},
+         {u"var", PhpVariable(QStringLiteral("$var"))},
+         {u"after", after},
+         {u"err", Pflicht ? QLatin1Char(' ') + PhpErrorEcho() : QString()}});
+}

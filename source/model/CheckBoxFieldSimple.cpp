@@ -8,3 +8,8 @@ QString TCheckBoxFieldSimple::GenCode(bool bCSS) const
            GenText::htmlAttr(Vorgabewert) + QStringLiteral("\"") + GenText::fieldClass(bCSS) + QStringLiteral("> ") +
            Beschriftung + QStringLiteral("<br>") + GenText::CRLF;
 }
+
+QString TCheckBoxFieldSimple::GenCodePHP(bool bCSS) const
+{
+    return PhpBox(bCSS, Beschriftung) + QStringLiteral("<br>") + GenText::CRLF;
+}

@@ -8,4 +8,5 @@ class TCheckBoxFieldSimple : public TCheckBoxField
 {
 public:
     QString GenCode(bool bCSS) const override;
+    QString GenCodePHP(bool bCSS) const override;
 };

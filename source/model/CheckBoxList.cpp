@@ -104,3 +104,60 @@ QString TCheckBoxList::typName() const
 {
     return QStringLiteral("TCheckBoxList");
 }
+
+QString TCheckBoxList::GenCodePHP(bool bCSS) const
+{
+    QString s = RowHead();
+    for (const auto &box : ListCheckboxes)
+        s += box->GenCodePHP(bCSS);
+    if (Pflicht)
+        s += PhpErrorEcho();
+    s += QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TCheckBoxList::GenFormVarPHP() const
+{
+    QString s;
+    for (const auto &box : ListCheckboxes)
+        s += box->GenFormVarPHP();
+    return s;
+}
+
+QString TCheckBoxList::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    QString s;
+    if (Pflicht) {
+        const QString message = GenText::phpString(
+            Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckboxList0")) + QStringLiteral(" \"") + Beschriftung +
+                                    QStringLiteral("\" ") + ctx.text(QStringLiteral("txtCheckboxList1"))
+                              : Meldung);
+        QString ticks;
+        for (const auto &box : ListCheckboxes)
+            ticks += GenText::fill(
+                uR"~(  if (isset(⟨post⟩)) $check = true;
+)~",
+                {{u"post", QStringLiteral("$_POST[\"") + GenText::phpString(box->Name) + QStringLiteral("\"]")}});
+        s += GenText::fill(uR"~({
+⟨TAB⟩  $check = false;
+⟨ticks⟩    if ($check == false)
+    {
+⟨error⟩⟨TAB⟩⟨TAB⟩  $bFormOK = false;
+⟨TAB⟩  }
+}
+)~",
+                           {{u"ticks", ticks}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t    "), message)}});
+    }
+    for (const auto &box : ListCheckboxes)
+        if (box->Pflicht)
+            s += box->GenFormCheckPHP(ctx);
+    return s;
+}
+
+QString TCheckBoxList::GenErrorVarPHP(bool bCSS) const
+{
+    QString s = TFormField::GenErrorVarPHP(bCSS);
+    for (const auto &box : ListCheckboxes)
+        s += box->GenErrorVarPHP(bCSS);
+    return s;
+}

@@ -16,6 +16,11 @@ public:
     QString GenScript(const TGenContext &ctx) const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP(const TGenContext &ctx) const override;
+    // The group's own error variable and those of its mandatory entries.
+    QString GenErrorVarPHP(bool bCSS) const override;
     void SetXMLNode(TXmlElement &itemNode) const override;
     void GetXMLNode(const TXmlElement &itemNode) override;
     QString typName() const override;

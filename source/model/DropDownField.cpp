@@ -78,3 +78,60 @@ QString TDropDownField::typName() const
 {
     return QStringLiteral("TDropDownField");
 }
+
+QString TDropDownField::GenCodePHP(bool bCSS) const
+{
+    QString s = RowHead();
+    s += QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"") +
+         GenText::fieldClass(bCSS) + QStringLiteral(">");
+    const QStringList entries = splitChoiceList(Felder);
+    const QString lst = PhpVariable(QStringLiteral("$lst"));
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        s += GenText::fill(uR"~(<option <?php echo ⟨lst⟩_⟨k⟩;?>>⟨entry⟩</option>
+)~",
+                           {{u"lst", lst}, {u"k", QString::number(k)}, {u"entry", entries[k]}});
+    s += QStringLiteral("</select> ") + BeschriftungNach + PhpErrorBreak() + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TDropDownField::GenFormVarPHP() const
+{
+    const QStringList entries = splitChoiceList(Felder);
+    const QString lst = PhpVariable(QStringLiteral("$lst"));
+    QString s;
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        s += lst + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
+    s += QStringLiteral("if (isset(") + PhpPost() + QStringLiteral("))") + CRLF + QStringLiteral("{") + CRLF;
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        s += GenText::fill(uR"~(⟨TAB⟩if (⟨post⟩ == "⟨entry⟩") ⟨lst⟩_⟨k⟩ = "selected";
+)~",
+                           {{u"post", PhpPost()},
+                            {u"entry", GenText::phpString(entries[k])},
+                            {u"lst", lst},
+                            {u"k", QString::number(k)}});
+    s += QStringLiteral("}") + CRLF;
+    return s;
+}
+
+QString TDropDownField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    QString condition;
+    if (Groesse == QLatin1String("0") || Groesse == QLatin1String("1")) {
+        // A drop-down's first entry stands for "nothing chosen"; it is the entry the
+        // browser sends, whichever separator the list uses.
+        const QStringList entries = splitChoiceList(Felder);
+        condition = QStringLiteral("if (") + PhpPost() + QStringLiteral(" == \"") +
+                    GenText::phpString(entries.value(0)) + QStringLiteral("\")");
+    } else {
+        condition = QStringLiteral("if (!isset(") + PhpPost() + QStringLiteral("))");
+    }
+    const QString message = GenText::phpString(
+        (Meldung.isEmpty() ? ctx.text(QStringLiteral("txtDropDown0")) + QLatin1Char(' ') + Beschriftung : Meldung) +
+        QLatin1Char('!'));
+    return GenText::fill(uR"~(⟨condition⟩
+⟨TAB⟩{
+⟨error⟩⟨TAB⟩⟨TAB⟩$bFormOK = false;
+⟨TAB⟩}
+)~",
+                         {{u"condition", condition}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t\t"), message)}});
+}

@@ -10,6 +10,9 @@ public:
     QString GenScript(const TGenContext &ctx) const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP(const TGenContext &ctx) const override;
     void SetXMLNode(TXmlElement &itemNode) const override;
     void GetXMLNode(const TXmlElement &itemNode) override;
     QString typName() const override;

@@ -76,3 +76,36 @@ QString TEinzField::typName() const
 {
     return QStringLiteral("TEinzField");
 }
+
+QString TEinzField::GenCodePHP(bool bCSS) const
+{
+    return PhpInputRow(QStringLiteral("text"), Groesse, maxLaenge, bCSS, VorgabeLoeschen);
+}
+
+QString TEinzField::GenFormVarPHP() const
+{
+    return PhpTextVar(Vorgabewert);
+}
+
+QString TEinzField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    switch (PflichtFeldTyp) {
+    case 1:
+        return PhpTextCheck(
+            GenText::fill(
+                uR"~(if (preg_match("|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\.[a-zA-Z]{2,6}$|",⟨post⟩) == false))~",
+                {{u"post", PhpPost()}}),
+            ctx);
+    case 2:
+        return PhpTextCheck(
+            GenText::fill(uR"~(if (!is_numeric(str_replace(",",".",⟨post⟩))))~", {{u"post", PhpPost()}}), ctx);
+    case 3:
+        return PhpTextCheck(GenText::fill(uR"~(if (strlen(⟨post⟩) < ⟨min⟩))~",
+                                          {{u"post", PhpPost()}, {u"min", QString::number(MinPflichtLaenge)}}),
+                            ctx);
+    default:
+        // As in the page script: -1 and types no dialog offers check for an empty entry,
+        // rather than reporting every submission.
+        return PhpEmptyCheck(ctx);
+    }
+}

@@ -39,3 +39,42 @@ QString TFileField::typName() const
 {
     return QStringLiteral("TFileField");
 }
+
+QString TFileField::GenCodePHP(bool bCSS) const
+{
+    return RowHead() +
+           GenText::fill(
+               uR"~(<input type="file" name="⟨Name⟩" value="⟨preset⟩" size="⟨size⟩"⟨class⟩> ⟨after⟩⟨errbr⟩</td></tr>
+)~",
+               {{u"Name", Name},
+                {u"preset", GenText::htmlAttr(Vorgabewert)},
+                {u"size", Groesse},
+                {u"class", GenText::fieldClass(bCSS)},
+                {u"after", BeschriftungNach},
+                {u"errbr", PhpErrorBreak()}});
+}
+
+QString TFileField::GenFormVarPHP() const
+{
+    return QString();
+}
+
+QString TFileField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    return GenText::fill(
+        uR"~(if (!isset($_FILES['⟨n⟩']) or $_FILES['⟨n⟩']['error'] or ($_FILES['⟨n⟩']['name'] == '.htaccess'))
+    {
+⟨missing⟩    ⟨TAB⟩$bFormOK = false;
+⟨TAB⟩}
+
+    if ($_FILES['⟨n⟩']['size'] > $max_attach_size)
+    {
+⟨tooBig⟩⟨TAB⟩  ⟨TAB⟩$bFormOK = false;
+⟨TAB⟩}
+)~",
+        {{u"n", GenText::phpSingleString(Name)},
+         {u"missing", PhpErrorLine(ctx, QStringLiteral("    \t"),
+                                   PhpMessage(ctx, QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")))},
+         {u"tooBig",
+          PhpErrorLine(ctx, QStringLiteral("\t    "), QStringLiteral("Maximale Dateigröße überschritten!"))}});
+}

@@ -17,6 +17,11 @@ QString TFormField::GenSetCookie() const
     return QString();
 }
 
+QString TFormField::GenErrorVarPHP(bool) const
+{
+    return Pflicht ? PhpVariable(QStringLiteral("$err")) + QStringLiteral(" = \"\";") : QString();
+}
+
 QString TFormField::RowHead() const
 {
     return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + Beschriftung +
@@ -74,16 +79,98 @@ void TFormField::ReadHead(const TXmlElement &itemNode)
     BeschriftungNach = readText(itemNode, QStringLiteral("beschriftungnach"), QString());
 }
 
-QString TFormField::InputRow(const QString &type, const QString &value, const QString &size,
-                             const QString &maxLength, bool bCSS, bool clearOnFocus) const
+QString TFormField::InputRow(const QString &type, const QString &value, const QString &size, const QString &maxLength,
+                             bool bCSS, bool clearOnFocus) const
 {
     QString s = RowHead();
     s += QStringLiteral("<input type=\"") + type + QStringLiteral("\" name=\"") + Name + QStringLiteral("\" value=\"") +
-         GenText::htmlAttr(value) + QStringLiteral("\" size=\"") + size + QStringLiteral("\" maxlength=\"") + maxLength +
-         QStringLiteral("\"");
+         GenText::htmlAttr(value) + QStringLiteral("\" size=\"") + size + QStringLiteral("\" maxlength=\"") +
+         maxLength + QStringLiteral("\"");
     s += GenText::fieldClass(bCSS);
     if (clearOnFocus)
         s += QStringLiteral(" onfocus=\"this.value = '';\"");
     s += QStringLiteral("> ") + BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
     return s;
+}
+
+QString TFormField::PhpVariable(const QString &prefix) const
+{
+    return prefix + GenText::phpIdentifier(Name);
+}
+
+QString TFormField::PhpPost() const
+{
+    return QStringLiteral("$_POST[\"") + GenText::phpString(Name) + QStringLiteral("\"]");
+}
+
+QString TFormField::PhpErrorEcho() const
+{
+    return QStringLiteral("<?php echo ") + PhpVariable(QStringLiteral("$err")) + QStringLiteral(";?>");
+}
+
+QString TFormField::PhpErrorLine(const TGenContext &ctx, const QString &indent, const QString &message) const
+{
+    return GenText::fill(uR"~(⟨indent⟩⟨err⟩ = "<span style=\"color:#⟨color⟩;\">⟨msg⟩</span>";
+)~",
+                         {{u"indent", indent},
+                          {u"err", PhpVariable(QStringLiteral("$err"))},
+                          {u"color", GenText::phpString(ctx.errorColor)},
+                          {u"msg", message}});
+}
+
+QString TFormField::PhpMessage(const TGenContext &ctx, const QString &key1, const QString &key2) const
+{
+    if (!Meldung.isEmpty())
+        return GenText::phpString(Meldung);
+    return GenText::phpString(ctx.text(key1) + QLatin1Char(' ') + Beschriftung + QLatin1Char(' ') + ctx.text(key2));
+}
+
+QString TFormField::PhpTextCheck(const QString &condition, const TGenContext &ctx) const
+{
+    return GenText::fill(
+        uR"~(⟨condition⟩
+{
+⟨error⟩⟨TAB⟩$bFormOK = false;
+}
+
+)~",
+        {{u"condition", condition},
+         {u"error", PhpErrorLine(ctx, QStringLiteral("  "),
+                                 PhpMessage(ctx, QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")))}});
+}
+
+QString TFormField::PhpEmptyCheck(const TGenContext &ctx) const
+{
+    return PhpTextCheck(QStringLiteral("if (") + PhpPost() + QStringLiteral(" == \"\")"), ctx);
+}
+
+QString TFormField::PhpTextVar(const QString &preset) const
+{
+    return GenText::fill(
+        uR"~(if (isset(⟨post⟩)) ⟨var⟩ = ⟨post⟩; else ⟨var⟩ = "⟨preset⟩";
+)~",
+        {{u"post", PhpPost()}, {u"var", PhpVariable(QStringLiteral("$var"))}, {u"preset", GenText::phpString(preset)}});
+}
+
+QString TFormField::PhpInputRow(const QString &type, const QString &size, const QString &maxLength, bool bCSS,
+                                bool clearOnFocus) const
+{
+    return RowHead() +
+           GenText::fill(
+               uR"~(<input type="⟨type⟩" name="⟨Name⟩" value="<?php echo htmlspecialchars(⟨var⟩, ENT_QUOTES);?>" size="⟨size⟩" maxlength="⟨maxlength⟩"⟨class⟩⟨onfocus⟩> ⟨after⟩⟨errbr⟩</td></tr>
+)~",
+               {{u"type", type},
+                {u"Name", Name},
+                {u"var", PhpVariable(QStringLiteral("$var"))},
+                {u"size", size},
+                {u"maxlength", maxLength},
+                {u"class", GenText::fieldClass(bCSS)},
+                {u"onfocus", clearOnFocus ? QStringLiteral(" onfocus=\"this.value = '';\"") : QString()},
+                {u"after", BeschriftungNach},
+                {u"errbr", PhpErrorBreak()}});
+}
+
+QString TFormField::PhpErrorBreak() const
+{
+    return Pflicht ? QStringLiteral("<br>") + PhpErrorEcho() : QString();
 }

@@ -23,6 +23,16 @@ public:
     virtual QString GenSetCookieValues() const;
     // Script that stores the entry in its cookie (empty: nothing remembered).
     virtual QString GenSetCookie() const;
+    // Server-side family: PHP fragments of a self-checking variant of the order page. Every
+    // submitted value that a row shows again is echoed through htmlspecialchars.
+    // The field's row with the submitted values and its error text.
+    virtual QString GenCodePHP(bool bCSS) const = 0;
+    // Statements that take the submitted value into the row's variables.
+    virtual QString GenFormVarPHP() const = 0;
+    // The server-side check: sets the field's error text and clears $bFormOK.
+    virtual QString GenFormCheckPHP(const TGenContext &ctx) const = 0;
+    // Empties the error variable of a mandatory field, so the row can always echo it.
+    virtual QString GenErrorVarPHP(bool bCSS) const;
     // Appends the field's values to `itemNode`, `typ` first.
     virtual void SetXMLNode(TXmlElement &itemNode) const = 0;
     // Reads the field's values from the children of `itemNode`. Throws TXmlError (or
@@ -55,6 +65,26 @@ protected:
     void WriteHead(TXmlElement &itemNode) const;
     // Reads `name`, `beschriftung` and the optional `beschriftungnach`.
     void ReadHead(const TXmlElement &itemNode);
+    // Server-side names: "$err<Name>" and the like, and $_POST["<Name>"].
+    QString PhpVariable(const QString &prefix) const;
+    QString PhpPost() const;
+    // "<?php echo $err<Name>;?>", and the same after "<br>" for a mandatory field (else empty).
+    QString PhpErrorEcho() const;
+    QString PhpErrorBreak() const;
+    // `indent` + the line that sets the field's error text to `message` (already escaped for
+    // a PHP string) in the project's error colour.
+    QString PhpErrorLine(const TGenContext &ctx, const QString &indent, const QString &message) const;
+    // Meldung, or key1 + " " + Beschriftung + " " + key2 from lang.ini, escaped for a PHP string.
+    QString PhpMessage(const TGenContext &ctx, const QString &key1, const QString &key2) const;
+    // `condition` followed by the block that reports the field, as text kinds check.
+    QString PhpTextCheck(const QString &condition, const TGenContext &ctx) const;
+    // The not-empty check of text controls.
+    QString PhpEmptyCheck(const TGenContext &ctx) const;
+    // Takes the submitted text, or `preset` when nothing was sent.
+    QString PhpTextVar(const QString &preset) const;
+    // A whole server-side row holding one <input> of the given type (text, password).
+    QString PhpInputRow(const QString &type, const QString &size, const QString &maxLength, bool bCSS,
+                        bool clearOnFocus) const;
     // Cookie scripts of a text control.
     QString TextCookieValues() const;
     QString TextCookie() const;

@@ -3,6 +3,9 @@
 #include "shared/tools/NumberFormat.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <initializer_list>
 
 // Small text helpers shared by everything that writes page fragments.
 namespace GenText {
@@ -20,5 +23,29 @@ QString fieldClass(bool css);
 
 // `text` made safe inside a double-quoted HTML attribute value: only '"' becomes "&quot;".
 QString htmlAttr(const QString &text);
+
+// One named slot of a fragment template: ⟨name⟩ in the template stands for `value`.
+struct Slot
+{
+    QStringView name;
+    QString value;
+};
+
+// The template with every ⟨name⟩ replaced by its slot's value, ⟨TAB⟩ by a tab character and
+// each line break of the template by CR LF. Values go in as they are and are never searched
+// for slots or line breaks. A slot without a value is a programming error.
+QString fill(QStringView tmpl, std::initializer_list<Slot> values = {});
+
+// `text` made safe inside a double-quoted PHP string: backslash, double quote and "$" are
+// escaped, so the string holds the same text and nothing in it is read as a variable.
+QString phpString(const QString &text);
+
+// `text` made safe inside a single-quoted PHP string: backslash and single quote are escaped.
+QString phpSingleString(const QString &text);
+
+// `name` as part of a PHP variable name: every character other than A-Z, a-z, 0-9 and "_"
+// becomes "_", so a name read from a file cannot add code to the script. The names the
+// dialogs allow pass unchanged.
+QString phpIdentifier(const QString &name);
 
 } // namespace GenText

@@ -21,3 +21,23 @@ QString TInputOption::typ() const
 {
     return QStringLiteral("Input");
 }
+
+QString TInputOption::generatePHP(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
+                                  const TGenContext &) const
+{
+    return Frame(
+        artikel,
+        GenText::fill(
+            uR"~(<input type="text" name="⟨control⟩" value="<?php echo htmlspecialchars($⟨control⟩, ENT_QUOTES); ?>"⟨class⟩>
+)~",
+            {{u"control", ControlName(fieldNo, optNo)}, {u"class", GenText::fieldClass(css)}}));
+}
+
+QString TInputOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &) const
+{
+    return GenText::fill(
+        uR"~(if (isset($_POST["⟨control⟩"])) $⟨control⟩ = $_POST["⟨control⟩"]; else $⟨control⟩ = "⟨preset⟩";
+
+)~",
+        {{u"control", ControlName(fieldNo, optNo)}, {u"preset", GenText::phpString(defaultWert)}});
+}

@@ -106,3 +106,37 @@ QString TMehrzField::typName() const
 {
     return QStringLiteral("TMehrzField");
 }
+
+QString TMehrzField::GenCodePHP(bool bCSS) const
+{
+    const QString cls = GenText::fieldClass(bCSS);
+    QString s = RowHead();
+    s += GenText::fill(
+        uR"~(<textarea name="⟨Name⟩" cols="⟨cols⟩" rows="⟨rows⟩"⟨class⟩⟨onfocus⟩⟨keyup⟩><?php echo htmlspecialchars(⟨var⟩, ENT_QUOTES);?></textarea> ⟨after⟩)~",
+        {{u"Name", Name},
+         {u"cols", Breite},
+         {u"rows", Hoehe},
+         {u"class", cls},
+         {u"onfocus", VorgabeLoeschen ? QStringLiteral(" onfocus=\"this.value = '';\"") : QString()},
+         {u"keyup", maxLaenge.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ")},
+         {u"var", PhpVariable(QStringLiteral("$var"))},
+         {u"after", BeschriftungNach}});
+    if (zeichenAnzeige)
+        s += GenText::fill(
+            uR"~(<br><input name="anzeige_⟨Name⟩" type="text" size="8" readonly value="⟨max⟩"⟨class⟩> ⟨text⟩)~",
+            {{u"Name", Name}, {u"max", GenText::htmlAttr(maxLaenge)}, {u"class", cls}, {u"text", zeichenAnzeigeText}});
+    s += PhpErrorBreak() + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TMehrzField::GenFormVarPHP() const
+{
+    return PhpTextVar(Vorgabewert);
+}
+
+QString TMehrzField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    return PhpEmptyCheck(ctx);
+}

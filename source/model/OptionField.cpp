@@ -51,3 +51,25 @@ QString TOptionField::ControlName(int fieldNo, int optNo)
 {
     return QStringLiteral("b_opt%1_%2").arg(fieldNo).arg(optNo);
 }
+
+QString TOptionField::PhpOptionStart(int fieldNo, int optNo, qsizetype k)
+{
+    return QStringLiteral("<option <?php echo $") + ControlName(fieldNo, optNo) + QLatin1Char('_') +
+           QString::number(k) + QStringLiteral(";?>");
+}
+
+QString TOptionField::PhpSelectedVars(int fieldNo, int optNo, const QStringList &values)
+{
+    const QString control = ControlName(fieldNo, optNo);
+    QString s;
+    for (qsizetype k = 0; k < values.size(); ++k)
+        s += QLatin1Char('$') + control + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
+    s += QStringLiteral("if (isset($_POST[\"") + control + QStringLiteral("\"]))") + CRLF + QStringLiteral("{") + CRLF;
+    for (qsizetype k = 0; k < values.size(); ++k)
+        s += GenText::fill(
+            uR"~(⟨TAB⟩if ($_POST["⟨control⟩"] == "⟨value⟩") $⟨control⟩_⟨k⟩ = "selected";
+)~",
+            {{u"control", control}, {u"value", GenText::phpString(values[k])}, {u"k", QString::number(k)}});
+    s += QStringLiteral("}") + CRLF + CRLF;
+    return s;
+}

@@ -3,6 +3,7 @@
 #include "GenContext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -20,6 +21,11 @@ public:
     // Label and control as they stand inside the article's description cell.
     virtual QString generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                                  const TGenContext &ctx) const = 0;
+    // Server-side variant of generateHTML: the control shows the submitted value again.
+    virtual QString generatePHP(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
+                                const TGenContext &ctx) const = 0;
+    // Server-side statements that take the submitted value into the control's variables.
+    virtual QString generatePHPVar(int fieldNo, int optNo, const TGenContext &ctx) const = 0;
     // Page script function of a surcharge option ("Get_b_opt⟨i⟩_⟨j⟩_Price"); empty for others.
     virtual QString generateAdditionalPHPFunctions(int fieldNo, int optNo) const;
     // Appends `beschriftung`, `defaultWert`, `typ` (and the kind's own children) to `node`.
@@ -40,4 +46,8 @@ protected:
     // The label before and the line end after the control, by the article's layout.
     QString Frame(const TArtikelField &artikel, const QString &control) const;
     static QString ControlName(int fieldNo, int optNo);
+    // "<option <?php echo $b_opt⟨i⟩_⟨j⟩_⟨k⟩;?>": the start of server-side entry ⟨k⟩.
+    static QString PhpOptionStart(int fieldNo, int optNo, qsizetype k);
+    // Marks the entry among `values` that was submitted as "selected", the others as empty.
+    static QString PhpSelectedVars(int fieldNo, int optNo, const QStringList &values);
 };

@@ -56,3 +56,18 @@ QString TPassField::typName() const
 {
     return QStringLiteral("TPassField");
 }
+
+QString TPassField::GenCodePHP(bool bCSS) const
+{
+    return PhpInputRow(QStringLiteral("password"), Groesse, maxLaenge, bCSS, VorgabeLoeschen);
+}
+
+QString TPassField::GenFormVarPHP() const
+{
+    return PhpTextVar(Vorgabewert);
+}
+
+QString TPassField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    return PhpEmptyCheck(ctx);
+}

@@ -123,3 +123,57 @@ QString TRadioField::typName() const
 {
     return QStringLiteral("TRadioField");
 }
+
+QString TRadioField::GenCodePHP(bool bCSS) const
+{
+    QString s = RowHead();
+    const QStringList entries = splitChoiceList(Felder);
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        s += GenText::fill(
+            uR"~(<input type="radio" name="⟨Name⟩" value="⟨value⟩"⟨class⟩ <?php echo ⟨rad⟩_⟨k⟩;?>>⟨entry⟩⟨br⟩
+)~",
+            {{u"Name", Name},
+             {u"value", GenText::htmlAttr(entries[k])},
+             {u"class", GenText::fieldClass(bCSS)},
+             {u"rad", PhpVariable(QStringLiteral("$rad"))},
+             {u"k", QString::number(k)},
+             {u"entry", entries[k]},
+             {u"br", singleline ? QString() : QStringLiteral("<br>")}});
+    if (Pflicht)
+        s += PhpErrorEcho();
+    s += BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    return s;
+}
+
+QString TRadioField::GenFormVarPHP() const
+{
+    const QStringList entries = splitChoiceList(Felder);
+    const QString rad = PhpVariable(QStringLiteral("$rad"));
+    QString s;
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        s += rad + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
+    s += QStringLiteral("if (isset(") + PhpPost() + QStringLiteral("))") + CRLF + QStringLiteral("{") + CRLF;
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        s += GenText::fill(uR"~(if (⟨post⟩ == "⟨entry⟩") ⟨rad⟩_⟨k⟩ = "checked";
+)~",
+                           {{u"post", PhpPost()},
+                            {u"entry", GenText::phpString(entries[k])},
+                            {u"rad", rad},
+                            {u"k", QString::number(k)}});
+    s += QStringLiteral("}") + CRLF;
+    return s;
+}
+
+QString TRadioField::GenFormCheckPHP(const TGenContext &ctx) const
+{
+    const QString message =
+        GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
+                                                   Beschriftung + QLatin1Char('!')
+                                             : Meldung);
+    return GenText::fill(uR"~(⟨TAB⟩if (!isset(⟨post⟩))
+⟨TAB⟩{
+⟨error⟩⟨TAB⟩⟨TAB⟩$bFormOK = false;
+⟨TAB⟩}
+)~",
+                         {{u"post", PhpPost()}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t\t"), message)}});
+}

@@ -27,3 +27,21 @@ QString TSelectOption::typ() const
 {
     return QStringLiteral("Select");
 }
+
+QString TSelectOption::generatePHP(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
+                                   const TGenContext &) const
+{
+    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
+                      GenText::fieldClass(css) + QStringLiteral(">") + CRLF;
+    const QStringList entries = splitChoiceList(defaultWert);
+    for (qsizetype k = 0; k < entries.size(); ++k)
+        control +=
+            PhpOptionStart(fieldNo, optNo, k) + QLatin1Char('>') + entries[k] + QStringLiteral("</option>") + CRLF;
+    control += QStringLiteral("</select>") + CRLF;
+    return Frame(artikel, control);
+}
+
+QString TSelectOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &) const
+{
+    return PhpSelectedVars(fieldNo, optNo, splitChoiceList(defaultWert));
+}

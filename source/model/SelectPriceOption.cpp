@@ -13,14 +13,9 @@ QString TSelectPriceOption::generateHTML(bool css, int fieldNo, int optNo, const
 {
     QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
                       GenText::fieldClass(css) + QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
-    for (const auto &e : elements) {
-        // The form mailer reads the price after "#": always "." and no grouping, whatever the locale.
-        const QString value =
-            e->name + QLatin1Char('#') + NumberFormat::fixed(e->preis, ctx.numbers.currencyDecimals, QLatin1Char('.'));
-        control += QStringLiteral("<option value=\"") + GenText::htmlAttr(value) + QStringLiteral("\">") + e->name +
-                   QStringLiteral(" - ") + NumberFormat::money(e->preis, ctx.numbers) + QLatin1Char(' ') +
-                   ctx.currency + QStringLiteral("</option>") + CRLF;
-    }
+    for (const auto &e : elements)
+        control += QStringLiteral("<option value=\"") + GenText::htmlAttr(OptionValue(*e, ctx)) +
+                   QStringLiteral("\">") + OptionText(*e, ctx) + QStringLiteral("</option>") + CRLF;
     control += QStringLiteral("</select>") + CRLF;
     return Frame(artikel, control);
 }
@@ -72,4 +67,36 @@ void TSelectPriceOption::loadFromXMLNode(const TXmlElement &node)
 QString TSelectPriceOption::typ() const
 {
     return QStringLiteral("Price");
+}
+
+QString TSelectPriceOption::generatePHP(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
+                                        const TGenContext &ctx) const
+{
+    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
+                      GenText::fieldClass(css) + QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
+    for (size_t k = 0; k < elements.size(); ++k)
+        control += PhpOptionStart(fieldNo, optNo, qsizetype(k)) + QStringLiteral(" value=\"") +
+                   GenText::htmlAttr(OptionValue(*elements[k], ctx)) + QStringLiteral("\">") +
+                   OptionText(*elements[k], ctx) + QStringLiteral("</option>") + CRLF;
+    control += QStringLiteral("</select>") + CRLF;
+    return Frame(artikel, control);
+}
+
+QString TSelectPriceOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &ctx) const
+{
+    QStringList values;
+    for (const auto &e : elements)
+        values << OptionValue(*e, ctx);
+    return PhpSelectedVars(fieldNo, optNo, values);
+}
+
+QString TSelectPriceOption::OptionValue(const TPriceOptionElement &e, const TGenContext &ctx)
+{
+    // The form mailer reads the price after "#": always "." and no grouping, whatever the locale.
+    return e.name + QLatin1Char('#') + NumberFormat::fixed(e.preis, ctx.numbers.currencyDecimals, QLatin1Char('.'));
+}
+
+QString TSelectPriceOption::OptionText(const TPriceOptionElement &e, const TGenContext &ctx)
+{
+    return e.name + QStringLiteral(" - ") + NumberFormat::money(e.preis, ctx.numbers) + QLatin1Char(' ') + ctx.currency;
 }

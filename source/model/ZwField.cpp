@@ -32,3 +32,18 @@ QString TZwField::typName() const
 {
     return QStringLiteral("TZwField");
 }
+
+QString TZwField::GenCodePHP(bool bCSS) const
+{
+    return GenCode(bCSS);
+}
+
+QString TZwField::GenFormVarPHP() const
+{
+    return QString();
+}
+
+QString TZwField::GenFormCheckPHP(const TGenContext &) const
+{
+    return QString();
+}

@@ -8,6 +8,9 @@ class TZwField : public TFormField
 public:
     QString GenCode(bool bCSS) const override;
     QString GenScript(const TGenContext &ctx) const override;
+    QString GenCodePHP(bool bCSS) const override;
+    QString GenFormVarPHP() const override;
+    QString GenFormCheckPHP(const TGenContext &ctx) const override;
     void SetXMLNode(TXmlElement &itemNode) const override;
     void GetXMLNode(const TXmlElement &itemNode) override;
     QString typName() const override;

@@ -62,7 +62,7 @@ void TfrmPriceOption::UpdateGrid()
     grid->setRowCount(int(elements.size()));
     for (int row = 0; row < grid->rowCount(); ++row) {
         const TPriceOptionElement &entry = *elements[size_t(row)];
-        const QString cells[] = {entry.name, NumberFormat::money(entry.preis)};
+        const QString cells[] = {entry.name, NumberFormat::money(entry.preis).trimmed()};
         for (int column = 0; column < 2; ++column) {
             if (QTableWidgetItem *item = grid->item(row, column))
                 item->setText(cells[column]);

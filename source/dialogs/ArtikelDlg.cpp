@@ -53,8 +53,8 @@ TfrmArtikel::TfrmArtikel(TfrmEditArtikelOption &optionDialog, QWidget *parent)
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     TFormHelper::InstallTabHandling(this);
     ui->lstOptionen->verticalHeader()->setVisible(false);
-    ui->lstOptionen->horizontalHeader()->setStretchLastSection(true);
-    ui->lstOptionen->setColumnWidth(0, 160);
+    ui->lstOptionen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui->lstOptionen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     m_mnuOption = new QMenu(this);
     m_mnuOption->setObjectName(QStringLiteral("mnuOption"));

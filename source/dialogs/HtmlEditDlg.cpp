@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QToolBar>
 
+#include <algorithm>
+
 TfrmHtmlEdit::TfrmHtmlEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmHtmlEdit>())
 {
     ui->setupUi(this);
@@ -61,6 +63,10 @@ TfrmHtmlEdit::TfrmHtmlEdit(QWidget *parent) : QDialog(parent), ui(std::make_uniq
             else
                 addAction(bars[r], item.name, QString::fromUtf8(item.text), item.icon);
         }
+    // Every command in sight: neither row folds its last buttons away.
+    const int width = std::max(ui->ToolBar1->sizeHint().width(), ui->ToolBar2->sizeHint().width());
+    for (QToolBar *row : bars)
+        row->setMinimumWidth(width);
     QAction *exit = findChild<QAction *>(QStringLiteral("actExit"));
     QAction *link = findChild<QAction *>(QStringLiteral("actHyperlink"));
     QAction *popup = findChild<QAction *>(QStringLiteral("actPopup"));

@@ -77,7 +77,6 @@ TfrmArtikel::TfrmArtikel(TfrmEditArtikelOption &optionDialog, QWidget *parent)
     connect(ui->btNewOption, &QPushButton::clicked, this, &TfrmArtikel::btNewOptionClick);
     connect(ui->btEdit, &QPushButton::clicked, this, &TfrmArtikel::btEditClick);
     connect(ui->btDelete, &QPushButton::clicked, this, &TfrmArtikel::btDeleteClick);
-    connect(ui->lstOptionen, &QTableWidget::cellDoubleClicked, this, &TfrmArtikel::btEditClick);
     connect(ui->btHtmlBeschreibung, &QPushButton::clicked, this, &TfrmArtikel::btHtmlBeschreibungClick);
     connect(ui->OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Abbrechen, &QPushButton::clicked, this, &QDialog::reject);

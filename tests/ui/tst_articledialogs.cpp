@@ -15,6 +15,7 @@
 #include "shared/tools/TarvPlatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -169,6 +170,23 @@ private Q_SLOTS:
         };
         for (const auto &[name, number] : numbers)
             QCOMPARE(ctl<QWidget>(m_dialog.get(), name)->property("helpContext").toInt(), number);
+    }
+
+    // Tab goes by the controls' numbers, past the options grid, and never into the memo.
+    void tabWalksByNumbers()
+    {
+        dialog().ClearAll();
+        dialog().show();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *memo = ctl<QPlainTextEdit>(m_dialog.get(), "memoBeschreibung");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit(m_dialog.get(), "edtLink"));
+        QVERIFY(memo->toPlainText().isEmpty());
+        edit(m_dialog.get(), "edtLinkLabel")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ctl<QWidget>(m_dialog.get(), "btNewOption"));
+        dialog().hide();
     }
 
     // A new article starts from the defaults, whatever the article before held.
@@ -481,9 +499,11 @@ private Q_SLOTS:
         QCOMPARE(list.focusWidget(), price);
         QVERIFY(list.elements.empty());
 
-        // A label stays until an entry is added.
+        // Only finite numbers count; a label stays until an entry is added.
         name->setText(QStringLiteral("Rot"));
+        price->setText(QStringLiteral("-inf"));
         list.btAddClick();
+        QVERIFY(list.elements.empty());
         QVERIFY(nameError->isVisibleTo(&list));
 
         price->setText(QStringLiteral("2,5"));

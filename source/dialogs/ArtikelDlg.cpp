@@ -20,8 +20,6 @@
 #include <QMenu>
 #include <QStyle>
 
-#include <exception>
-
 namespace {
 
 QString optionKindText(const TOptionField &option)
@@ -89,7 +87,7 @@ void TfrmArtikel::ClearAll()
     ui->edtArtikelNummer->setText(QStringLiteral("0"));
     ui->edtName->clear();
     ui->edtPreis->clear();
-    ui->cboMwst->setCurrentIndex(2);
+    setMwstText(ui->cboMwst->itemText(2));
     ui->memoBeschreibung->clear();
     ui->cboArtikelTyp->setCurrentIndex(0);
     ui->edtLinkLabel->setText(QStringLiteral("Weitere Informationen"));
@@ -106,12 +104,7 @@ void TfrmArtikel::LoadFromObject()
     ui->edtName->setText(myField->name);
     ui->memoBeschreibung->setPlainText(myField->beschreibung);
     ui->edtPreis->setText(NumberFormat::general(myField->preis));
-    const QString mwst = NumberFormat::general(myField->mwst);
-    const int item = ui->cboMwst->findText(mwst);
-    if (item >= 0)
-        ui->cboMwst->setCurrentIndex(item);
-    else
-        ui->cboMwst->setEditText(mwst);
+    setMwstText(NumberFormat::general(myField->mwst));
     ui->cboArtikelTyp->setCurrentIndex(
         myField->artikelTyp >= 0 && myField->artikelTyp < ui->cboArtikelTyp->count() ? myField->artikelTyp : -1);
     ui->cboNebeneinander->setChecked(myField->optionenNebeneinander);
@@ -135,6 +128,13 @@ void TfrmArtikel::SaveToObject()
     myField->optionenNebeneinander = ui->cboNebeneinander->isChecked();
     myField->linklabel = ui->edtLinkLabel->text();
     myField->link = ui->edtLink->text();
+}
+
+void TfrmArtikel::setMwstText(const QString &text)
+{
+    // The edit too: a text typed over the selected item does not change the index.
+    ui->cboMwst->setCurrentIndex(ui->cboMwst->findText(text));
+    ui->cboMwst->setEditText(text);
 }
 
 void TfrmArtikel::UpdateFormPosition()
@@ -281,7 +281,7 @@ void TfrmArtikel::btHtmlBeschreibungClick()
         editor.SetSource(ui->memoBeschreibung->toPlainText());
         if (TDialogRunner::Exec(editor) == QDialog::Accepted)
             ui->memoBeschreibung->setPlainText(editor.GetSource());
-    } catch (const std::exception &) {
+    } catch (...) {
         UserMessages::showMessage(
             QStringLiteral("Sie benötigen mindestens den InternetExplorer 5.5 zur Nutzung des HTML-Editors."));
     }

@@ -50,6 +50,7 @@ public:
 
 private:
     void UpdateGrid();
+    void setMwstText(const QString &text);
     // The selected row when it is an option of `myField`, else -1.
     int selectedOption() const;
     bool IsFieldSelected() const { return selectedOption() >= 0; }

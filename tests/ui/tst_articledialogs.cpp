@@ -196,13 +196,18 @@ private Q_SLOTS:
         dialog().myField = previous.get();
         dialog().LoadFromObject();
         QCOMPARE(optionGrid()->rowCount(), 3);
+        // A tax rate typed over the default item.
+        auto *mwst = ctl<QComboBox>(m_dialog.get(), "cboMwst");
+        mwst->setCurrentIndex(2);
+        mwst->setEditText(QStringLiteral("16"));
         dialog().ClearAll();
         QCOMPARE(dialog().myField, previous.get());
         QCOMPARE(edit(m_dialog.get(), "edtArtikelNummer")->text(), QStringLiteral("0"));
         for (const char *name : {"edtName", "edtPreis", "edtLink"})
             QVERIFY2(edit(m_dialog.get(), name)->text().isEmpty(), name);
         QCOMPARE(edit(m_dialog.get(), "edtLinkLabel")->text(), QStringLiteral("Weitere Informationen"));
-        QCOMPARE(ctl<QComboBox>(m_dialog.get(), "cboMwst")->currentText(), QStringLiteral("19"));
+        QCOMPARE(mwst->currentText(), QStringLiteral("19"));
+        QCOMPARE(mwst->currentIndex(), 2);
         QCOMPARE(ctl<QComboBox>(m_dialog.get(), "cboArtikelTyp")->currentText(), QStringLiteral("Normaler Artikel"));
         QVERIFY(ctl<QPlainTextEdit>(m_dialog.get(), "memoBeschreibung")->toPlainText().isEmpty());
         QVERIFY(!ctl<QCheckBox>(m_dialog.get(), "cboNebeneinander")->isChecked());

@@ -1,5 +1,6 @@
 #include "mainFrm.h"
 
+#include "ArtikelCommands.h"
 #include "DialogSet.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
@@ -77,12 +78,21 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     FormCreate();
     // The reused dialogs come after the main window, which owns them.
     m_dialogs = std::make_unique<TDialogSet>(this);
+    connectArtikelCommands();
 }
 
 TfrmMain::~TfrmMain()
 {
     if (frmMain == this)
         frmMain = nullptr;
+}
+
+void TfrmMain::connectArtikelCommands()
+{
+    m_artikelCommands = std::make_unique<TArtikelCommands>(m_project, *m_grids, m_dialogs->frmArtikel());
+    TArtikelCommands *articles = m_artikelCommands.get();
+    connect(ui->btArtikelNeu, &QPushButton::clicked, articles, &TArtikelCommands::btArtikelNeuClick);
+    connect(m_listCommands.get(), &TListCommands::editArtikelRequested, articles, &TArtikelCommands::editArtikel);
 }
 
 void TfrmMain::setUpToolBarAndStatus()
@@ -242,13 +252,11 @@ void TfrmMain::disableLaterCommands()
         action->setEnabled(false);
     for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
         findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
-    // New and edit in the grids' menus ("Neu", "Bearbeiten"); deleting works already.
-    for (QMenu *menu : {m_popupFelder, m_popupArtikel})
-        for (int i : {0, 1})
-            menu->actions().at(i)->setEnabled(false);
-    for (QWidget *w :
-         std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->btArtikelNeu, ui->btArtikelBearbeiten,
-                                           ui->sbVorlage, ui->sbVorlageArtikel, ui->btErwEinstellungen})
+    // New and edit in the field grid's menu ("Neu", "Bearbeiten"); deleting works already.
+    for (int i : {0, 1})
+        m_popupFelder->actions().at(i)->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->sbVorlage, ui->sbVorlageArtikel,
+                                                        ui->btErwEinstellungen})
         w->setEnabled(false);
 }
 

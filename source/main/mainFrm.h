@@ -13,6 +13,7 @@ class TfrmMain;
 class QLabel;
 class QMenu;
 class QMimeData;
+class TArtikelCommands;
 class TDialogSet;
 class TListCommands;
 class TMainGrids;
@@ -37,6 +38,7 @@ public:
     TProjectCommands &commands() { return *m_commands; }
     TPageOutput &pageOutput() { return *m_pageOutput; }
     TDialogSet &dialogs() { return *m_dialogs; }
+    TArtikelCommands &artikelCommands() { return *m_artikelCommands; }
 
     // Rebuilds the field and article grids and the placeholder list from the project.
     void UpDateGrid();
@@ -70,6 +72,7 @@ private:
     void setUpIcons();
     void setUpPopupMenus();
     void connectCommands();
+    void connectArtikelCommands();
     void disableLaterCommands();
     void showProject();
     void updateVisibility();
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TProjectCommands> m_commands;
     std::unique_ptr<TPageOutput> m_pageOutput;
     std::unique_ptr<TDialogSet> m_dialogs;
+    std::unique_ptr<TArtikelCommands> m_artikelCommands;
     QLabel *m_labelStatus = nullptr;
     QMenu *m_popupNew = nullptr;
     QMenu *m_popupFelder = nullptr;

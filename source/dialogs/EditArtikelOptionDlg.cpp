@@ -1,0 +1,48 @@
+#include "EditArtikelOptionDlg.h"
+
+#include "DialogPosition.h"
+#include "model/OptionField.h"
+#include "shared/tools/FormHelper.h"
+#include "ui_EditArtikelOptionDlg.h"
+
+TfrmEditArtikelOption::TfrmEditArtikelOption(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmEditArtikelOption>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmEditArtikelOption"));
+    TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
+    TFormHelper::InstallTabHandling(this);
+    connect(ui->btOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmEditArtikelOption::~TfrmEditArtikelOption() = default;
+
+void TfrmEditArtikelOption::ClearAll()
+{
+    ui->edtName->clear();
+    ui->edtVorgabe->clear();
+}
+
+void TfrmEditArtikelOption::LoadFromObject(const TOptionField &option)
+{
+    ui->edtName->setText(option.beschriftung);
+    ui->edtVorgabe->setText(option.defaultWert);
+}
+
+void TfrmEditArtikelOption::SaveToObject(TOptionField &option) const
+{
+    option.beschriftung = ui->edtName->text();
+    option.defaultWert = ui->edtVorgabe->text();
+}
+
+void TfrmEditArtikelOption::UpdateFormPosition()
+{
+    DialogPosition::UpdateFormPosition(this);
+}
+
+void TfrmEditArtikelOption::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->edtName->setFocus(Qt::OtherFocusReason);
+}

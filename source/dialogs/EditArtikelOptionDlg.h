@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmEditArtikelOption;
+}
+class TOptionField;
+
+// Label and preset value (or "#"-separated choice list) of a free text or selection option.
+// Made once and reused; accepts any input.
+class TfrmEditArtikelOption : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmEditArtikelOption(QWidget *parent = nullptr);
+    ~TfrmEditArtikelOption() override;
+
+    void ClearAll();
+    void LoadFromObject(const TOptionField &option);
+    void SaveToObject(TOptionField &option) const;
+    void UpdateFormPosition();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmEditArtikelOption> ui;
+};

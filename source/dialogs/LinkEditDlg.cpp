@@ -1,0 +1,29 @@
+#include "LinkEditDlg.h"
+
+#include "DialogPosition.h"
+#include "shared/tools/FormHelper.h"
+#include "shared/tools/HtmlText.h"
+#include "ui_LinkEditDlg.h"
+
+TfrmLinkEdit::TfrmLinkEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLinkEdit>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmLinkEdit"));
+    TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
+    ui->cboTarget->setCurrentIndex(-1);
+    ui->cboType->setCurrentIndex(0);
+    connect(ui->btOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmLinkEdit::~TfrmLinkEdit() = default;
+
+void TfrmLinkEdit::UpdateFormPosition()
+{
+    DialogPosition::UpdateFormPosition(this);
+}
+
+QString TfrmLinkEdit::LinkText() const
+{
+    return HtmlText::linkPart(ui->cboType->currentIndex() == 1, ui->edtLinkText->text());
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 class QWidget;
+class TAboutBox;
+class TfrmFormMailLinkEdit;
 
 // The dialogs made once, when the main window is created, and reused for every field, article
 // or address of their kind: what a dialog's ClearAll does not reset carries over to its next
@@ -15,6 +19,15 @@ public:
 
     QWidget *owner() const { return m_owner; }
 
+    TAboutBox &AboutBox() { return *m_aboutBox; }
+
+    // The form-mailer address dialog; made anew when it was released.
+    TfrmFormMailLinkEdit &frmFormMailLinkEdit();
+    bool hasFormMailLinkEdit() const { return m_formMailLinkEdit != nullptr; }
+    void releaseFormMailLinkEdit();
+
 private:
     QWidget *m_owner;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TfrmFormMailLinkEdit> m_formMailLinkEdit;
 };

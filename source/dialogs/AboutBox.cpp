@@ -32,7 +32,6 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::T
     ui->Version->setText(QStringLiteral("Version: ") + QStringLiteral(KALUMO_VERSION));
     setContacts(QStringLiteral(KALUMO_HOMEPAGE), QStringLiteral(KALUMO_CONTACT_EMAIL));
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->Label1, &QLabel::linkActivated, this, [](const QString &link) { WebAddress::open(link); });
 }
 
 TAboutBox::~TAboutBox() = default;
@@ -43,8 +42,7 @@ void TAboutBox::setContacts(const QString &homepage, const QString &email)
     const bool showPage = WebAddress::isWebAddress(page) && QUrl(page).isValid() && !QUrl(page).host().isEmpty();
     ui->Label1->setVisible(showPage);
     if (showPage)
-        ui->Label1->setText(
-            QStringLiteral("Homepage: <a href=\"%1\">%2</a>").arg(page.toHtmlEscaped(), page.toHtmlEscaped()));
+        ui->Label1->setText(QStringLiteral("Homepage: ") + page);
 
     static const QRegularExpression mail(QStringLiteral(R"(^[^@\s<>"]+@[^@\s<>"]+\.[^@\s<>".]+$)"));
     const QString address = email.trimmed();

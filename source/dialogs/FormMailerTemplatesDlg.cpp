@@ -41,7 +41,6 @@ TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *owner, TDialogSet &dia
     connect(ui->actEdit, &QAction::triggered, this, &TfrmFormMailerTemplates::actEditExecute);
     connect(ui->actDelete, &QAction::triggered, this, &TfrmFormMailerTemplates::actDeleteExecute);
     connect(ui->actExit, &QAction::triggered, this, &TfrmFormMailerTemplates::actExitExecute);
-    connect(ui->lstLinks, &QListWidget::itemDoubleClicked, this, &TfrmFormMailerTemplates::actEditExecute);
     FormShow();
 }
 

@@ -15,6 +15,7 @@
 #include "shared/tools/TarvPlatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -462,6 +463,22 @@ private Q_SLOTS:
         QVERIFY(messages.texts().isEmpty());
     }
 
+    // Tab walks the extended settings by their numbers, across both pages, and stops at the end.
+    void extendedSettingsTabWalk()
+    {
+        TfrmErwEinstellungen dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QStringList walk {"chkIP",      "cboEncoding", "cboBruttoNetto", "edtIPSperre", "edtDateiUpload",
+                                "edtCaptcha", "Button1",     "btCancel",       "btCancel"};
+        control<QWidget>(dialog, "chkIP")->setFocus();
+        for (int i = 1; i < walk.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), walk.at(i));
+            QVERIFY(QApplication::focusWidget()->isVisible());
+        }
+    }
+
     // Project properties: shown from the record, written back on OK only (the comment with its
     // CR LF line breaks).
     void projectProperties()
@@ -511,7 +528,7 @@ private Q_SLOTS:
         const QByteArray before = readAll(ini);
         TfrmProgramSet dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Einstellungen"));
-        QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Sprache"));
+        QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Sprache:"));
         QCOMPARE(control<QPushButton>(dialog, "btCancel")->text(), QStringLiteral("Abbrechen"));
         TDialogRunner::setNextAnswer([](QDialog &d) {
             auto *languages = control<QComboBox>(d, "CmbLanguage");
@@ -605,7 +622,7 @@ private Q_SLOTS:
         QCOMPARE(page->isVisibleTo(&about), pageShown);
         QCOMPARE(mail->isVisibleTo(&about), mailShown);
         if (pageShown)
-            QVERIFY(page->text().startsWith(QStringLiteral("Homepage: ")) && page->text().contains(homepage));
+            QCOMPARE(page->text(), QStringLiteral("Homepage: ") + homepage);
         if (mailShown)
             QCOMPARE(mail->text(), QStringLiteral("E-Mail: ") + email);
     }

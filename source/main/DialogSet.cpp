@@ -1,13 +1,17 @@
 #include "DialogSet.h"
 
+#include "dialogs/AboutBox.h"
 #include "dialogs/ArtikelDlg.h"
 #include "dialogs/EditArtikelOptionDlg.h"
+#include "dialogs/FormMailLinkEditDlg.h"
 
 #include <QWidget>
 
 TDialogSet::TDialogSet(QWidget *owner)
     : m_owner(owner), m_frmEditArtikelOption(std::make_unique<TfrmEditArtikelOption>(owner)),
-      m_frmArtikel(std::make_unique<TfrmArtikel>(*m_frmEditArtikelOption, owner))
+      m_frmArtikel(std::make_unique<TfrmArtikel>(*m_frmEditArtikelOption, owner)),
+      m_aboutBox(std::make_unique<TAboutBox>(owner)),
+      m_formMailLinkEdit(std::make_unique<TfrmFormMailLinkEdit>(owner))
 {}
 
 // The article dialog uses the option dialog, so it goes first.
@@ -15,4 +19,16 @@ TDialogSet::~TDialogSet()
 {
     m_frmArtikel.reset();
     m_frmEditArtikelOption.reset();
+}
+
+TfrmFormMailLinkEdit &TDialogSet::frmFormMailLinkEdit()
+{
+    if (!m_formMailLinkEdit)
+        m_formMailLinkEdit = std::make_unique<TfrmFormMailLinkEdit>(m_owner);
+    return *m_formMailLinkEdit;
+}
+
+void TDialogSet::releaseFormMailLinkEdit()
+{
+    m_formMailLinkEdit.reset();
 }

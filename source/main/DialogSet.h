@@ -3,8 +3,10 @@
 #include <memory>
 
 class QWidget;
+class TAboutBox;
 class TfrmArtikel;
 class TfrmEditArtikelOption;
+class TfrmFormMailLinkEdit;
 
 // The dialogs made once, when the main window is created, and reused for every field, article
 // or address of their kind: what a dialog's ClearAll does not reset carries over to its next
@@ -21,9 +23,17 @@ public:
 
     TfrmEditArtikelOption &frmEditArtikelOption() { return *m_frmEditArtikelOption; }
     TfrmArtikel &frmArtikel() { return *m_frmArtikel; }
+    TAboutBox &AboutBox() { return *m_aboutBox; }
+
+    // The form-mailer address dialog; made anew when it was released.
+    TfrmFormMailLinkEdit &frmFormMailLinkEdit();
+    bool hasFormMailLinkEdit() const { return m_formMailLinkEdit != nullptr; }
+    void releaseFormMailLinkEdit();
 
 private:
     QWidget *m_owner;
     std::unique_ptr<TfrmEditArtikelOption> m_frmEditArtikelOption;
     std::unique_ptr<TfrmArtikel> m_frmArtikel;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+    std::unique_ptr<TfrmFormMailLinkEdit> m_formMailLinkEdit;
 };

@@ -1,13 +1,11 @@
 #include "MainStartup.h"
 
+#include "FormMailerFile.h"
 #include "shared/tools/TarvPlatform.h"
-#include "shared/tools/XmlElement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <exception>
 
 namespace MainStartup {
 
@@ -28,31 +26,9 @@ bool copyWhenMissing(const QString &name)
     return true;
 }
 
-QStringList templateNames(const QString &fileName, const QString &shownChild)
-{
-    QStringList names;
-    try {
-        const TXmlElement root = XmlDocument::readFile(TTarvPlatform::GetApplicationDataFolder(fileName));
-        for (int i = 0; i < root.childCount(); ++i)
-            names.append(root.child(i).childText(shownChild, QString()));
-    } catch (const std::exception &) {
-        return {};
-    }
-    return names;
-}
-
 QStringList formMailers()
 {
-    QStringList addresses;
-    try {
-        const TXmlElement root =
-            XmlDocument::readFile(TTarvPlatform::GetApplicationDataFolder(QStringLiteral("formmailers.xml")));
-        if (const TXmlElement *list = root.find(QStringLiteral("formmailers")))
-            for (int i = 0; i < list->childCount(); ++i)
-                addresses.append(list->child(i).text());
-    } catch (const std::exception &) {
-    }
-    return addresses;
+    return FormMailerFile::read(TTarvPlatform::GetApplicationDataFolder(FormMailerFile::fileName()));
 }
 
 } // namespace MainStartup

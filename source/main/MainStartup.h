@@ -13,12 +13,8 @@ bool ensureDataFolder();
 // an existing copy is never overwritten. False when a needed copy failed.
 bool copyWhenMissing(const QString &name);
 
-// The texts shown for the templates of a template file in the data folder: the text of each
-// root child's `shownChild`, in file order. A file that cannot be read gives no entries.
-QStringList templateNames(const QString &fileName, const QString &shownChild);
-
 // The form-mailer addresses of "formmailers.xml" in the data folder. A file that cannot be
-// read (or is read only in part) gives the addresses found until then.
+// read gives none.
 QStringList formMailers();
 
 } // namespace MainStartup

@@ -8,6 +8,8 @@
 #include "PageOutput.h"
 #include "ProjectCommands.h"
 #include "SettingsBinder.h"
+#include "SettingsCommands.h"
+#include "TemplateCommands.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvColorText.h"
@@ -61,6 +63,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
         return items;
     });
     m_pageOutput = std::make_unique<TPageOutput>(m_project, ui->memoHtml, this);
+    m_templates =
+        std::make_unique<TTemplateCommands>(m_project, *m_grids, ui->cboVorlagen, ui->cboVorlagenArtikel, this);
+    m_settingsCommands = std::make_unique<TSettingsCommands>(m_project, this);
 
     setUpToolBarAndStatus();
     setUpIcons();
@@ -79,6 +84,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     // The reused dialogs come after the main window, which owns them.
     m_dialogs = std::make_unique<TDialogSet>(this);
     connectArtikelCommands();
+    m_settingsCommands->setDialogs(m_dialogs.get());
 }
 
 TfrmMain::~TfrmMain()
@@ -240,23 +246,38 @@ void TfrmMain::connectCommands()
         if (!TTarvPlatform::Open(TTarvPlatform::GetApplicationFolder(QStringLiteral("formmailer.htm")), &error))
             UserMessages::showMessage(error);
     });
+
+    TTemplateCommands *templates = m_templates.get();
+    connect(ui->sbVorlage, &QPushButton::clicked, templates, &TTemplateCommands::sbVorlageClick);
+    connect(ui->sbVorlageArtikel, &QPushButton::clicked, templates, &TTemplateCommands::sbVorlageArtikelClick);
+    connect(findChild<QAction *>(QStringLiteral("mnuVorlage")), &QAction::triggered, templates,
+            &TTemplateCommands::mnuVorlageClick);
+    connect(findChild<QAction *>(QStringLiteral("mnuArtikelVorlage")), &QAction::triggered, templates,
+            &TTemplateCommands::mnuArtikelVorlageClick);
+    connect(ui->actVorlagen, &QAction::triggered, templates, &TTemplateCommands::actVorlagenExecute);
+    connect(ui->actVorlagenArtikel, &QAction::triggered, templates, &TTemplateCommands::actVorlagenArtikelExecute);
+
+    TSettingsCommands *settings = m_settingsCommands.get();
+    connect(ui->FormmailerLinksverwalten1, &QAction::triggered, settings,
+            &TSettingsCommands::FormmailerLinksverwalten1Click);
+    connect(settings, &TSettingsCommands::formMailersChanged, this, &TfrmMain::LoadFormmailers);
+    connect(ui->btErwEinstellungen, &QPushButton::clicked, settings, &TSettingsCommands::btErwEinstellungenClick);
+    connect(ui->ErweiterteFormulareinstellungen1, &QAction::triggered, settings,
+            &TSettingsCommands::btErwEinstellungenClick);
+    connect(ui->Eigen1, &QAction::triggered, settings, &TSettingsCommands::Eigen1Click);
+    connect(ui->actHelp, &QAction::triggered, settings, &TSettingsCommands::actHelpExecute);
+    connect(ui->actInfo, &QAction::triggered, settings, &TSettingsCommands::actInfoExecute);
 }
 
 // Commands whose dialogs are not part of the window yet: shown, but not offered.
 void TfrmMain::disableLaterCommands()
 {
-    for (QAction *action : {ui->actVorlagen, ui->actVorlagenArtikel, ui->actHelp, ui->actInfo,
-                            ui->ErweiterteFormulareinstellungen1, ui->Eigen1, ui->FormmailerLinksverwalten1})
-        action->setEnabled(false);
     for (QAction *action : m_popupNew->actions())
         action->setEnabled(false);
-    for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
-        findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
     // New and edit in the field grid's menu ("Neu", "Bearbeiten"); deleting works already.
     for (int i : {0, 1})
         m_popupFelder->actions().at(i)->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->sbVorlage, ui->sbVorlageArtikel,
-                                                        ui->btErwEinstellungen})
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField})
         w->setEnabled(false);
 }
 
@@ -352,14 +373,7 @@ int TfrmMain::GetFieldNr(const QString &name) const
 
 void TfrmMain::SetTemplates()
 {
-    ui->cboVorlagen->clear();
-    ui->cboVorlagen->addItems(
-        MainStartup::templateNames(QStringLiteral("vorlagen.xml"), QStringLiteral("beschriftung")));
-    ui->cboVorlagen->setCurrentIndex(-1);
-    ui->cboVorlagenArtikel->clear();
-    ui->cboVorlagenArtikel->addItems(
-        MainStartup::templateNames(QStringLiteral("vorlagen_artikel.xml"), QStringLiteral("name")));
-    ui->cboVorlagenArtikel->setCurrentIndex(-1);
+    m_templates->SetTemplates();
 }
 
 void TfrmMain::LoadFormmailers()

@@ -20,6 +20,8 @@ class TMainGrids;
 class TPageOutput;
 class TProjectCommands;
 class TSettingsBinder;
+class TSettingsCommands;
+class TTemplateCommands;
 
 // The main window: it holds the project and wires its tabs, menus and toolbar to the
 // controllers that do the work (settings binding, grids, project commands, page output).
@@ -39,6 +41,8 @@ public:
     TPageOutput &pageOutput() { return *m_pageOutput; }
     TDialogSet &dialogs() { return *m_dialogs; }
     TArtikelCommands &artikelCommands() { return *m_artikelCommands; }
+    TTemplateCommands &templates() { return *m_templates; }
+    TSettingsCommands &settingsCommands() { return *m_settingsCommands; }
 
     // Rebuilds the field and article grids and the placeholder list from the project.
     void UpDateGrid();
@@ -88,6 +92,8 @@ private:
     std::unique_ptr<TListCommands> m_listCommands;
     std::unique_ptr<TProjectCommands> m_commands;
     std::unique_ptr<TPageOutput> m_pageOutput;
+    std::unique_ptr<TTemplateCommands> m_templates;
+    std::unique_ptr<TSettingsCommands> m_settingsCommands;
     std::unique_ptr<TDialogSet> m_dialogs;
     std::unique_ptr<TArtikelCommands> m_artikelCommands;
     QLabel *m_labelStatus = nullptr;

@@ -1,0 +1,113 @@
+#include "SettingsCommands.h"
+
+#include "DialogSet.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/ErwEinstellungenDlg.h"
+#include "dialogs/FormMailerTemplatesDlg.h"
+#include "dialogs/ProjectSettingsDlg.h"
+#include "model/Project.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/FormHelper.h"
+#include "shared/tools/IniFile.h"
+#include "shared/tools/ProgramSettings.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/WebAddress.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+void centre(QDialog &dialog)
+{
+    dialog.adjustSize();
+    TFormHelper::UpdateFormPosition(&dialog);
+}
+
+// Every item equal to `value` is chosen in turn; with none, the first item stays chosen.
+void select(QComboBox *combo, const QString &value)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == value)
+            combo->setCurrentIndex(i);
+}
+
+} // namespace
+
+TSettingsCommands::TSettingsCommands(TProject &project, QWidget *owner, QObject *parent)
+    : QObject(parent), m_project(project), m_owner(owner)
+{}
+
+void TSettingsCommands::FormmailerLinksverwalten1Click()
+{
+    {
+        TfrmFormMailerTemplates dialog(m_owner, *m_dialogs);
+        centre(dialog);
+        TDialogRunner::Exec(dialog);
+    }
+    Q_EMIT formMailersChanged();
+}
+
+void TSettingsCommands::LoadExtSettings(TfrmErwEinstellungen &dialog, const TExtSettings &settings)
+{
+    dialog.chkIP()->setChecked(settings.ip_informationen);
+    dialog.edtIPSperre()->setText(settings.ErrorPages.IPErrorPage);
+    dialog.edtDateiUpload()->setText(settings.ErrorPages.FileErrorPage);
+    dialog.edtCaptcha()->setText(settings.ErrorPages.CaptchaErrorPage);
+    dialog.chkCart()->setChecked(settings.cartActive);
+    dialog.edtMeldungCaptcha()->setText(settings.ErrorMessages.CaptchaError);
+    select(dialog.cboEncoding(), settings.encoding);
+    select(dialog.cboBruttoNetto(), settings.tax);
+}
+
+void TSettingsCommands::StoreExtSettings(const TfrmErwEinstellungen &dialog, TExtSettings &settings)
+{
+    settings.ip_informationen = dialog.chkIP()->isChecked();
+    settings.ErrorPages.IPErrorPage = dialog.edtIPSperre()->text();
+    settings.ErrorPages.FileErrorPage = dialog.edtDateiUpload()->text();
+    settings.ErrorPages.CaptchaErrorPage = dialog.edtCaptcha()->text();
+    settings.cartActive = dialog.chkCart()->isChecked();
+    settings.ErrorMessages.CaptchaError = dialog.edtMeldungCaptcha()->text();
+    settings.encoding = dialog.cboEncoding()->currentText();
+    settings.tax = dialog.cboBruttoNetto()->currentText();
+}
+
+void TSettingsCommands::btErwEinstellungenClick()
+{
+    TfrmErwEinstellungen dialog(m_owner);
+    centre(dialog);
+    LoadExtSettings(dialog, m_project.ExtSettings);
+    if (TDialogRunner::Exec(dialog) == QDialog::Accepted)
+        StoreExtSettings(dialog, m_project.ExtSettings);
+}
+
+void TSettingsCommands::Eigen1Click()
+{
+    TfrmProjectSettings dialog(m_owner, m_project.ExtSettings.ProjectSettings);
+    centre(dialog);
+    TDialogRunner::Exec(dialog);
+}
+
+QString TSettingsCommands::onlineHelpAddress()
+{
+    const TIniFile ini = TIniFile::load(ProgramSettings().IniFileName());
+    const QString address = ini.value(QStringLiteral("Help"), QStringLiteral("Address")).trimmed();
+    return address.isEmpty() ? QString() : address + QStringLiteral("_linux/");
+}
+
+void TSettingsCommands::actHelpExecute()
+{
+    const QString address = onlineHelpAddress();
+    if (!address.isEmpty())
+        WebAddress::open(address);
+    else
+        TTarvPlatform::Open(TTarvPlatform::GetApplicationFolder(helpPageName()));
+}
+
+void TSettingsCommands::actInfoExecute()
+{
+    TAboutBox &about = m_dialogs->AboutBox();
+    centre(about);
+    TDialogRunner::Exec(about);
+}

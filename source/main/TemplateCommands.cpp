@@ -1,0 +1,138 @@
+#include "TemplateCommands.h"
+
+#include "MainGrids.h"
+#include "ProjectFile.h"
+#include "TemplateFile.h"
+#include "dialogs/VorlagenDlg.h"
+#include "model/ArtikelField.h"
+#include "model/FormField.h"
+#include "model/Project.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/FormHelper.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserMessages.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QComboBox>
+
+#include <exception>
+
+namespace {
+
+QString dataFile(const QString &name)
+{
+    return TTarvPlatform::GetApplicationDataFolder(name);
+}
+
+void report(const DataFile::TWriteOutcome &outcome)
+{
+    if (!outcome.notice.isEmpty())
+        UserMessages::showMessage(outcome.notice);
+    if (!outcome.ok())
+        UserMessages::showMessage(outcome.error);
+}
+
+void fill(QComboBox *combo, const QStringList &names)
+{
+    combo->clear();
+    combo->addItems(names);
+    combo->setCurrentIndex(-1);
+}
+
+} // namespace
+
+TTemplateCommands::TTemplateCommands(TProject &project, TMainGrids &grids, QComboBox *cboVorlagen,
+                                     QComboBox *cboVorlagenArtikel, QWidget *owner, QObject *parent)
+    : QObject(parent), m_project(project), m_grids(grids), m_cboVorlagen(cboVorlagen),
+      m_cboVorlagenArtikel(cboVorlagenArtikel), m_owner(owner)
+{}
+
+void TTemplateCommands::SetTemplates()
+{
+    fill(m_cboVorlagen, TemplateFile::names(dataFile(TemplateFile::fieldFileName()), TemplateFile::fieldShownChild()));
+    fill(m_cboVorlagenArtikel,
+         TemplateFile::names(dataFile(TemplateFile::articleFileName()), TemplateFile::articleShownChild()));
+}
+
+void TTemplateCommands::sbVorlageClick()
+{
+    insertTemplate(false);
+}
+
+void TTemplateCommands::sbVorlageArtikelClick()
+{
+    insertTemplate(true);
+}
+
+void TTemplateCommands::insertTemplate(bool article)
+{
+    const int index = (article ? m_cboVorlagenArtikel : m_cboVorlagen)->currentIndex();
+    if (index < 0)
+        return;
+    const QString path = dataFile(article ? TemplateFile::articleFileName() : TemplateFile::fieldFileName());
+    try {
+        const TXmlElement element = TemplateFile::entry(path, index);
+        // No name check: a template may bring a field whose name is taken already.
+        if (article)
+            m_project.ListArtikel.push_back(ProjectFile::GetXMLArticle(element));
+        else
+            m_project.ListField.push_back(ProjectFile::GetXMLNode(element));
+    } catch (const std::exception &e) {
+        UserMessages::showMessage(
+            QStringLiteral("Die Vorlage kann nicht eingefügt werden: %1").arg(QString::fromStdString(e.what())));
+        return;
+    }
+    m_grids.UpDateGrid(m_project);
+}
+
+void TTemplateCommands::mnuVorlageClick()
+{
+    saveTemplate(false);
+}
+
+void TTemplateCommands::mnuArtikelVorlageClick()
+{
+    saveTemplate(true);
+}
+
+void TTemplateCommands::saveTemplate(bool article)
+{
+    TXmlElement element;
+    if (article) {
+        const int row = m_grids.selectedArtikel(m_project);
+        if (row < 0)
+            return;
+        element = TemplateFile::articleElement(*m_project.ListArtikel.at(size_t(row)));
+    } else {
+        const int row = m_grids.selectedField(m_project);
+        if (row < 0)
+            return;
+        element = TemplateFile::fieldElement(*m_project.ListField.at(size_t(row)));
+    }
+    report(TemplateFile::append(dataFile(article ? TemplateFile::articleFileName() : TemplateFile::fieldFileName()),
+                                element));
+    SetTemplates();
+}
+
+void TTemplateCommands::actVorlagenExecute()
+{
+    manageTemplates(TemplateFile::fieldFileName(), TemplateFile::fieldShownChild());
+}
+
+void TTemplateCommands::actVorlagenArtikelExecute()
+{
+    manageTemplates(TemplateFile::articleFileName(), TemplateFile::articleShownChild());
+}
+
+void TTemplateCommands::manageTemplates(const QString &fileName, const QString &shownChild)
+{
+    TfrmVorlagen dialog(m_owner, fileName, shownChild);
+    if (!dialog.loadError().isEmpty()) {
+        UserMessages::showMessage(dialog.loadError());
+    } else {
+        dialog.adjustSize();
+        TFormHelper::UpdateFormPosition(&dialog);
+        TDialogRunner::Exec(dialog);
+    }
+    SetTemplates();
+}

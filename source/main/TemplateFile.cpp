@@ -1,0 +1,69 @@
+#include "TemplateFile.h"
+
+#include "ProjectFile.h"
+#include "model/ArtikelField.h"
+#include "model/FormField.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace TemplateFile {
+
+QStringList names(const TXmlElement &root, const QString &shownChild)
+{
+    QStringList out;
+    out.reserve(root.childCount());
+    for (int i = 0; i < root.childCount(); ++i)
+        out.append(root.child(i).childText(shownChild, QString()));
+    return out;
+}
+
+QStringList names(const QString &path, const QString &shownChild)
+{
+    try {
+        return names(XmlDocument::readFile(path), shownChild);
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+TXmlElement fieldElement(const TFormField &field)
+{
+    TXmlElement element(QStringLiteral("feld"));
+    field.SetXMLNode(element);
+    return element;
+}
+
+TXmlElement articleElement(const TArtikelField &article)
+{
+    TXmlElement element(QStringLiteral("feld"));
+    ProjectFile::SetXMLArticleNode(element, article);
+    return element;
+}
+
+TXmlElement entry(const QString &path, int index)
+{
+    TXmlElement root = XmlDocument::readFile(path);
+    if (index < 0 || index >= root.childCount())
+        throw TXmlError(
+            QStringLiteral("Die Vorlage Nr. %1 ist nicht mehr in der Datei \"%2\".").arg(index + 1).arg(path));
+    return std::move(root.child(index));
+}
+
+DataFile::TWriteOutcome append(const QString &path, const TXmlElement &element)
+{
+    TXmlElement root(QStringLiteral("xml"));
+    if (QFileInfo::exists(path)) {
+        try {
+            root = XmlDocument::readFile(path);
+        } catch (const std::exception &) {
+            // DataFile::replace keeps the unreadable file before anything is written.
+        }
+    }
+    root.appendChild(element);
+    return DataFile::replace(path, root);
+}
+
+} // namespace TemplateFile

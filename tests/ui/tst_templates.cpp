@@ -1,0 +1,378 @@
+#include "common/ScriptedMessages.h"
+#include "dialogs/VorlagenDlg.h"
+#include "main/MainGrids.h"
+#include "main/ProjectFile.h"
+#include "main/TemplateCommands.h"
+#include "main/TemplateFile.h"
+#include "main/mainFrm.h"
+#include "model/ArtikelField.h"
+#include "model/DropDownField.h"
+#include "model/EinzField.h"
+#include "model/InputOption.h"
+#include "model/PriceOptionElement.h"
+#include "model/SelectPriceOption.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+enum Answer { Yes = 0, No = 1 };
+
+QString dataPath(const QString &name)
+{
+    return TTarvPlatform::GetApplicationDataFolder(name);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray bytesOf(const TXmlElement &e)
+{
+    return XmlDocument::toBytes(e);
+}
+
+template <typename T> T *control(QObject &owner, const char *name)
+{
+    T *c = owner.findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("control %s missing", name);
+    return c;
+}
+
+// Three templates as a user might have them, with a comment and one entry without a label.
+const QByteArray kThreeTemplates = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<xml>\n"
+                                   "  <!-- kept by hand -->\n"
+                                   "  <feld><typ>TZwField</typ><beschriftung>Erster</beschriftung></feld>\n"
+                                   "  <feld><typ>TZwField</typ></feld>\n"
+                                   "  <feld><typ>TZwField</typ><beschriftung>Dritter</beschriftung></feld>\n"
+                                   "</xml>";
+
+} // namespace
+
+class TestTemplates : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TfrmMain> makeWindow()
+    {
+        auto w = std::make_unique<TfrmMain>();
+        w->show();
+        return w;
+    }
+
+    // A field and an article whose every value differs from a new one's, options included.
+    static void fillProject(TProject &project)
+    {
+        auto field = std::make_unique<TEinzField>();
+        field->Name = QStringLiteral("kunde");
+        field->Beschriftung = QStringLiteral("Kunde <b>&</b>");
+        field->BeschriftungNach = QStringLiteral("nach");
+        field->Vorgabewert = QStringLiteral("Zeile\r\nzwei");
+        field->Groesse = QStringLiteral("33");
+        field->maxLaenge = QStringLiteral("44");
+        field->Pflicht = true;
+        field->Meldung = QStringLiteral("Bitte ausfüllen");
+        field->PflichtFeldTyp = 3;
+        field->MinPflichtLaenge = 4;
+        field->Cookie = true;
+        project.ListField.push_back(std::move(field));
+        auto list = std::make_unique<TDropDownField>();
+        list->Name = QStringLiteral("land");
+        list->Beschriftung = QStringLiteral("Land");
+        list->Felder = QStringLiteral("A#B");
+        project.ListField.push_back(std::move(list));
+
+        auto article = std::make_unique<TArtikelField>();
+        article->name = QStringLiteral("Tasse");
+        article->artikelNummer = QStringLiteral("T-1");
+        article->beschreibung = QStringLiteral("Weiß\r\nmit Henkel");
+        article->preis = 12.5;
+        article->mwst = 19;
+        article->artikelTyp = 2;
+        article->link = QStringLiteral("https://example.com/tasse");
+        article->linklabel = QStringLiteral("Mehr");
+        article->optionenNebeneinander = true;
+        auto text = std::make_unique<TInputOption>();
+        text->beschriftung = QStringLiteral("Gravur");
+        article->listOptionen.push_back(std::move(text));
+        auto colour = std::make_unique<TSelectPriceOption>();
+        colour->beschriftung = QStringLiteral("Farbe");
+        auto gold = std::make_unique<TPriceOptionElement>();
+        gold->name = QStringLiteral("Gold");
+        gold->preis = 1.5;
+        colour->elements.push_back(std::move(gold));
+        article->listOptionen.push_back(std::move(colour));
+        project.ListArtikel.push_back(std::move(article));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void init()
+    {
+        QDir(TTarvPlatform::GetApplicationDataFolder()).removeRecursively();
+        TDialogRunner::clearAnswers();
+    }
+
+    // The shipped templates fill the drop-downs on a first start, and each one is read and
+    // written back unchanged by the project file's own element code.
+    void shippedTemplatesAreInTheFileFormat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("article");
+        QTest::newRow("fields") << TemplateFile::fieldFileName() << false;
+        QTest::newRow("articles") << TemplateFile::articleFileName() << true;
+    }
+    void shippedTemplatesAreInTheFileFormat()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, article);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *combo = control<QComboBox>(*w, article ? "cboVorlagenArtikel" : "cboVorlagen");
+        const TXmlElement root = XmlDocument::readFile(dataPath(file));
+        QVERIFY(root.childCount() >= 3);
+        QCOMPARE(combo->count(), root.childCount());
+        for (int i = 0; i < root.childCount(); ++i) {
+            const TXmlElement &entry = root.child(i);
+            QVERIFY(!combo->itemText(i).isEmpty());
+            const TXmlElement again = article ? TemplateFile::articleElement(*ProjectFile::GetXMLArticle(entry))
+                                              : TemplateFile::fieldElement(*ProjectFile::GetXMLNode(entry));
+            QCOMPARE(bytesOf(again), bytesOf(entry));
+        }
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Saving the selected field and article as templates and inserting them again gives equal
+    // copies at the end of the lists; the earlier templates stay in the file, in order.
+    void saveAndInsertRoundTrip_data()
+    {
+        QTest::addColumn<bool>("article");
+        QTest::newRow("field") << false;
+        QTest::newRow("article") << true;
+    }
+    void saveAndInsertRoundTrip()
+    {
+        QFETCH(bool, article);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        fillProject(w->project());
+        w->UpDateGrid();
+        const QString file = dataPath(article ? TemplateFile::articleFileName() : TemplateFile::fieldFileName());
+        const TXmlElement before = XmlDocument::readFile(file);
+        auto *combo = control<QComboBox>(*w, article ? "cboVorlagenArtikel" : "cboVorlagen");
+        const int countBefore = combo->count();
+
+        TXmlElement original;
+        if (article) {
+            w->grids().selectArtikel(0);
+            original = TemplateFile::articleElement(*w->project().ListArtikel.at(0));
+            control<QAction>(*w, "mnuArtikelVorlage")->trigger();
+        } else {
+            w->grids().selectField(0);
+            original = TemplateFile::fieldElement(*w->project().ListField.at(0));
+            control<QAction>(*w, "mnuVorlage")->trigger();
+        }
+        QCOMPARE(w->project().ListField.size(), size_t(2));
+        QCOMPARE(w->project().ListArtikel.size(), size_t(1));
+        const TXmlElement after = XmlDocument::readFile(file);
+        QCOMPARE(after.childCount(), before.childCount() + 1);
+        for (int i = 0; i < before.childCount(); ++i)
+            QCOMPARE(bytesOf(after.child(i)), bytesOf(before.child(i)));
+        QCOMPARE(after.child(before.childCount()).name(), QStringLiteral("feld"));
+
+        QCOMPARE(combo->count(), countBefore + 1);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->itemText(countBefore), article ? QStringLiteral("Tasse") : QStringLiteral("Kunde <b>&</b>"));
+        combo->setCurrentIndex(countBefore);
+        control<QPushButton>(*w, article ? "sbVorlageArtikel" : "sbVorlage")->click();
+        if (article) {
+            QCOMPARE(w->project().ListArtikel.size(), size_t(2));
+            QCOMPARE(bytesOf(TemplateFile::articleElement(*w->project().ListArtikel.back())), bytesOf(original));
+            QCOMPARE(w->project().ListArtikel.back()->listOptionen.size(), size_t(2));
+        } else {
+            // No name check: the copy may share its name with the original.
+            QCOMPARE(w->project().ListField.size(), size_t(3));
+            QCOMPARE(bytesOf(TemplateFile::fieldElement(*w->project().ListField.back())), bytesOf(original));
+        }
+        QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), article ? 2 : 3);
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Nothing chosen, nothing selected: the commands do nothing. A template the factory cannot
+    // read is reported and nothing is appended.
+    void commandsWithoutAChoice()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const QByteArray file = readAll(dataPath(TemplateFile::fieldFileName()));
+        control<QPushButton>(*w, "sbVorlage")->click();
+        control<QPushButton>(*w, "sbVorlageArtikel")->click();
+        control<QAction>(*w, "mnuVorlage")->trigger();
+        control<QAction>(*w, "mnuArtikelVorlage")->trigger();
+        QVERIFY(w->project().ListField.empty());
+        QVERIFY(w->project().ListArtikel.empty());
+        QCOMPARE(readAll(dataPath(TemplateFile::fieldFileName())), file);
+        QVERIFY(messages.texts().isEmpty());
+
+        writeAll(dataPath(TemplateFile::fieldFileName()),
+                 "<xml><feld><typ>TCalField</typ><beschriftung>Datum</beschriftung></feld></xml>");
+        w->SetTemplates();
+        control<QComboBox>(*w, "cboVorlagen")->setCurrentIndex(0);
+        control<QPushButton>(*w, "sbVorlage")->click();
+        QVERIFY(w->project().ListField.empty());
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().startsWith(QStringLiteral("Die Vorlage kann nicht eingefügt werden")));
+    }
+
+    // Row i is element i, also around a comment and an element without its label: deleting the
+    // middle row removes the middle element and leaves the others as they were.
+    void deleteRemovesTheChosenTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("plain") << QByteArray("<xml><feld><typ>TZwField</typ><beschriftung>A</beschriftung></feld>"
+                                             "<feld><typ>TZwField</typ><beschriftung>B</beschriftung></feld>"
+                                             "<feld><typ>TZwField</typ><beschriftung>C</beschriftung></feld></xml>")
+                               << QStringList {"A", "B", "C"};
+        QTest::newRow("comment, no label") << kThreeTemplates << QStringList {"Erster", "", "Dritter"};
+        QTest::newRow("same labels")
+            << QByteArray("<xml><feld><typ>TZwField</typ><beschriftung>X</beschriftung></feld>"
+                          "<feld><typ>TZwField</typ><beschriftung>X</beschriftung><name>2</name></feld>"
+                          "<feld><typ>TZwField</typ><beschriftung>X</beschriftung></feld></xml>")
+            << QStringList {"X", "X", "X"};
+    }
+    void deleteRemovesTheChosenTemplate()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, rows);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const QString file = dataPath(TemplateFile::fieldFileName());
+        writeAll(file, content);
+        const TXmlElement before = XmlDocument::readFile(file);
+
+        TDialogRunner::setNextAnswer([&](QDialog &d) {
+            auto *list = control<QListWidget>(d, "listVorlagen");
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            QCOMPARE(shown, rows);
+            list->setCurrentRow(1);
+            messages.answer(Yes);
+            control<QPushButton>(d, "btDel")->click();
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->item(1)->text(), rows.at(2));
+            control<QPushButton>(d, "btClose")->click();
+        });
+        control<QAction>(*w, "actVorlagen")->trigger();
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Diesen Eintrag löschen?")});
+
+        const TXmlElement after = XmlDocument::readFile(file);
+        QCOMPARE(after.childCount(), 2);
+        QCOMPARE(bytesOf(after.child(0)), bytesOf(before.child(0)));
+        QCOMPARE(bytesOf(after.child(1)), bytesOf(before.child(2)));
+        auto *combo = control<QComboBox>(*w, "cboVorlagen");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(1), rows.at(2));
+    }
+
+    // No, or no row chosen: file and list stay as they are.
+    void deleteNeedsARowAndYes()
+    {
+        TScriptedMessages messages;
+        const QString file = dataPath(TemplateFile::articleFileName());
+        QDir().mkpath(TTarvPlatform::GetApplicationDataFolder());
+        writeAll(file, kThreeTemplates);
+        TfrmVorlagen dialog(nullptr, TemplateFile::articleFileName(), TemplateFile::articleShownChild());
+        QVERIFY(dialog.loadError().isEmpty());
+        auto *list = control<QListWidget>(dialog, "listVorlagen");
+        QCOMPARE(list->count(), 3);
+        dialog.btDelClick();
+        QVERIFY(messages.texts().isEmpty());
+        list->setCurrentRow(0);
+        messages.answer(No);
+        dialog.btDelClick();
+        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(readAll(file), kThreeTemplates);
+    }
+
+    // A template file that cannot be read: the drop-down stays empty at start-up, the manager
+    // says why and does not open, and saving a template keeps the old file as ".bak".
+    void unreadableFileIsKept()
+    {
+        TScriptedMessages messages;
+        const QString file = dataPath(TemplateFile::fieldFileName());
+        QDir().mkpath(TTarvPlatform::GetApplicationDataFolder());
+        const QByteArray broken = "<xml><feld><beschriftung>halb";
+        writeAll(file, broken);
+        auto w = makeWindow();
+        QCOMPARE(control<QComboBox>(*w, "cboVorlagen")->count(), 0);
+        QVERIFY(messages.texts().isEmpty());
+
+        control<QAction>(*w, "actVorlagen")->trigger();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().contains(QStringLiteral("kann nicht gelesen werden")));
+        QCOMPARE(readAll(file), broken);
+
+        messages.clear();
+        fillProject(w->project());
+        w->UpDateGrid();
+        w->grids().selectField(1);
+        control<QAction>(*w, "mnuVorlage")->trigger();
+        QCOMPARE(readAll(file + QStringLiteral(".bak")), broken);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().contains(QStringLiteral("vorlagen.xml.bak")));
+        const TXmlElement fresh = XmlDocument::readFile(file);
+        QCOMPARE(fresh.childCount(), 1);
+        QCOMPARE(control<QComboBox>(*w, "cboVorlagen")->itemText(0), QStringLiteral("Land"));
+    }
+
+    // A write that fails is reported (here the data folder has gone away meanwhile).
+    void failedWriteIsReported()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        fillProject(w->project());
+        w->UpDateGrid();
+        QVERIFY(QDir(TTarvPlatform::GetApplicationDataFolder()).removeRecursively());
+        w->grids().selectArtikel(0);
+        control<QAction>(*w, "mnuArtikelVorlage")->trigger();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().startsWith(QStringLiteral("Die Datei")));
+        QVERIFY(messages.texts().constFirst().contains(QStringLiteral("konnte nicht gespeichert werden")));
+        QCOMPARE(control<QComboBox>(*w, "cboVorlagenArtikel")->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestTemplates)
+#include "tst_templates.moc"

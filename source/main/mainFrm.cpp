@@ -1,6 +1,7 @@
 #include "mainFrm.h"
 
 #include "DialogSet.h"
+#include "FieldCommands.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
 #include "MainStartup.h"
@@ -77,6 +78,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     FormCreate();
     // The reused dialogs come after the main window, which owns them.
     m_dialogs = std::make_unique<TDialogSet>(this);
+    m_fieldCommands = std::make_unique<TFieldCommands>(m_project, *m_grids, *m_dialogs);
+    connectFieldCommands();
 }
 
 TfrmMain::~TfrmMain()
@@ -232,23 +235,38 @@ void TfrmMain::connectCommands()
     });
 }
 
+void TfrmMain::connectFieldCommands()
+{
+    TFieldCommands *fields = m_fieldCommands.get();
+    const std::pair<const char *, void (TFieldCommands::*)()> newItems[] = {
+        {"EinzeiligesTextfeld1", &TFieldCommands::EinzeiligesTextfeld1Click},
+        {"Passwordfeld", &TFieldCommands::PasswordfeldClick},
+        {"MehrzeiligesTextfeld1", &TFieldCommands::MehrzeiligesTextfeld1Click},
+        {"ListeDropdownFeld1", &TFieldCommands::ListeDropdownFeld1Click},
+        {"CheckBox1", &TFieldCommands::CheckBox1Click},
+        {"RadioButtons1", &TFieldCommands::RadioButtons1Click},
+        {"DateiUploadFeld1", &TFieldCommands::DateiUploadFeld1Click},
+        {"Zwischentext1", &TFieldCommands::Zwischentext1Click},
+    };
+    for (const auto &[name, handler] : newItems)
+        connect(m_popupNew->findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, fields, handler);
+    connect(m_listCommands.get(), &TListCommands::editFieldRequested, fields, &TFieldCommands::editField);
+}
+
 // Commands whose dialogs are not part of the window yet: shown, but not offered.
 void TfrmMain::disableLaterCommands()
 {
     for (QAction *action : {ui->actVorlagen, ui->actVorlagenArtikel, ui->actHelp, ui->actInfo,
                             ui->ErweiterteFormulareinstellungen1, ui->Eigen1, ui->FormmailerLinksverwalten1})
         action->setEnabled(false);
-    for (QAction *action : m_popupNew->actions())
-        action->setEnabled(false);
+    m_popupNew->findChild<QAction *>(QStringLiteral("mnuKalenderFeld"))->setEnabled(false);
     for (const char *name : {"mnuVorlage", "mnuArtikelVorlage"})
         findChild<QAction *>(QString::fromLatin1(name))->setEnabled(false);
-    // New and edit in the grids' menus ("Neu", "Bearbeiten"); deleting works already.
-    for (QMenu *menu : {m_popupFelder, m_popupArtikel})
-        for (int i : {0, 1})
-            menu->actions().at(i)->setEnabled(false);
-    for (QWidget *w :
-         std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField, ui->btArtikelNeu, ui->btArtikelBearbeiten,
-                                           ui->sbVorlage, ui->sbVorlageArtikel, ui->btErwEinstellungen})
+    // New and edit in the article grid's menu ("Neu", "Bearbeiten"); deleting works already.
+    for (int i : {0, 1})
+        m_popupArtikel->actions().at(i)->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *> {ui->btArtikelNeu, ui->btArtikelBearbeiten, ui->sbVorlage,
+                                                        ui->sbVorlageArtikel, ui->btErwEinstellungen})
         w->setEnabled(false);
 }
 

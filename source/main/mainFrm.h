@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QMimeData;
 class TDialogSet;
+class TFieldCommands;
 class TListCommands;
 class TMainGrids;
 class TPageOutput;
@@ -37,6 +38,7 @@ public:
     TProjectCommands &commands() { return *m_commands; }
     TPageOutput &pageOutput() { return *m_pageOutput; }
     TDialogSet &dialogs() { return *m_dialogs; }
+    TFieldCommands &fieldCommands() { return *m_fieldCommands; }
 
     // Rebuilds the field and article grids and the placeholder list from the project.
     void UpDateGrid();
@@ -70,6 +72,7 @@ private:
     void setUpIcons();
     void setUpPopupMenus();
     void connectCommands();
+    void connectFieldCommands();
     void disableLaterCommands();
     void showProject();
     void updateVisibility();
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TProjectCommands> m_commands;
     std::unique_ptr<TPageOutput> m_pageOutput;
     std::unique_ptr<TDialogSet> m_dialogs;
+    std::unique_ptr<TFieldCommands> m_fieldCommands;
     QLabel *m_labelStatus = nullptr;
     QMenu *m_popupNew = nullptr;
     QMenu *m_popupFelder = nullptr;

@@ -11,7 +11,7 @@
 
 TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
 
-void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton)
+void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton)
 {
     m_pages = pages;
     m_nameEdit = nameEdit;
@@ -20,8 +20,15 @@ void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButto
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    if (okButton)
+    if (okButton) {
         okButton->setDefault(true);
+        connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    for (const char *name : {"buttonCancel", "Button1", "btCancel"})
+        if (!cancelButton)
+            cancelButton = findChild<QPushButton *>(QString::fromLatin1(name));
+    if (cancelButton)
+        connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     if (m_nameEdit)
         m_nameEdit->setValidator(new TNameValidator(m_nameEdit));
     TFormHelper::setPosition(this, TFormPosition::poMainFormCenter);

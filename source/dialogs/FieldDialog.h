@@ -31,8 +31,9 @@ protected:
     explicit TFieldDialog(QWidget *parent = nullptr);
 
     // `pages` may be null (a dialog without tabs), `nameEdit` too (a dialog without a name:
-    // no name checks). `okButton` is the only button Enter presses.
-    void FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton);
+    // no name checks). `okButton` accepts and is the only button Enter presses; `cancelButton`
+    // rejects (when null, the button named "buttonCancel", "Button1" or "btCancel").
+    void FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton = nullptr);
 
     // The checks on OK; false keeps the dialog open. Shows the first tab and runs the name
     // checks. Dialogs with checks of their own extend it.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
 
 void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton)
@@ -35,6 +37,9 @@ void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButto
     TFormHelper::InstallTabHandling(this);
     SelectFirstTab();
     SetLanguage(this);
+    // Room for the German texts from the start; the layouts set the least size.
+    adjustSize();
+    resize(std::max(width(), 460), height());
 }
 
 void TFieldDialog::UpdateFormPosition()

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -236,7 +237,7 @@ private Q_SLOTS:
             if (l->isVisibleTo(&d) && l->text().isEmpty())
                 empty << l->objectName();
         for (const QAbstractButton *b : d.findChildren<QAbstractButton *>())
-            if (b->isVisibleTo(&d) && b->text().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")))
+            if (b->isVisibleTo(&d) && b->text().isEmpty() && !qobject_cast<QTabBar *>(b->parentWidget()))
                 empty << b->objectName();
         for (const QGroupBox *g : d.findChildren<QGroupBox *>())
             if (g->title().isEmpty())
@@ -245,7 +246,7 @@ private Q_SLOTS:
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->tabText(i).isEmpty())
                     empty << tabs->widget(i)->objectName();
-        QCOMPARE(empty, QStringList());
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QLatin1Char(','))));
         QCOMPARE(k->control<QPushButton>("btOk")->text(), QStringLiteral("OK"));
         // The design texts are English; none may survive the translation.
         for (const QLabel *l : d.findChildren<QLabel *>())

@@ -17,6 +17,7 @@
 #include "model/PassField.h"
 #include "model/RadioField.h"
 #include "model/ZwField.h"
+#include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/XmlElement.h"
@@ -552,33 +553,41 @@ private Q_SLOTS:
     void tabWalk_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("focus"); // after show, then after each Tab
+        QTest::addColumn<QStringList>("focus");  // after show, then after each Tab
+        QTest::addColumn<QString>("afterFrame"); // Tab from the mandatory frame's message edit
         QTest::newRow("single line")
             << "TfrmEinzField"
             << QStringList {"edtName",    "edtBeschriftung", "edtTextNach", "edtVorgabewert", "chkVorgabeLoeschen",
                             "edtGroesse", "edtLaenge",       "chkPflicht",  "cboCheckType",   "edtMeldung",
-                            "btOk",       "buttonCancel",    "buttonCancel"};
+                            "btOk",       "buttonCancel",    "buttonCancel"}
+            << "";
         QTest::newRow("password")
             << "TfrmPassField"
             << QStringList {"edtName",    "edtBeschriftung", "edtTextNach", "edtVorgabewert", "chkVorgabeLoeschen",
-                            "edtGroesse", "edtLaenge",       "btOk",        "Button1",        "Button1"};
+                            "edtGroesse", "edtLaenge",       "btOk",        "Button1",        "Button1"}
+            << "btOk";
         QTest::newRow("multi-line")
             << "TfrmMehrzField"
             << QStringList {"edtName",  "edtBeschriftung", "edtTextNach", "edtVorgabewert", "chkVorgabeLoeschen",
-                            "edtHoehe", "edtBreite",       "btOk",        "Button1"};
+                            "edtHoehe", "edtBreite",       "btOk",        "Button1"}
+            << "btOk";
         QTest::newRow("list") << "TfrmListBox"
                               << QStringList {"edtName", "edtBeschriftung", "edtTextNach", "edtGroesse", "edtFelder",
-                                              "btOk",    "Button1"};
+                                              "btOk",    "Button1"}
+                              << "btOk";
         QTest::newRow("radio") << "TfrmRadioButtons"
                                << QStringList {"edtName", "edtBeschriftung", "edtTextNach", "edtFelder",
-                                               "btOk",    "Button1"};
+                                               "btOk",    "Button1"}
+                               << "btOk";
         QTest::newRow("check box") << "TfrmCheckBox"
                                    << QStringList {"edtName", "edtBeschriftung", "edtTextNach", "edtVorgabewert",
-                                                   "btOk",    "Button1"};
+                                                   "btOk",    "Button1"}
+                                   << "edtMeldung";
         QTest::newRow("upload") << "TfrmFileUpload"
                                 << QStringList {"edtName", "edtBeschriftung", "edtTextNach", "edtGroesse",
-                                                "btOk",    "Button1"};
-        QTest::newRow("heading") << "TfrmZwText" << QStringList {"edtZwischentext", "edtZwischentext"};
+                                                "btOk",    "Button1"}
+                                << "btOk";
+        QTest::newRow("heading") << "TfrmZwText" << QStringList {"edtZwischentext", "edtZwischentext"} << "";
     }
     void tabWalk()
     {
@@ -595,6 +604,15 @@ private Q_SLOTS:
             walked << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(walked, focus);
+        // The frame's controls are the frame's: Tab goes on from the frame's own number.
+        QFETCH(QString, afterFrame);
+        if (!afterFrame.isEmpty()) {
+            auto *message = d.findChild<QWidget *>(QStringLiteral("MandatoryCheck"))
+                                ->findChild<QLineEdit *>(QStringLiteral("edtMeldung"));
+            message->setFocus();
+            QTest::keyClick(message, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), afterFrame);
+        }
         for (const QPlainTextEdit *memo : d.findChildren<QPlainTextEdit *>())
             QCOMPARE(memo->toPlainText(), QString()); // no Tab character typed
     }

@@ -3,12 +3,24 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/ArtikelDlg.h"
 #include "dialogs/EditArtikelOptionDlg.h"
+#include "dialogs/CheckBoxDlg.h"
+#include "dialogs/EinzFieldDlg.h"
+#include "dialogs/FileUploadDlg.h"
 #include "dialogs/FormMailLinkEditDlg.h"
+#include "dialogs/ListBoxDlg.h"
+#include "dialogs/MehrzFieldDlg.h"
+#include "dialogs/PassFieldDlg.h"
+#include "dialogs/RadioButtonsDlg.h"
+#include "dialogs/ZwTextDlg.h"
 
 #include <QWidget>
 
 TDialogSet::TDialogSet(QWidget *owner)
-    : m_owner(owner), m_frmEditArtikelOption(std::make_unique<TfrmEditArtikelOption>(owner)),
+    : frmEinzField(new TfrmEinzField(owner)), frmPassField(new TfrmPassField(owner)),
+      frmMehrzField(new TfrmMehrzField(owner)), frmListBox(new TfrmListBox(owner)),
+      frmRadioButtons(new TfrmRadioButtons(owner)), frmCheckBox(new TfrmCheckBox(owner)),
+      frmFileUpload(new TfrmFileUpload(owner)), frmZwText(new TfrmZwText(owner)), m_owner(owner),
+      m_frmEditArtikelOption(std::make_unique<TfrmEditArtikelOption>(owner)),
       m_frmArtikel(std::make_unique<TfrmArtikel>(*m_frmEditArtikelOption, owner)),
       m_aboutBox(std::make_unique<TAboutBox>(owner)),
       m_formMailLinkEdit(std::make_unique<TfrmFormMailLinkEdit>(owner))

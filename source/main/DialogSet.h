@@ -5,12 +5,20 @@
 class QWidget;
 class TAboutBox;
 class TfrmArtikel;
+class TfrmCheckBox;
 class TfrmEditArtikelOption;
+class TfrmEinzField;
+class TfrmFileUpload;
 class TfrmFormMailLinkEdit;
+class TfrmListBox;
+class TfrmMehrzField;
+class TfrmPassField;
+class TfrmRadioButtons;
+class TfrmZwText;
 
 // The dialogs made once, when the main window is created, and reused for every field, article
 // or address of their kind: what a dialog's ClearAll does not reset carries over to its next
-// use. Dialogs made for one use are not kept here.
+// use. Dialogs made for one use are not kept here. The owner window owns the dialogs.
 class TDialogSet
 {
 public:
@@ -29,6 +37,16 @@ public:
     TfrmFormMailLinkEdit &frmFormMailLinkEdit();
     bool hasFormMailLinkEdit() const { return m_formMailLinkEdit != nullptr; }
     void releaseFormMailLinkEdit();
+
+    // The field dialogs, one per kind; owned by the owner window.
+    TfrmEinzField *const frmEinzField;
+    TfrmPassField *const frmPassField;
+    TfrmMehrzField *const frmMehrzField;
+    TfrmListBox *const frmListBox;
+    TfrmRadioButtons *const frmRadioButtons;
+    TfrmCheckBox *const frmCheckBox;
+    TfrmFileUpload *const frmFileUpload;
+    TfrmZwText *const frmZwText;
 
 private:
     QWidget *m_owner;

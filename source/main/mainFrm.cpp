@@ -2,6 +2,7 @@
 
 #include "ArtikelCommands.h"
 #include "DialogSet.h"
+#include "FieldCommands.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
 #include "MainStartup.h"
@@ -71,7 +72,6 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     setUpIcons();
     setUpPopupMenus();
     connectCommands();
-    disableLaterCommands();
 
     TFormHelper::setMainForm(this);
     TFormHelper::InstallTabHandling(this);
@@ -85,6 +85,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     m_dialogs = std::make_unique<TDialogSet>(this);
     connectArtikelCommands();
     m_settingsCommands->setDialogs(m_dialogs.get());
+    m_fieldCommands = std::make_unique<TFieldCommands>(m_project, *m_grids, *m_dialogs);
+    connectFieldCommands();
 }
 
 TfrmMain::~TfrmMain()
@@ -269,16 +271,22 @@ void TfrmMain::connectCommands()
     connect(ui->actInfo, &QAction::triggered, settings, &TSettingsCommands::actInfoExecute);
 }
 
-// Commands whose dialogs are not part of the window yet: shown, but not offered.
-void TfrmMain::disableLaterCommands()
+void TfrmMain::connectFieldCommands()
 {
-    for (QAction *action : m_popupNew->actions())
-        action->setEnabled(false);
-    // New and edit in the field grid's menu ("Neu", "Bearbeiten"); deleting works already.
-    for (int i : {0, 1})
-        m_popupFelder->actions().at(i)->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *> {ui->sbNew, ui->sbEditField})
-        w->setEnabled(false);
+    TFieldCommands *fields = m_fieldCommands.get();
+    const std::pair<const char *, void (TFieldCommands::*)()> newItems[] = {
+        {"EinzeiligesTextfeld1", &TFieldCommands::EinzeiligesTextfeld1Click},
+        {"Passwordfeld", &TFieldCommands::PasswordfeldClick},
+        {"MehrzeiligesTextfeld1", &TFieldCommands::MehrzeiligesTextfeld1Click},
+        {"ListeDropdownFeld1", &TFieldCommands::ListeDropdownFeld1Click},
+        {"CheckBox1", &TFieldCommands::CheckBox1Click},
+        {"RadioButtons1", &TFieldCommands::RadioButtons1Click},
+        {"DateiUploadFeld1", &TFieldCommands::DateiUploadFeld1Click},
+        {"Zwischentext1", &TFieldCommands::Zwischentext1Click},
+    };
+    for (const auto &[name, handler] : newItems)
+        connect(m_popupNew->findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, fields, handler);
+    connect(m_listCommands.get(), &TListCommands::editFieldRequested, fields, &TFieldCommands::editField);
 }
 
 void TfrmMain::FormCreate()

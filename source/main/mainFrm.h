@@ -15,6 +15,7 @@ class QMenu;
 class QMimeData;
 class TArtikelCommands;
 class TDialogSet;
+class TFieldCommands;
 class TListCommands;
 class TMainGrids;
 class TPageOutput;
@@ -43,6 +44,7 @@ public:
     TArtikelCommands &artikelCommands() { return *m_artikelCommands; }
     TTemplateCommands &templates() { return *m_templates; }
     TSettingsCommands &settingsCommands() { return *m_settingsCommands; }
+    TFieldCommands &fieldCommands() { return *m_fieldCommands; }
 
     // Rebuilds the field and article grids and the placeholder list from the project.
     void UpDateGrid();
@@ -77,7 +79,7 @@ private:
     void setUpPopupMenus();
     void connectCommands();
     void connectArtikelCommands();
-    void disableLaterCommands();
+    void connectFieldCommands();
     void showProject();
     void updateVisibility();
     void btPlatzhalterClick();
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<TSettingsCommands> m_settingsCommands;
     std::unique_ptr<TDialogSet> m_dialogs;
     std::unique_ptr<TArtikelCommands> m_artikelCommands;
+    std::unique_ptr<TFieldCommands> m_fieldCommands;
     QLabel *m_labelStatus = nullptr;
     QMenu *m_popupNew = nullptr;
     QMenu *m_popupFelder = nullptr;

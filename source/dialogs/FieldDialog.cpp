@@ -1,0 +1,80 @@
+#include "FieldDialog.h"
+
+#include "FieldNameCheck.h"
+#include "shared/tools/FormHelper.h"
+#include "shared/tools/LanguageUi.h"
+#include "shared/tools/NameValidator.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
+
+void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton)
+{
+    m_pages = pages;
+    m_nameEdit = nameEdit;
+    // Enter in an edit means OK, through its checks; no other button is pressed by surprise.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    if (okButton) {
+        okButton->setDefault(true);
+        connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    for (const char *name : {"buttonCancel", "Button1", "btCancel"})
+        if (!cancelButton)
+            cancelButton = findChild<QPushButton *>(QString::fromLatin1(name));
+    if (cancelButton)
+        connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    if (m_nameEdit)
+        m_nameEdit->setValidator(new TNameValidator(m_nameEdit));
+    TFormHelper::setPosition(this, TFormPosition::poMainFormCenter);
+    TFormHelper::InstallTabHandling(this);
+    SelectFirstTab();
+    SetLanguage(this);
+    // Room for the German texts from the start; the layouts set the least size.
+    adjustSize();
+    resize(std::max(width(), 460), height());
+}
+
+void TFieldDialog::UpdateFormPosition()
+{
+    TFormHelper::UpdateFormPosition(this);
+}
+
+void TFieldDialog::DoTabHandlingXE(QObject *comp, int tabOrder)
+{
+    TFormHelper::DoTabHandlingXE(this, comp, tabOrder);
+}
+
+void TFieldDialog::SelectFirstTab()
+{
+    if (m_pages)
+        m_pages->setCurrentIndex(0);
+}
+
+void TFieldDialog::showEvent(QShowEvent *event)
+{
+    SelectFirstTab();
+    QDialog::showEvent(event);
+    if (m_nameEdit)
+        m_nameEdit->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TFieldDialog::CheckOnOk()
+{
+    SelectFirstTab();
+    return !m_nameEdit || FieldNameCheck::check(m_nameEdit, feldNr);
+}
+
+void TFieldDialog::done(int result)
+{
+    if (result == QDialog::Accepted && !CheckOnOk())
+        return;
+    QDialog::done(result);
+}

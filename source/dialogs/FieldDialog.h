@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// What the field dialogs share: the index of the edited field, the texts from "lang.ini" by
+// the dynamic property "tag", Tab by the property "helpContext", centring on the main window,
+// the first tab shown whenever the dialog opens, the name key filter and the name checks on OK.
+//
+// A dialog calls FormCreate once its .ui is set up. Closing with OK runs CheckOnOk; a failed
+// check keeps the dialog open on its first tab with all input as typed. Esc, Cancel and the
+// window's close button never run the checks.
+class TFieldDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Index of the edited field in the main window's field list; -1 while a new field is entered.
+    int feldNr = -1;
+
+    // Centres the dialog as its position says (main-window centre unless set otherwise).
+    void UpdateFormPosition();
+    // Moves the focus to the dialog's control with the next help-context number above `tabOrder`.
+    void DoTabHandlingXE(QObject *comp, int tabOrder);
+
+    void done(int result) override;
+
+protected:
+    explicit TFieldDialog(QWidget *parent = nullptr);
+
+    // `pages` may be null (a dialog without tabs), `nameEdit` too (a dialog without a name:
+    // no name checks). `okButton` accepts and is the only button Enter presses; `cancelButton`
+    // rejects (when null, the button named "buttonCancel", "Button1" or "btCancel").
+    void FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton = nullptr);
+
+    // The checks on OK; false keeps the dialog open. Shows the first tab and runs the name
+    // checks. Dialogs with checks of their own extend it.
+    virtual bool CheckOnOk();
+
+    void SelectFirstTab();
+    QLineEdit *nameEdit() const { return m_nameEdit; }
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTabWidget *m_pages = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FieldDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class TfrmListBox;
+}
+class TDropDownField;
+
+// The drop-down or list field: its texts, size, entries (separated by "#", saved as typed), mandatory check and cookie.
+class TfrmListBox : public TFieldDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmListBox(QWidget *parent = nullptr);
+    ~TfrmListBox() override;
+
+    void ClearAll();
+    void LoadFromObject(const TDropDownField &myField);
+    void SaveToObject(TDropDownField &myField) const;
+
+private:
+    std::unique_ptr<Ui::TfrmListBox> ui;
+};

@@ -1,0 +1,33 @@
+#include "ZwTextDlg.h"
+
+#include "model/ZwField.h"
+#include "ui_ZwTextDlg.h"
+
+TfrmZwText::TfrmZwText(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmZwText>())
+{
+    ui->setupUi(this);
+    FormCreate(nullptr, nullptr, ui->btOk);
+}
+
+TfrmZwText::~TfrmZwText() = default;
+
+void TfrmZwText::ClearAll()
+{
+    ui->edtZwischentext->clear();
+}
+
+void TfrmZwText::LoadFromObject(const TZwField &myField)
+{
+    ui->edtZwischentext->setPlainText(myField.Beschriftung);
+}
+
+void TfrmZwText::SaveToObject(TZwField &myField) const
+{
+    myField.Beschriftung = ui->edtZwischentext->toPlainText();
+}
+
+void TfrmZwText::showEvent(QShowEvent *event)
+{
+    TFieldDialog::showEvent(event);
+    ui->edtZwischentext->setFocus(Qt::ActiveWindowFocusReason);
+}

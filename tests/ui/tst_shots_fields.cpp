@@ -1,0 +1,117 @@
+// Pictures of every field dialog as a new field opens it, on a real X server (Xvfb, started by
+// CTest through xvfb-run); dialogs with tabs also show their second tab. The pictures stay in
+// the build folder for a look.
+#include "common/Screenshot.h"
+#include "common/ScriptedMessages.h"
+#include "dialogs/CheckBoxDlg.h"
+#include "dialogs/EinzFieldDlg.h"
+#include "dialogs/FileUploadDlg.h"
+#include "dialogs/ListBoxDlg.h"
+#include "dialogs/MehrzFieldDlg.h"
+#include "dialogs/PassFieldDlg.h"
+#include "dialogs/RadioButtonsDlg.h"
+#include "dialogs/ZwTextDlg.h"
+#include "main/DialogSet.h"
+#include "main/mainFrm.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+
+class TestShotsFields : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> m_main;
+
+    void shoot(TFieldDialog &dialog, const QString &name)
+    {
+        dialog.UpdateFormPosition();
+        dialog.show();
+        const QString error = Screenshot::take(&dialog, name);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(Screenshot::emptyCaptions(&dialog), QStringList());
+        if (auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("PageControl1"))) {
+            tabs->setCurrentIndex(1);
+            const QString second = Screenshot::take(&dialog, name + QStringLiteral("-2"));
+            QVERIFY2(second.isEmpty(), qPrintable(second));
+            QCOMPARE(Screenshot::emptyCaptions(&dialog), QStringList());
+        }
+        dialog.done(QDialog::Rejected);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!Screenshot::onRealDisplay())
+            QSKIP("needs a real X server (run through xvfb-run)");
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+        m_main = std::make_unique<TfrmMain>();
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+
+    void cleanupTestCase() { m_main.reset(); }
+
+    void newFieldDialogs()
+    {
+        TScriptedMessages messages;
+        TDialogSet &set = m_main->dialogs();
+        const std::pair<const char *, std::function<TFieldDialog &()>> dialogs[] = {
+            {"field-einzfield",
+             [&set]() -> TFieldDialog & {
+                 set.frmEinzField->ClearAll();
+                 return *set.frmEinzField;
+             }},
+            {"field-passfield",
+             [&set]() -> TFieldDialog & {
+                 set.frmPassField->ClearAll();
+                 return *set.frmPassField;
+             }},
+            {"field-mehrzfield",
+             [&set]() -> TFieldDialog & {
+                 set.frmMehrzField->ClearAll();
+                 return *set.frmMehrzField;
+             }},
+            {"field-listbox",
+             [&set]() -> TFieldDialog & {
+                 set.frmListBox->ClearAll();
+                 return *set.frmListBox;
+             }},
+            {"field-radiobuttons",
+             [&set]() -> TFieldDialog & {
+                 set.frmRadioButtons->ClearAll();
+                 return *set.frmRadioButtons;
+             }},
+            {"field-checkbox",
+             [&set]() -> TFieldDialog & {
+                 set.frmCheckBox->ClearAll();
+                 return *set.frmCheckBox;
+             }},
+            {"field-fileupload",
+             [&set]() -> TFieldDialog & {
+                 set.frmFileUpload->ClearAll();
+                 return *set.frmFileUpload;
+             }},
+            {"field-zwtext",
+             [&set]() -> TFieldDialog & {
+                 set.frmZwText->ClearAll();
+                 return *set.frmZwText;
+             }},
+        };
+        for (const auto &[name, cleared] : dialogs)
+            shoot(cleared(), QString::fromLatin1(name));
+
+        // The single-line dialog with the minimum length shown.
+        set.frmEinzField->ClearAll();
+        set.frmEinzField->findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(3);
+        shoot(*set.frmEinzField, QStringLiteral("field-einzfield-minlength"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShotsFields)
+#include "tst_shots_fields.moc"

@@ -1,6 +1,7 @@
 #include "DialogSet.h"
 
 #include "dialogs/CheckBoxDlg.h"
+#include "dialogs/CheckBoxListDlg.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
 #include "dialogs/ListBoxDlg.h"
@@ -15,7 +16,8 @@ TDialogSet::TDialogSet(QWidget *owner)
     : frmEinzField(new TfrmEinzField(owner)), frmPassField(new TfrmPassField(owner)),
       frmMehrzField(new TfrmMehrzField(owner)), frmListBox(new TfrmListBox(owner)),
       frmRadioButtons(new TfrmRadioButtons(owner)), frmCheckBox(new TfrmCheckBox(owner)),
-      frmFileUpload(new TfrmFileUpload(owner)), frmZwText(new TfrmZwText(owner)), m_owner(owner)
+      frmFileUpload(new TfrmFileUpload(owner)), frmZwText(new TfrmZwText(owner)),
+      frmCheckBoxList(new TfrmCheckBoxList(*frmCheckBox, owner)), m_owner(owner)
 {}
 
 TDialogSet::~TDialogSet() = default;

@@ -2,6 +2,7 @@
 
 class QWidget;
 class TfrmCheckBox;
+class TfrmCheckBoxList;
 class TfrmEinzField;
 class TfrmFileUpload;
 class TfrmListBox;
@@ -31,6 +32,8 @@ public:
     TfrmCheckBox *const frmCheckBox;
     TfrmFileUpload *const frmFileUpload;
     TfrmZwText *const frmZwText;
+    // Made with the others but shown by no command.
+    TfrmCheckBoxList *const frmCheckBoxList;
 
 private:
     QWidget *m_owner;

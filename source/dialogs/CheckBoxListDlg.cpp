@@ -60,7 +60,7 @@ TfrmCheckBoxList::TfrmCheckBoxList(TfrmCheckBox &entryDialog, QWidget *parent)
     ui->sbDown->setIcon(themeIcon(this, "go-down", QStyle::SP_ArrowDown));
     ui->ListItems->verticalHeader()->setVisible(false);
     ui->ListItems->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {150, 200, 120};
+    const int widths[] = {130, 200, 120};
     for (int c = 0; c < 3; ++c)
         ui->ListItems->setColumnWidth(c, widths[c]);
 

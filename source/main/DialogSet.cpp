@@ -4,6 +4,7 @@
 #include "dialogs/ArtikelDlg.h"
 #include "dialogs/EditArtikelOptionDlg.h"
 #include "dialogs/CheckBoxDlg.h"
+#include "dialogs/CheckBoxListDlg.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
 #include "dialogs/FormMailLinkEditDlg.h"
@@ -19,7 +20,8 @@ TDialogSet::TDialogSet(QWidget *owner)
     : frmEinzField(new TfrmEinzField(owner)), frmPassField(new TfrmPassField(owner)),
       frmMehrzField(new TfrmMehrzField(owner)), frmListBox(new TfrmListBox(owner)),
       frmRadioButtons(new TfrmRadioButtons(owner)), frmCheckBox(new TfrmCheckBox(owner)),
-      frmFileUpload(new TfrmFileUpload(owner)), frmZwText(new TfrmZwText(owner)), m_owner(owner),
+      frmFileUpload(new TfrmFileUpload(owner)), frmZwText(new TfrmZwText(owner)),
+      frmCheckBoxList(new TfrmCheckBoxList(*frmCheckBox, owner)), m_owner(owner),
       m_frmEditArtikelOption(std::make_unique<TfrmEditArtikelOption>(owner)),
       m_frmArtikel(std::make_unique<TfrmArtikel>(*m_frmEditArtikelOption, owner)),
       m_aboutBox(std::make_unique<TAboutBox>(owner)),

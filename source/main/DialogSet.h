@@ -7,6 +7,7 @@ class TAboutBox;
 class TfrmArtikel;
 class TfrmCheckBox;
 class TfrmEditArtikelOption;
+class TfrmCheckBoxList;
 class TfrmEinzField;
 class TfrmFileUpload;
 class TfrmFormMailLinkEdit;
@@ -47,6 +48,8 @@ public:
     TfrmCheckBox *const frmCheckBox;
     TfrmFileUpload *const frmFileUpload;
     TfrmZwText *const frmZwText;
+    // Made with the others but shown by no command.
+    TfrmCheckBoxList *const frmCheckBoxList;
 
 private:
     QWidget *m_owner;

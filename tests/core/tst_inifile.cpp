@@ -1,6 +1,7 @@
 #include "shared/tools/IniFile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,6 +113,28 @@ private Q_SLOTS:
         QFETCH(int, value);
         const TIniFile ini = TIniFile::fromText(QStringLiteral("[LastUsed]\nShownNumber=") + text);
         QCOMPARE(ini.intValue(QStringLiteral("lastused"), QStringLiteral("shownnumber"), 5), value);
+    }
+
+    // Texts are looked up by key, case-insensitively: a key given twice hides one of its texts.
+    void shippedLanguageFileHasEachKeyOnce()
+    {
+        QFile file(QStringLiteral(KALUMO_TEST_RESOURCES "/lang.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QSet<QString> keys;
+        QStringList twice;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1Char('[')))
+                keys.clear();
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (line.startsWith(QLatin1Char(';')) || eq < 0)
+                continue;
+            const QString key = line.left(eq).trimmed().toLower();
+            if (keys.contains(key))
+                twice << key;
+            keys.insert(key);
+        }
+        QCOMPARE(twice, QStringList());
     }
 
     void missingFileIsEmpty() { QVERIFY(TIniFile::load(QStringLiteral("/nonexistent/x.ini")).sections().isEmpty()); }

@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/ArtikelDlg.h"
 #include "dialogs/EditArtikelOptionDlg.h"
@@ -35,10 +36,7 @@ enum Answer { Yes = 0, No = 1 };
 
 template <typename T> T *ctl(const QObject *parent, const char *name)
 {
-    T *c = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
+    return findControl<T>(parent, name);
 }
 
 QLineEdit *edit(const QObject *parent, const char *name)

@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
@@ -34,10 +35,7 @@ namespace {
 
 template <typename T> T *control(QWidget *w, const char *name)
 {
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
+    return findControl<T>(w, name);
 }
 
 QByteArray readAll(const QString &path)

@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/EinzFieldDlg.h"
@@ -59,10 +60,7 @@ QByteArray xmlOf(const TProject &project)
 
 template <typename T = QWidget> T *control(QWidget &w, const char *name)
 {
-    T *c = w.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
+    return findControl<T>(&w, name);
 }
 
 // Answers the next dialog: a name (when it has a name edit) and a label, then OK or Cancel.

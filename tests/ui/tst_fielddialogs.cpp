@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/EinzFieldDlg.h"
@@ -65,13 +66,7 @@ struct Kind
     // A field with a value in everything the dialog edits; `variant` flips every truth value.
     virtual std::unique_ptr<TFormField> sample(bool variant) const = 0;
 
-    template <typename T = QWidget> T *control(const char *name)
-    {
-        T *c = dialog().findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("control %s missing", name);
-        return c;
-    }
+    template <typename T = QWidget> T *control(const char *name) { return findControl<T>(&dialog(), name); }
 };
 
 template <typename Dialog, typename Field> struct KindOf : Kind

@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "main/ListCommands.h"
 #include "main/MainGrids.h"
@@ -55,10 +56,7 @@ QByteArray readAll(const QString &path)
 
 template <typename T> T *control(TfrmMain &w, const char *name)
 {
-    T *c = w.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
+    return findControl<T>(&w, name);
 }
 
 } // namespace

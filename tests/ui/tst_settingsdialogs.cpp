@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/ErwEinstellungenDlg.h"
@@ -56,10 +57,7 @@ void writeAll(const QString &path, const QByteArray &bytes)
 
 template <typename T> T *control(QObject &owner, const char *name)
 {
-    T *c = owner.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
+    return findControl<T>(&owner, name);
 }
 
 QStringList rows(QListWidget *list)

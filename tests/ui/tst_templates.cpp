@@ -1,3 +1,4 @@
+#include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/VorlagenDlg.h"
 #include "main/MainGrids.h"
@@ -55,10 +56,7 @@ QByteArray bytesOf(const TXmlElement &e)
 
 template <typename T> T *control(QObject &owner, const char *name)
 {
-    T *c = owner.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
+    return findControl<T>(&owner, name);
 }
 
 // Three templates as a user might have them, with a comment and one entry without a label.

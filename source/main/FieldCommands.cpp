@@ -2,6 +2,7 @@
 
 #include "DialogSet.h"
 #include "MainGrids.h"
+#include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
@@ -10,6 +11,7 @@
 #include "dialogs/PassFieldDlg.h"
 #include "dialogs/RadioButtonsDlg.h"
 #include "dialogs/ZwTextDlg.h"
+#include "model/CalField.h"
 #include "model/CheckBoxField.h"
 #include "model/DropDownField.h"
 #include "model/EinzField.h"
@@ -99,6 +101,19 @@ void TFieldCommands::Zwischentext1Click()
     newField<TZwField>(*m_dialogs.frmZwText);
 }
 
+void TFieldCommands::mnuKalenderFeldClick()
+{
+    TfrmCalender dialog(m_project.ExtSettings.CalendarDesign, m_dialogs.owner());
+    dialog.feldNr = -1;
+    dialog.UpdateFormPosition();
+    if (TDialogRunner::Exec(dialog) == QDialog::Accepted) {
+        auto field = std::make_unique<TCalField>();
+        dialog.SaveToObject(*field);
+        m_project.ListField.push_back(std::move(field));
+    }
+    refresh();
+}
+
 void TFieldCommands::editField(int row)
 {
     if (row < 0 || size_t(row) >= m_project.ListField.size())
@@ -111,5 +126,9 @@ void TFieldCommands::editField(int row)
         editAs<TMehrzField>(field, row, *d.frmMehrzField) || editAs<TDropDownField>(field, row, *d.frmListBox) ||
         editAs<TRadioField>(field, row, *d.frmRadioButtons) || editAs<TCheckBoxField>(field, row, *d.frmCheckBox) ||
         editAs<TFileField>(field, row, *d.frmFileUpload) || editAs<TZwField>(field, row, *d.frmZwText);
+    if (typeid(field) == typeid(TCalField)) {
+        TfrmCalender calendar(m_project.ExtSettings.CalendarDesign, m_dialogs.owner());
+        editAs<TCalField>(field, row, calendar);
+    }
     refresh();
 }

@@ -25,6 +25,8 @@ public:
     void RadioButtons1Click();
     void DateiUploadFeld1Click();
     void Zwischentext1Click();
+    // The calendar field's item, which the menu never shows: its dialog is made for one use.
+    void mnuKalenderFeldClick();
 
     // Edits the field at `row` of the field list in the dialog of its exact kind; a row that
     // is not in the list does nothing.

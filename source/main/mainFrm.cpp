@@ -283,6 +283,7 @@ void TfrmMain::connectFieldCommands()
         {"RadioButtons1", &TFieldCommands::RadioButtons1Click},
         {"DateiUploadFeld1", &TFieldCommands::DateiUploadFeld1Click},
         {"Zwischentext1", &TFieldCommands::Zwischentext1Click},
+        {"mnuKalenderFeld", &TFieldCommands::mnuKalenderFeldClick},
     };
     for (const auto &[name, handler] : newItems)
         connect(m_popupNew->findChild<QAction *>(QString::fromLatin1(name)), &QAction::triggered, fields, handler);

@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 #include "common/ScriptedMessages.h"
+#include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FieldDialog.h"
@@ -15,6 +16,7 @@
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
 #include "main/mainFrm.h"
+#include "model/CalField.h"
 #include "model/CheckBoxField.h"
 #include "model/EinzField.h"
 #include "model/FormField.h"
@@ -112,6 +114,37 @@ private Q_SLOTS:
         const int unused = TDialogRunner::pendingAnswers();
         TDialogRunner::clearAnswers();
         QCOMPARE(unused, 0);
+    }
+
+    // The hidden calendar item and the calendar branch of edit, each with a dialog of its own.
+    void calendarFieldIsMadeAndEditedInItsOwnDialog()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        answer(QStringLiteral("datum"), QStringLiteral("Lieferdatum"), false);
+        newField(*w, QStringLiteral("mnuKalenderFeld"));
+        QVERIFY(w->project().ListField.empty());
+
+        TDialogRunner::setNextAnswer([](QDialog &d) {
+            QVERIFY(qobject_cast<TfrmCalender *>(&d));
+            d.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("datum"));
+            d.done(QDialog::Accepted);
+        });
+        newField(*w, QStringLiteral("mnuKalenderFeld"));
+        QCOMPARE(w->project().ListField.size(), size_t(1));
+        QVERIFY(dynamic_cast<TCalField *>(w->project().ListField[0].get()));
+
+        QString shownName;
+        TDialogRunner::setNextAnswer([&shownName](QDialog &d) {
+            QVERIFY(qobject_cast<TfrmCalender *>(&d));
+            shownName = d.findChild<QLineEdit *>(QStringLiteral("edtName"))->text();
+            d.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("termin"));
+            d.done(QDialog::Accepted);
+        });
+        w->fieldCommands().editField(0);
+        QCOMPARE(shownName, QStringLiteral("datum"));
+        QCOMPARE(w->project().ListField[0]->Name, QStringLiteral("termin"));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // "Neu" offers the eight kinds at the mouse; the calendar stays hidden. New and edit are live.

@@ -339,9 +339,9 @@ QString TCodeExport::GenerateInsertSteuer() const
     QString out;
     if (m_project.ExtSettings.tax == QLatin1String("netto"))
         out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
-    out +=
-        QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString().replace('.', ',') + \" ") +
-        GenText::jsString(m_project.settings.text(QStringLiteral("edtWaehrung"))) + QStringLiteral("\";");
+    out += QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "
+                          "steuer.toFixed(2).toString().replace('.', ',') + \" ") +
+           GenText::jsString(m_project.settings.text(QStringLiteral("edtWaehrung"))) + QStringLiteral("\";");
     return out;
 }
 
@@ -357,7 +357,8 @@ QString TCodeExport::AddMwstField(QString text) const
         return text;
     }
     text.replace(QStringLiteral("<!-- MWSTLABEL-->"), m_project.settings.text(QStringLiteral("edtMwstLabel")));
-    text.replace(QStringLiteral("<!-- MWSTWAEHRUNG-->"), m_project.settings.text(QStringLiteral("edtWaehrung")));
+    text.replace(QStringLiteral("<!-- MWSTWAEHRUNG-->"),
+                 GenText::htmlAttr(m_project.settings.text(QStringLiteral("edtWaehrung"))));
     return text;
 }
 
@@ -366,6 +367,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     const TSettingsValues &s = m_project.settings;
     const TExtSettings &ext = m_project.ExtSettings;
     auto t = [&s](const char *name) { return s.text(QString::fromLatin1(name)); };
+    // A setting the template places inside an attribute value: a double quote must not end it.
+    auto a = [&t](const char *name) { return GenText::htmlAttr(t(name)); };
     auto flag = [&s](const char *name, const char *on, const char *off) {
         return QString::fromLatin1(s.checked(QString::fromLatin1(name)) ? on : off);
     };
@@ -391,11 +394,11 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fill(text, QStringLiteral("<!-- SETTINGS -->"), [&] { return Scrambled(flag("chkCaptcha", "true", "false")); });
     fill(text, QStringLiteral("<!-- TAX -->"), [&] { return Scrambled(ext.tax); });
     fillText(text, QStringLiteral("<!-- TITLE -->"), t("edtTitel"));
-    fillText(text, QStringLiteral("<!--TARGET-->"), t("cboTarget"));
-    fillText(text, QStringLiteral("<!-- DANKE -->"), t("edtDanke"));
+    fillText(text, QStringLiteral("<!--TARGET-->"), a("cboTarget"));
+    fillText(text, QStringLiteral("<!-- DANKE -->"), a("edtDanke"));
     fillText(text, QStringLiteral("<!-- IP -->"), QLatin1String(ext.ip_informationen ? "-1" : "0"));
-    fillText(text, QStringLiteral("<!-- ENCODING -->"), ext.encoding);
-    fillText(text, QStringLiteral("<!-- SUBJECT -->"), t("edtBetreff"));
+    fillText(text, QStringLiteral("<!-- ENCODING -->"), GenText::htmlAttr(ext.encoding));
+    fillText(text, QStringLiteral("<!-- SUBJECT -->"), a("edtBetreff"));
     fillText(text, QStringLiteral("<!-- ANZAHLLABEL -->"), t("edtAnzahl"));
     fillText(text, QStringLiteral("<!-- BESCHREIBUNG -->"), t("edtBeschreibung"));
     fillText(text, QStringLiteral("<!-- EINZELPREIS -->"), t("edtEinzelpreis"));
@@ -403,30 +406,30 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- GESAMT -->"), t("edtGesamtLabel"));
     const bool crypt = s.checked(QStringLiteral("cbCryptAddr"));
     fillText(text, QStringLiteral("<!-- CRYPTMAIL -->"), QLatin1String(crypt ? "1" : "0"));
-    auto address = [&](const char *name) { return crypt ? Scrambled(t(name)) : t(name); };
+    auto address = [&](const char *name) { return crypt ? Scrambled(t(name)) : a(name); };
     fill(text, QStringLiteral("<!-- ADMIN -->"), [&] { return address("edtEMail"); });
     fill(text, QStringLiteral("<!-- ADMIN1 -->"), [&] { return address("edtEMail1"); });
     fill(text, QStringLiteral("<!-- ADMIN2 -->"), [&] { return address("edtEMail2"); });
     fillText(text, QStringLiteral("<!-- RECHTOOL -->"), flag("checkboxRechnung", "1", "0"));
-    fillText(text, QStringLiteral("<!-- RECHTOOLMAIL -->"), t("editMailRechnung"));
+    fillText(text, QStringLiteral("<!-- RECHTOOLMAIL -->"), a("editMailRechnung"));
     fill(text, QStringLiteral("<!-- EINLEITTEXT -->"),
          [&] { return Scrambled(memoLines(t("memoMailtext")).join(QStringLiteral("#br#"))); });
     fill(text, QStringLiteral("<!-- TYPEMAIL -->"), [&] {
         // With no format chosen the mail goes out as HTML, the first item of the list.
         const QString format = s.selectedItem(QStringLiteral("cboMailFormat"));
-        return format.isEmpty() ? QStringLiteral("html") : format;
+        return format.isEmpty() ? QStringLiteral("html") : GenText::htmlAttr(format);
     });
     bool hasEmailField = false;
     for (const auto &f : m_project.ListField)
         hasEmailField = hasEmailField || f->Name == QLatin1String("email");
     if (!hasEmailField)
         fillText(text, QStringLiteral("<!-- FIELDEMAIL -->"),
-                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + t("edtEMail") +
+                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + a("edtEMail") +
                      QStringLiteral("\">") + CRLF);
     fillText(text, QStringLiteral("<!-- RETURNTOSENDER -->"),
              QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"") +
                  flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
-    fillText(text, QStringLiteral("<!-- BEITE -->"), t("edtTabWidth"));
+    fillText(text, QStringLiteral("<!-- BEITE -->"), a("edtTabWidth"));
     const int align = s.index(QStringLiteral("cboTabAusrichtung"));
     if (align >= 0 && align <= 2) {
         static const char *const aligns[] = {"center", "right", "left"};
@@ -437,11 +440,11 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- TEXTENDE -->"), memoText(t("memoTextEnde")));
     if (CheckForSteuer())
         fill(text, QStringLiteral("<!-- INSERTSTEUER -->"), [&] { return GenerateInsertSteuer(); });
-    fillText(text, QStringLiteral("<!-- SENDBUTTON -->"), t("edtSendenButton"));
-    fillText(text, QStringLiteral("<!-- RESETBUTTON -->"), t("edtCancelButton"));
+    fillText(text, QStringLiteral("<!-- SENDBUTTON -->"), a("edtSendenButton"));
+    fillText(text, QStringLiteral("<!-- RESETBUTTON -->"), a("edtCancelButton"));
     if (s.checked(QStringLiteral("chkPrintButton")))
         fillText(text, QStringLiteral("<!-- PRINTBUTTON -->"),
-                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + t("edtPrint") +
+                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + a("edtPrint") +
                      QStringLiteral("\" onClick=\"printDocument()\" class=\"button\">") + CRLF);
     fillText(text, QStringLiteral("<!-- CLASS -->"),
              s.checked(QStringLiteral("cboStandardButton")) ? QString() : QStringLiteral("class=\"button\""));
@@ -451,7 +454,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- ADDIONALPHP -->"), addional);
     fillText(text, QStringLiteral("<!-- GESAMTKOSTEN -->"), gesamtKosten);
     fillText(text, QStringLiteral("<!-- STEUER -->"), steuer);
-    fillText(text, QStringLiteral("<!-- CURRENCY -->"), t("edtWaehrung"));
+    fillText(text, QStringLiteral("<!-- CURRENCY -->"), a("edtWaehrung"));
     return AddMwstField(std::move(text));
 }
 

@@ -77,6 +77,17 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     FormCreate();
     // The reused dialogs come after the main window, which owns them.
     m_dialogs = std::make_unique<TDialogSet>(this);
+    refreshPageAfterCommands();
+}
+
+void TfrmMain::refreshPageAfterCommands()
+{
+    // Menus and shortcuts reach the project also while the page is shown. Connected last, so
+    // the page is made after the command has run; preview, export and copy show the page
+    // they generate themselves.
+    for (QAction *action : findChildren<QAction *>())
+        if (action != ui->actPreviewWindows && action != ui->actHTML && action != ui->actCopyHtml)
+            connect(action, &QAction::triggered, m_pageOutput.get(), &TPageOutput::refreshIfShown);
 }
 
 TfrmMain::~TfrmMain()
@@ -202,7 +213,7 @@ void TfrmMain::connectCommands()
     connect(ui->actPreviewWindows, &QAction::triggered, output, &TPageOutput::actPreviewWindowsExecute);
     connect(ui->actHTML, &QAction::triggered, output, &TPageOutput::actHTMLExecute);
     connect(ui->actCopyHtml, &QAction::triggered, output, &TPageOutput::actCopyHtmlExecute);
-    connect(ui->PageControl1, &QTabWidget::tabBarClicked, output, [output] { output->GenerateHTML(); });
+    output->showInTab(ui->PageControl1, ui->tsHTML);
 
     TListCommands *lists = m_listCommands.get();
     connect(ui->sbNew, &QPushButton::clicked, this, [this] { m_popupNew->popup(QCursor::pos()); });
@@ -431,6 +442,7 @@ bool TfrmMain::handleDrag(QEvent *event)
             return false;
         drop->acceptProposedAction();
         m_commands->OpenFile(path);
+        m_pageOutput->refreshIfShown();
         return true;
     }
     default:

@@ -70,6 +70,7 @@ private:
     void setUpIcons();
     void setUpPopupMenus();
     void connectCommands();
+    void refreshPageAfterCommands();
     void disableLaterCommands();
     void showProject();
     void updateVisibility();

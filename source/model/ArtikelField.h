@@ -22,6 +22,9 @@ public:
     QString generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const;
     // Statements computing line total b_ges⟨i⟩ (empty for an unknown article type).
     QString generateJSField(int fieldNo, const TGenContext &ctx) const;
+    // The same two, appended to a page text that is being built.
+    void appendHTMLField(QString &out, bool css, int fieldNo, const TGenContext &ctx) const;
+    void appendJSField(QString &out, int fieldNo, const TGenContext &ctx) const;
 
     QString artikelNummer;
     QString name;

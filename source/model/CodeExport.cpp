@@ -4,6 +4,7 @@
 #include "CheckBoxList.h"
 #include "ExtSettings.h"
 #include "FormField.h"
+#include "Fragment.h"
 #include "GenContext.h"
 #include "GenText.h"
 #include "MehrzField.h"
@@ -72,20 +73,25 @@ bool isPriceOption(const TOptionField &o)
     return dynamic_cast<const TSelectPriceOption *>(&o) != nullptr;
 }
 
-// Option surcharge lines shared by the grand total and the tax statements.
-void appendOptionLines(QString &out, const TArtikelField &a, int i, const QString &indent)
+// Surcharge lines shared by the grand total and the tax statements (tab and four blanks first).
+void appendOptionLines(QString &out, const TArtikelField &a, const TIntText &i)
 {
-    out += indent + QStringLiteral("option = 0;") + CRLF;
-    const QString anz = QStringLiteral("document.TarvFORM.b_anz%1.value").arg(i);
-    for (int j = 0; j < int(a.listOptionen.size()); ++j) {
-        if (!isPriceOption(*a.listOptionen[j]))
-            continue;
-        const QString call = QStringLiteral("Get_b_opt%1_%2_Price()").arg(i).arg(j);
-        if (a.artikelTyp == 0)
-            out += indent + QStringLiteral("option += ") + anz + QStringLiteral(" * ") + call + QLatin1Char(';') + CRLF;
-        else
-            out += indent + QStringLiteral("option += ") + call + QLatin1Char(';') + CRLF;
-    }
+    static const TFragment start(uR"(
+	    option = 0;
+)",
+                                 {});
+    static const TFragment quantity(uR"(
+	    option += document.TarvFORM.b_anz⟦i⟧.value * Get_b_opt⟦i⟧_⟦j⟧_Price();
+)",
+                                    {u"i", u"j"});
+    static const TFragment other(uR"(
+	    option += Get_b_opt⟦i⟧_⟦j⟧_Price();
+)",
+                                 {u"i", u"j"});
+    start.appendTo(out, {});
+    for (int j = 0; j < int(a.listOptionen.size()); ++j)
+        if (isPriceOption(*a.listOptionen[j]))
+            (a.artikelTyp == 0 ? quantity : other).appendTo(out, {i, TIntText(j)});
 }
 
 } // namespace
@@ -222,34 +228,42 @@ bool TCodeExport::CheckForSteuer() const
 
 QString TCodeExport::GenArtikelInfos() const
 {
-    QString out;
+    static const TFragment article(uR"(
+  <input type="hidden" name="b_name⟦i⟧" value="⟦name⟧">
+  <input type="hidden" name="b_preis⟦i⟧" value="⟦price⟧">
+  <input type="hidden" name="b_mwst⟦i⟧" value="⟦tax⟧">
+  <input type="hidden" name="b_bestnr⟦i⟧" value="⟦number⟧">
+  <input type="hidden" name="b_opt_count⟦i⟧" value="⟦count⟧">
+)",
+                                   {u"i", u"name", u"price", u"tax", u"number", u"count"});
+    static const TFragment option(uR"(
+  <input type="hidden" name="b_opt_type⟦i⟧_⟦j⟧" value="⟦type⟧">
+  <input type="hidden" name="b_optname⟦i⟧_⟦j⟧" value="⟦label⟧">
+)",
+                                  {u"i", u"j", u"type", u"label"});
+    static const TFragment fixedCharge(uR"(
+  <input type="hidden" name="b_anz⟦i⟧" value="1">
+)",
+                                       {u"i"});
     // A quote in a name must not end the attribute: the form mailer gets the whole name.
-    auto hidden = [&out](const QString &name, const QString &value) {
-        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") +
-               GenText::htmlAttr(value) + QStringLiteral("\">") + CRLF;
-    };
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        const TArtikelField &a = *m_project.ListArtikel[i];
-        const QString n = QString::number(i);
-        hidden(QStringLiteral("b_name") + n, a.name);
-        hidden(QStringLiteral("b_preis") + n, num(a.preis));
-        hidden(QStringLiteral("b_mwst") + n, num(a.mwst));
-        hidden(QStringLiteral("b_bestnr") + n, a.artikelNummer);
-        hidden(QStringLiteral("b_opt_count") + n, QString::number(a.listOptionen.size()));
+    QString out;
+    for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
+        const TArtikelField &a = *m_project.ListArtikel[n];
+        const TIntText i(n);
+        article.appendTo(out, {i, GenText::htmlAttr(a.name), num(a.preis), num(a.mwst),
+                               GenText::htmlAttr(a.artikelNummer), TIntText(qint64(a.listOptionen.size()))});
         for (int j = 0; j < int(a.listOptionen.size()); ++j) {
             const TOptionField &o = *a.listOptionen[j];
-            const QString nj = n + QLatin1Char('_') + QString::number(j);
-            QString type = QStringLiteral("Input");
+            const char16_t *type = u"Input";
             if (dynamic_cast<const TSelectPriceOption *>(&o))
-                type = QStringLiteral("Price");
+                type = u"Price";
             else if (dynamic_cast<const TSelectOption *>(&o))
-                type = QStringLiteral("Select");
-            hidden(QStringLiteral("b_opt_type") + nj, type);
-            hidden(QStringLiteral("b_optname") + nj, o.beschriftung);
+                type = u"Select";
+            option.appendTo(out, {i, TIntText(j), QStringView(type), GenText::htmlAttr(o.beschriftung)});
         }
         if (a.artikelTyp == 1)
-            hidden(QStringLiteral("b_anz") + n, QStringLiteral("1"));
-        PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
+            fixedCharge.appendTo(out, {i});
+        PageBuffer::reserveForAll(out, n + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -259,7 +273,7 @@ QString TCodeExport::GenerateJavaScriptForArticle() const
     const TGenContext ctx = genContext();
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        out += m_project.ListArtikel[i]->generateJSField(i, ctx);
+        m_project.ListArtikel[i]->appendJSField(out, i, ctx);
         PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
@@ -279,57 +293,75 @@ QString TCodeExport::GenerateAddional() const
 
 QString TCodeExport::GenerateJSGesamtKosten() const
 {
-    const QString indent = QStringLiteral("\t    ");
+    // Lines begin with a tab and four blanks.
+    static const TFragment quantity(uR"(
+	    total += document.TarvFORM.b_anz⟦i⟧.value * ⟦price⟧ + option;
+)",
+                                    {u"i", u"price"});
+    static const TFragment fixedCharge(uR"(
+	    total += ⟦price⟧ + option;
+)",
+                                       {u"i", u"price"});
+    static const TFragment checkBox(uR"(
+	    if(document.TarvFORM.b_anz⟦i⟧.checked) total += ⟦price⟧ + option;
+)",
+                                    {u"i", u"price"});
+    const TFragment *const lines[] = {&quantity, &fixedCharge, &checkBox};
     QString out;
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        PageBuffer::reserveForAll(out, i, int(m_project.ListArtikel.size()));
-        const TArtikelField &a = *m_project.ListArtikel[i];
+    for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
+        PageBuffer::reserveForAll(out, n, int(m_project.ListArtikel.size()));
+        const TArtikelField &a = *m_project.ListArtikel[n];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
-        appendOptionLines(out, a, i, indent);
-        const QString p = num(a.preis);
-        if (a.artikelTyp == 0)
-            out += indent + QStringLiteral("total += document.TarvFORM.b_anz%1.value * ").arg(i) + p +
-                   QStringLiteral(" + option;") + CRLF;
-        else if (a.artikelTyp == 1)
-            out += indent + QStringLiteral("total += ") + p + QStringLiteral(" + option;") + CRLF;
-        else
-            out += indent + QStringLiteral("if(document.TarvFORM.b_anz%1.checked) total += ").arg(i) + p +
-                   QStringLiteral(" + option;") + CRLF;
+        const TIntText i(n);
+        appendOptionLines(out, a, i);
+        lines[a.artikelTyp]->appendTo(out, {i, num(a.preis)});
     }
     return out;
 }
 
 QString TCodeExport::GenerateJSSteuer() const
 {
+    // Lines begin with a tab and four blanks. Gross: the tax contained in the amount; net:
+    // the tax added to it.
+    static const TFragment grossQuantity(uR"(
+	    total += ((document.TarvFORM.b_anz⟦i⟧.value * ⟦price⟧ + option) * ⟦tax⟧)/(⟦tax⟧ + 100);
+)",
+                                         {u"i", u"price", u"tax", u"rate"});
+    static const TFragment grossFixed(uR"(
+	    total += ((⟦price⟧ + option) * ⟦tax⟧)/(⟦tax⟧ + 100);
+)",
+                                      {u"i", u"price", u"tax", u"rate"});
+    static const TFragment grossCheck(uR"(
+	    if(document.TarvFORM.b_anz⟦i⟧.checked) total += ((⟦price⟧ + option) * ⟦tax⟧)/(⟦tax⟧ + 100);
+)",
+                                      {u"i", u"price", u"tax", u"rate"});
+    static const TFragment netQuantity(uR"(
+	    total += (document.TarvFORM.b_anz⟦i⟧.value * ⟦price⟧ + option) * ⟦rate⟧;
+)",
+                                       {u"i", u"price", u"tax", u"rate"});
+    static const TFragment netFixed(uR"(
+	    total += (⟦price⟧ + option) * ⟦rate⟧;
+)",
+                                    {u"i", u"price", u"tax", u"rate"});
+    static const TFragment netCheck(uR"(
+	    if(document.TarvFORM.b_anz⟦i⟧.checked) total += (⟦price⟧ + option) * ⟦rate⟧;
+)",
+                                    {u"i", u"price", u"tax", u"rate"});
     if (!CheckForSteuer())
         return QString();
     const bool brutto = m_project.ExtSettings.tax.toLower() == QLatin1String("brutto");
-    const QString indent = QStringLiteral("\t    ");
+    const TFragment *const gross[] = {&grossQuantity, &grossFixed, &grossCheck};
+    const TFragment *const net[] = {&netQuantity, &netFixed, &netCheck};
     QString out;
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        PageBuffer::reserveForAll(out, i, int(m_project.ListArtikel.size()));
-        const TArtikelField &a = *m_project.ListArtikel[i];
+    for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
+        PageBuffer::reserveForAll(out, n, int(m_project.ListArtikel.size()));
+        const TArtikelField &a = *m_project.ListArtikel[n];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
-        appendOptionLines(out, a, i, indent);
-        const QString p = num(a.preis);
-        const QString t = num(a.mwst);
-        const QString r = num(a.mwst / 100);
-        QString amount;
-        QString prefix;
-        if (a.artikelTyp == 0)
-            amount = QStringLiteral("document.TarvFORM.b_anz%1.value * ").arg(i) + p + QStringLiteral(" + option");
-        else
-            amount = p + QStringLiteral(" + option");
-        if (a.artikelTyp == 2)
-            prefix = QStringLiteral("if(document.TarvFORM.b_anz%1.checked) ").arg(i);
-        if (brutto)
-            out += indent + prefix + QStringLiteral("total += ((") + amount + QStringLiteral(") * ") + t +
-                   QStringLiteral(")/(") + t + QStringLiteral(" + 100);") + CRLF;
-        else
-            out += indent + prefix + QStringLiteral("total += (") + amount + QStringLiteral(") * ") + r +
-                   QLatin1Char(';') + CRLF;
+        const TIntText i(n);
+        appendOptionLines(out, a, i);
+        (brutto ? gross : net)[a.artikelTyp]->appendTo(out, {i, num(a.preis), num(a.mwst), num(a.mwst / 100)});
     }
     return out;
 }

@@ -32,7 +32,7 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
     script += QStringLiteral(" return(true); }//--></script>") + CRLF;
     QString rows;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
+        m_project.ListArtikel[i]->appendHTMLField(rows, css, i, ctx);
         PageBuffer::reserveForAll(rows, i + 1, int(m_project.ListArtikel.size()));
     }
     m_reserveHint = fields.size() + script.size() + rows.size();

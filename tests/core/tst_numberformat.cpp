@@ -25,6 +25,8 @@ private Q_SLOTS:
         QTest::newRow("rounds to 15") << 1.0 / 3.0 << "0.333333333333333" << "0,333333333333333";
         QTest::newRow("negative small") << -0.000012 << "-0.000012" << "-0,000012";
         QTest::newRow("price") << 19.99 << "19.99" << "19,99";
+        QTest::newRow("three-digit exponent") << -2.5e-300 << "-2.5E-300" << "-2,5E-300";
+        QTest::newRow("largest") << 1.7976931348623157e308 << "1.79769313486232E308" << "1,79769313486232E308";
     }
     void general()
     {

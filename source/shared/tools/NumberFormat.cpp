@@ -64,37 +64,72 @@ QString general(double value, QChar decimalSeparator)
         return QStringLiteral("0");
 
     // 15 significant digits: d.dddddddddddddde±x. Qt formats independently of the C locale,
-    // which QCoreApplication sets from the environment.
-    QString s = QString::number(value, 'e', 14);
-    const bool negative = s.startsWith(QLatin1Char('-'));
-    if (negative)
-        s.remove(0, 1);
-    const qsizetype ePos = s.indexOf(QLatin1Char('e'));
-    QString digits = s.left(ePos);
-    digits.remove(QLatin1Char('.'));
-    const int exponent = s.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    // which QCoreApplication sets from the environment. The rest works on the characters in
+    // place: long pages format many numbers.
+    const QString e = QString::number(value, 'e', 14);
+    const QChar *c = e.constData();
+    const qsizetype size = e.size();
+    const bool negative = c[0] == QLatin1Char('-');
+    qsizetype pos = negative ? 1 : 0;
+    char16_t digits[20];
+    int count = 0;
+    for (; pos < size && c[pos] != QLatin1Char('e'); ++pos)
+        if (c[pos] != QLatin1Char('.') && count < 20)
+            digits[count++] = c[pos].unicode();
+    int exponent = 0;
+    bool exponentNegative = false;
+    for (++pos; pos < size; ++pos) {
+        if (c[pos] == QLatin1Char('-'))
+            exponentNegative = true;
+        else if (c[pos] >= QLatin1Char('0') && c[pos] <= QLatin1Char('9'))
+            exponent = exponent * 10 + (c[pos].unicode() - u'0');
+    }
+    if (exponentNegative)
+        exponent = -exponent;
+    while (count > 1 && digits[count - 1] == u'0')
+        --count;
 
-    QString out;
+    char16_t out[48];
+    int n = 0;
+    if (negative)
+        out[n++] = u'-';
+    const char16_t sep = decimalSeparator.unicode();
     if (exponent >= -5 && exponent < 15) {
         if (exponent < 0) {
-            out = QStringLiteral("0") + decimalSeparator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+            out[n++] = u'0';
+            out[n++] = sep;
+            for (int k = 0; k < -exponent - 1; ++k)
+                out[n++] = u'0';
+            for (int k = 0; k < count; ++k)
+                out[n++] = digits[k];
         } else {
             const int intDigits = exponent + 1;
-            if (digits.size() <= intDigits) {
-                out = digits + QString(intDigits - digits.size(), QLatin1Char('0'));
-            } else {
-                out = digits.left(intDigits) + decimalSeparator + digits.mid(intDigits);
+            for (int k = 0; k < intDigits; ++k)
+                out[n++] = k < count ? digits[k] : u'0';
+            if (count > intDigits) {
+                out[n++] = sep;
+                for (int k = intDigits; k < count; ++k)
+                    out[n++] = digits[k];
             }
         }
     } else {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += decimalSeparator + digits.mid(1);
-        out += QLatin1Char('E') + QString::number(exponent);
+        out[n++] = digits[0];
+        if (count > 1) {
+            out[n++] = sep;
+            for (int k = 1; k < count; ++k)
+                out[n++] = digits[k];
+        }
+        out[n++] = u'E';
+        if (exponent < 0)
+            out[n++] = u'-';
+        char16_t exp[8];
+        int m = 0;
+        for (int rest = exponent < 0 ? -exponent : exponent; rest > 0 || m == 0; rest /= 10)
+            exp[m++] = char16_t(u'0' + rest % 10);
+        while (m > 0)
+            out[n++] = exp[--m];
     }
-    return negative ? QLatin1Char('-') + out : out;
+    return QString(reinterpret_cast<const QChar *>(out), n);
 }
 
 // Only the separator, without working out the money patterns: saving a large project

@@ -5,6 +5,7 @@
 
 #include "BenchProject.h"
 #include "model/GenHTML.h"
+#include "model/PageBuffer.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ void runOne(int articles, const QString &resources)
 
 int main(int argc, char **argv)
 {
+    // As the program does at start-up.
+    PageBuffer::keepFreedMemory();
     QCoreApplication app(argc, argv);
     const QString resources = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (!resources.isEmpty())

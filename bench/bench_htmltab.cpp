@@ -8,6 +8,7 @@
 #include "BenchProject.h"
 #include "main/PageOutput.h"
 #include "main/mainFrm.h"
+#include "model/PageBuffer.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QApplication>
@@ -86,6 +87,8 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at start-up.
+    PageBuffer::keepFreedMemory();
     QApplication app(argc, argv);
     const QString resources = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KALUMO_BENCH_RESOURCES);
     TTarvPlatform::SetApplicationFolderOverride(resources);

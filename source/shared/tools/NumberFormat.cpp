@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 TNumberLocale TNumberLocale::fromLocale(const QLocale &locale)
 {
@@ -54,6 +56,66 @@ TNumberLocale TNumberLocale::current()
 
 namespace NumberFormat {
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
+// `value` as m / 10^k with k from 0 to 6 and |m| below 10^15, when it is exactly the double
+// nearest to that decimal: then m, k are the digits any correct rounding to 15 significant
+// digits or to k or more decimals gives.
+std::optional<std::pair<qint64, int>> shortDecimal(double value)
+{
+    if (!(std::fabs(value) < 1e12))
+        return std::nullopt;
+    for (int k = 0; k <= 6; ++k) {
+        const double scaled = std::round(value * kPowersOfTen[k]);
+        if (std::fabs(scaled) >= 1e15)
+            return std::nullopt;
+        if (scaled / kPowersOfTen[k] == value)
+            return std::pair {qint64(scaled), k};
+    }
+    return std::nullopt;
+}
+
+// m / 10^k written out: at least `minDecimals` decimals when `pad`, else no trailing zeros.
+QString digitsWithPoint(qint64 m, int k, QChar separator, bool pad, int minDecimals = 0)
+{
+    char16_t digits[24];
+    int count = 0;
+    quint64 rest = m < 0 ? quint64(0) - quint64(m) : quint64(m);
+    do {
+        digits[count++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    // digits holds the number backwards; k of them are decimals.
+    int decimals = k;
+    int skip = 0;
+    if (!pad) {
+        while (decimals > 0 && skip < count && digits[skip] == u'0') {
+            ++skip;
+            --decimals;
+        }
+    }
+    char16_t out[48];
+    int n = 0;
+    if (m < 0)
+        out[n++] = u'-';
+    const int intDigits = count - k;
+    if (intDigits <= 0)
+        out[n++] = u'0';
+    for (int d = count - 1; d >= k; --d)
+        out[n++] = digits[d];
+    const int shownDecimals = pad ? std::max(k, minDecimals) : decimals;
+    if (shownDecimals > 0) {
+        out[n++] = separator.unicode();
+        for (int d = k - 1; d >= k - shownDecimals; --d)
+            out[n++] = d >= 0 ? (d < count ? digits[d] : u'0') : u'0';
+    }
+    return QString(reinterpret_cast<const QChar *>(out), n);
+}
+
+} // namespace
+
 QString general(double value, QChar decimalSeparator)
 {
     if (std::isnan(value))
@@ -63,6 +125,11 @@ QString general(double value, QChar decimalSeparator)
     if (value == 0.0)
         return QStringLiteral("0");
 
+    if (const auto quick = std::fabs(value) >= 1e-5 ? shortDecimal(value) : std::nullopt) {
+        // Few decimals (prices, tax rates): no need for the full conversion.
+        const auto [m, k] = *quick;
+        return digitsWithPoint(m, k, decimalSeparator, false);
+    }
     // 15 significant digits: d.dddddddddddddde±x. Qt formats independently of the C locale,
     // which QCoreApplication sets from the environment. The rest works on the characters in
     // place: long pages format many numbers.
@@ -152,6 +219,12 @@ QString generalScript(double value)
 
 static QString fixedDigits(double value, int decimals, bool &negative)
 {
+    if (const auto quick = shortDecimal(value); quick && quick->second <= decimals) {
+        // Exactly a decimal with no more places than asked for: nothing to round.
+        negative = quick->first < 0;
+        return digitsWithPoint(negative ? -quick->first : quick->first, quick->second, QLatin1Char('.'), true,
+                               decimals);
+    }
     QString s = QString::number(value, 'f', decimals);
     negative = s.startsWith(QLatin1Char('-'));
     if (negative)

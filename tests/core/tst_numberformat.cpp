@@ -159,6 +159,7 @@ private Q_SLOTS:
         QTest::newRow("fewer decimals than asked") << 0.05 << 3 << "0.050";
         QTest::newRow("more decimals than asked") << 2.675 << 2 << "2.67"; // 2.67499... in binary
         QTest::newRow("large") << -98765432101.5 << 2 << "-98765432101.50";
+        QTest::newRow("large, many places") << 100000000000.1 << 6 << "100000000000.100006";
     }
     void fixedDecimals()
     {

@@ -219,8 +219,10 @@ QString generalScript(double value)
 
 static QString fixedDigits(double value, int decimals, bool &negative)
 {
-    if (const auto quick = shortDecimal(value); quick && quick->second <= decimals) {
-        // Exactly a decimal with no more places than asked for: nothing to round.
+    // Exactly a decimal with no more places than asked for, and small enough that the binary
+    // value lies much nearer to it than to the next one with that many places: nothing to round.
+    const auto quick = std::fabs(value) < std::pow(10.0, 14 - decimals) ? shortDecimal(value) : std::nullopt;
+    if (quick && quick->second <= decimals) {
         negative = quick->first < 0;
         return digitsWithPoint(negative ? -quick->first : quick->first, quick->second, QLatin1Char('.'), true,
                                decimals);

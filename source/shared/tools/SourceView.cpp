@@ -133,18 +133,25 @@ void TSourceView::paintEvent(QPaintEvent *)
         const int y = (l - first) * lineHeight;
         const qsizetype start = m_lineStarts[l];
         const qsizetype end = m_lineEnds[l];
+        const QString text = shown(line(l));
+        p.drawText(x0, y + fm.ascent(), text);
         if (from < to && from <= end && to > start) {
             // The selected part of this line, its line break included when the selection
-            // runs on.
+            // runs on, drawn again in the selection's colours.
             const qsizetype a = std::max(from, start) - start;
             const qsizetype b = std::min(to, end) - start;
             const int left = x0 + fm.horizontalAdvance(shown(line(l).left(a)));
             int right = x0 + fm.horizontalAdvance(shown(line(l).left(b)));
             if (to > end)
                 right += fm.horizontalAdvance(QLatin1Char(' '));
-            p.fillRect(QRect(left, y, right - left, lineHeight), pal.color(QPalette::Highlight));
+            const QRect selected(left, y, right - left, lineHeight);
+            p.fillRect(selected, pal.color(QPalette::Highlight));
+            p.save();
+            p.setClipRect(selected);
+            p.setPen(pal.color(QPalette::HighlightedText));
+            p.drawText(x0, y + fm.ascent(), text);
+            p.restore();
         }
-        p.drawText(x0, y + fm.ascent(), shown(line(l)));
     }
 }
 

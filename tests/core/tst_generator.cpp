@@ -1,6 +1,7 @@
 #include "model/ArtikelField.h"
 #include "model/EinzField.h"
 #include "model/ExtSettings.h"
+#include "model/Fragment.h"
 #include "model/GenHTML.h"
 #include "model/InputOption.h"
 #include "model/Project.h"
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -208,6 +211,21 @@ private slots:
     }
 
     // ---- placeholder mechanics
+
+    // Page fragments: a first line break is dropped, every other one becomes CR LF, a slot may
+    // come more than once and values go in as they are.
+    void fragments()
+    {
+        const TFragment f(uR"(
+<a id="⟦i⟧">⟦text⟧
+</a ⟦i⟧>)",
+                          {u"text", u"i"});
+        QCOMPARE(f.text({QStringLiteral("x ⟦i⟧ \n"), TIntText(-42)}),
+                 QStringLiteral("<a id=\"-42\">x ⟦i⟧ \n\r\n</a -42>"));
+        QCOMPARE(TFragment(u"ohne", {}).text({}), QStringLiteral("ohne"));
+        QCOMPARE(TIntText(0).view(), QStringLiteral("0"));
+        QCOMPARE(TIntText(std::numeric_limits<qint64>::min()).view(), QStringLiteral("-9223372036854775808"));
+    }
 
     void templateWithoutPlaceholdersGetsCrLf()
     {

@@ -191,6 +191,7 @@ TProject clashProject()
     add<TEinzField>(p, "subject", "Betreff", false);
     add<TEinzField>(p, "currency", "Währung", false);
     add<TEinzField>(p, "b_gesamt", "Gesamt", false);
+    add<TEinzField>(p, "b_anz0", "Menge", false);
     add<TRadioField>(p, "lieferung", "Lieferung", false, true).Felder = QStringLiteral("Post#Abholung");
     add<TEinzField>(p, "firma", "Firma", false, true);
     article(p, "K-1", "Kaffee", 4.5, 7, 0);

@@ -4,15 +4,16 @@
 #include "model/Project.h"
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
+#include "shared/tools/SourceView.h"
 #include "shared/tools/TarvMessageBox.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTabWidget>
 
-TPageOutput::TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWidget *dialogOwner, QObject *parent)
+TPageOutput::TPageOutput(const TProject &project, TSourceView *memoHtml, QWidget *dialogOwner, QObject *parent)
     : QObject(parent), m_project(project), m_memoHtml(memoHtml), m_dialogOwner(dialogOwner)
 {}
 
@@ -21,6 +22,27 @@ QString TPageOutput::GenerateHTML()
     const QString page = m_generator ? m_generator(m_project) : generatePage(m_project);
     m_memoHtml->setPlainText(page);
     return page;
+}
+
+void TPageOutput::showInTab(QTabWidget *tabs, QWidget *htmlTab)
+{
+    m_tabs = tabs;
+    m_htmlTab = htmlTab;
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_tabs->currentWidget() == m_htmlTab)
+            GenerateHTML();
+    });
+    // A click on the tab already shown: the page afresh, with a new form id.
+    connect(tabs, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && m_tabs->widget(index) == m_htmlTab && m_tabs->currentWidget() == m_htmlTab)
+            GenerateHTML();
+    });
+}
+
+void TPageOutput::refreshIfShown()
+{
+    if (m_tabs && m_tabs->currentWidget() == m_htmlTab && m_htmlTab->isVisible())
+        GenerateHTML();
 }
 
 QString TPageOutput::generatePage(const TProject &project)

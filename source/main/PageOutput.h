@@ -6,7 +6,8 @@
 
 #include <functional>
 
-class QPlainTextEdit;
+class QTabWidget;
+class TSourceView;
 class QWidget;
 class TProject;
 
@@ -16,7 +17,7 @@ class TPageOutput : public QObject
 {
     Q_OBJECT
 public:
-    TPageOutput(const TProject &project, QPlainTextEdit *memoHtml, QWidget *dialogOwner, QObject *parent = nullptr);
+    TPageOutput(const TProject &project, TSourceView *memoHtml, QWidget *dialogOwner, QObject *parent = nullptr);
 
     // The page text of a project; the page generator unless a test puts in its own.
     using Generator = std::function<QString(const TProject &project)>;
@@ -25,6 +26,13 @@ public:
 
     // Generates the page, shows it in memoHtml and returns it.
     QString GenerateHTML();
+
+    // The tab that shows memoHtml shows the current page whenever it is visible: the page is
+    // generated when the tab becomes the current one and on a click on it, never for a click
+    // on another tab.
+    void showInTab(QTabWidget *tabs, QWidget *htmlTab);
+    // After a command that may have changed the project: a visible page is generated afresh.
+    void refreshIfShown();
 
     void actPreviewWindowsExecute();
     void actHTMLExecute();
@@ -43,7 +51,9 @@ public:
 
 private:
     const TProject &m_project;
-    QPlainTextEdit *m_memoHtml;
+    TSourceView *m_memoHtml;
+    QTabWidget *m_tabs = nullptr;
+    QWidget *m_htmlTab = nullptr;
     QWidget *m_dialogOwner;
     QString m_lastExportPath;
     Generator m_generator;

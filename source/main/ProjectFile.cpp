@@ -13,7 +13,6 @@
 #include "model/RadioField.h"
 #include "model/XmlValues.h"
 #include "model/ZwField.h"
-#include "shared/tools/NumberFormat.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
 
@@ -250,7 +249,7 @@ void applyFlag(TProject &project, const QString &name, bool value)
 // A list position read from its element: -1 (none selected) or an entry of the list.
 std::optional<int> listIndex(const QString &name, const QString &text)
 {
-    const auto value = NumberFormat::parseInt(text);
+    const auto value = XmlValue::parseWhole(text);
     const TSettingsValues::Definition *def = TSettingsValues::definition(name);
     if (!value || *value < -1 || *value >= def->items.size())
         return std::nullopt;

@@ -1,8 +1,10 @@
 #include "main/mainFrm.h"
+#include "model/PageBuffer.h"
 #include "shared/tools/TarvApplication.h"
 
 int main(int argc, char *argv[])
 {
+    PageBuffer::keepFreedMemory();
     TTarvApplication app(argc, argv);
     TTarvApplication::setApplicationName(QStringLiteral("Kalumo"));
     TTarvApplication::installDesktopServices();

@@ -87,6 +87,17 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     m_settingsCommands->setDialogs(m_dialogs.get());
     m_fieldCommands = std::make_unique<TFieldCommands>(m_project, *m_grids, *m_dialogs);
     connectFieldCommands();
+    refreshPageAfterCommands();
+}
+
+void TfrmMain::refreshPageAfterCommands()
+{
+    // Menus and shortcuts reach the project also while the page is shown. Connected last, so
+    // the page is made after the command has run; preview, export and copy show the page
+    // they generate themselves.
+    for (QAction *action : findChildren<QAction *>())
+        if (action != ui->actPreviewWindows && action != ui->actHTML && action != ui->actCopyHtml)
+            connect(action, &QAction::triggered, m_pageOutput.get(), &TPageOutput::refreshIfShown);
 }
 
 TfrmMain::~TfrmMain()
@@ -220,7 +231,7 @@ void TfrmMain::connectCommands()
     connect(ui->actPreviewWindows, &QAction::triggered, output, &TPageOutput::actPreviewWindowsExecute);
     connect(ui->actHTML, &QAction::triggered, output, &TPageOutput::actHTMLExecute);
     connect(ui->actCopyHtml, &QAction::triggered, output, &TPageOutput::actCopyHtmlExecute);
-    connect(ui->PageControl1, &QTabWidget::tabBarClicked, output, [output] { output->GenerateHTML(); });
+    output->showInTab(ui->PageControl1, ui->tsHTML);
 
     TListCommands *lists = m_listCommands.get();
     connect(ui->sbNew, &QPushButton::clicked, this, [this] { m_popupNew->popup(QCursor::pos()); });
@@ -462,6 +473,7 @@ bool TfrmMain::handleDrag(QEvent *event)
             return false;
         drop->acceptProposedAction();
         m_commands->OpenFile(path);
+        m_pageOutput->refreshIfShown();
         return true;
     }
     default:

@@ -80,6 +80,7 @@ private:
     void connectCommands();
     void connectArtikelCommands();
     void connectFieldCommands();
+    void refreshPageAfterCommands();
     void showProject();
     void updateVisibility();
     void btPlatzhalterClick();

@@ -1,21 +1,29 @@
 #include "ArtikelField.h"
 
+#include "Fragment.h"
 #include "GenText.h"
 #include "SelectPriceOption.h"
-
-using GenText::CRLF;
 
 TArtikelField::TArtikelField() = default;
 TArtikelField::~TArtikelField() = default;
 
 QString TArtikelField::generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const
 {
-    return Row(css, fieldNo, ctx, false);
+    QString s;
+    appendHTMLField(s, css, fieldNo, ctx);
+    return s;
 }
 
 QString TArtikelField::generatePHPField(bool css, int fieldNo, const TGenContext &ctx) const
 {
-    return Row(css, fieldNo, ctx, true);
+    QString s;
+    appendRow(s, css, fieldNo, ctx, true);
+    return s;
+}
+
+void TArtikelField::appendHTMLField(QString &out, bool css, int fieldNo, const TGenContext &ctx) const
+{
+    appendRow(out, css, fieldNo, ctx, false);
 }
 
 // The starting line total of a fixed charge in the server-side row: two decimals without a
@@ -30,112 +38,164 @@ static QString serverSideTotal(double preis)
     return s;
 }
 
-QString TArtikelField::Row(bool css, int fieldNo, const TGenContext &ctx, bool serverSide) const
+void TArtikelField::appendRow(QString &out, bool css, int fieldNo, const TGenContext &ctx, bool serverSide) const
 {
-    const QString cls = GenText::fieldClass(css);
-    const QString i = QString::number(fieldNo);
-    QString s;
-    s += QStringLiteral(" <tr valign=\"top\">") + CRLF;
-
-    s += QStringLiteral("    <td width=\"18%\" class=\"my\"><div align=\"center\">") + CRLF;
-    if (artikelTyp == 0 && serverSide)
-        s += GenText::fill(
-            uR"~(      <input name="b_anz⟨i⟩" type="text" id="b_anz⟨i⟩" value="<?php if (isset($_POST["b_anz⟨i⟩"])) echo htmlspecialchars($_POST["b_anz⟨i⟩"], ENT_QUOTES); else echo "0"; ?>" size="10" onChange="preisUpdateArt();"⟨class⟩>
+    static const TFragment head(uR"(
+ <tr valign="top">
+    <td width="18%" class="my"><div align="center">
+)",
+                                {});
+    static const TFragment quantity(uR"(
+      <input name="b_anz⟦i⟧" type="text" id="b_anz⟦i⟧" value="0" size="10" onChange="preisUpdateArt();"⟦cls⟧>
+)",
+                                    {u"i", u"cls"});
+    // The server-side row shows the quantity sent, escaped.
+    static const TFragment sentQuantity(
+        uR"~(
+      <input name="b_anz⟦i⟧" type="text" id="b_anz⟦i⟧" value="<?php if (isset($_POST["b_anz⟦i⟧"])) echo htmlspecialchars($_POST["b_anz⟦i⟧"], ENT_QUOTES); else echo "0"; ?>" size="10" onChange="preisUpdateArt();"⟦cls⟧>
 )~",
-            {{u"i", i}, {u"class", cls}});
-    else if (artikelTyp == 0)
-        s += QStringLiteral("      <input name=\"b_anz") + i + QStringLiteral("\" type=\"text\" id=\"b_anz") + i +
-             QStringLiteral("\" value=\"0\" size=\"10\" onChange=\"preisUpdateArt();\"") + cls + QStringLiteral(">") +
-             CRLF;
+        {u"i", u"cls"});
+    static const TFragment checkBox(uR"(
+⟦indent⟧<input name="b_anz⟦i⟧" type="checkbox" id="b_anz⟦i⟧" value="1" onclick="preisUpdateArt();"⟦cls⟧ />
+)",
+                                    {u"indent", u"i", u"cls"});
+    static const TFragment description(uR"(
+    </div></td>
+    <td width="49%" class="my"><strong>⟦name⟧<br>
+    </strong>⟦description⟧)",
+                                       {u"name", u"description"});
+    static const TFragment linkLine(uR"(<br><a href="⟦link⟧" target="_blank">⟦label⟧</a>
+)",
+                                    {u"link", u"label"});
+    static const TFragment price(uR"(</td>
+    <td width="17%" class="my">⟦price⟧ ⟦currency⟧</td>
+    <td width="16%" class="my">
+        <div align="center">
+)",
+                                 {u"price", u"currency"});
+    static const TFragment total(uR"(
+          <input name="b_ges⟦i⟧" type="text" id="b_ges⟦i⟧" value="⟦total⟧" size="10" readonly class="preis">
+)",
+                                 {u"i", u"total"});
+    static const TFragment tail(uR"(
+        </div></td>
+  </tr>
+)",
+                                {});
+
+    const QString cls = GenText::fieldClass(css);
+    const TIntText i(fieldNo);
+    head.appendTo(out, {});
+    if (artikelTyp == 0)
+        (serverSide ? sentQuantity : quantity).appendTo(out, {i, cls});
     else if (artikelTyp == 2)
-        s += QString(serverSide ? 5 : 6, QLatin1Char(' ')) + QStringLiteral("<input name=\"b_anz") + i +
-             QStringLiteral("\" type=\"checkbox\" id=\"b_anz") + i +
-             QStringLiteral("\" value=\"1\" onclick=\"preisUpdateArt();\"") + cls + QStringLiteral(" />") + CRLF;
-    s += QStringLiteral("    </div></td>") + CRLF;
+        checkBox.appendTo(out, {serverSide ? u"     " : u"      ", i, cls});
 
-    QString description = beschreibung;
-    description.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    s += QStringLiteral("    <td width=\"49%\" class=\"my\"><strong>") + name + QStringLiteral("<br>") + CRLF;
-    s += QStringLiteral("    </strong>") + description;
+    QString text = beschreibung;
+    if (text.contains(QLatin1Char('\n')))
+        text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    description.appendTo(out, {name, text});
     if (!link.isEmpty())
-        s += QStringLiteral("<br><a href=\"") + link + QStringLiteral("\" target=\"_blank\">") + linklabel +
-             QStringLiteral("</a>") + CRLF;
+        linkLine.appendTo(out, {link, linklabel});
     for (size_t j = 0; j < listOptionen.size(); ++j)
-        s += serverSide ? listOptionen[j]->generatePHP(css, fieldNo, int(j), *this, ctx)
-                        : listOptionen[j]->generateHTML(css, fieldNo, int(j), *this, ctx);
+        out += serverSide ? listOptionen[j]->generatePHP(css, fieldNo, int(j), *this, ctx)
+                          : listOptionen[j]->generateHTML(css, fieldNo, int(j), *this, ctx);
     if (!listOptionen.empty())
-        s += QStringLiteral("<br>");
-    s += QStringLiteral("</td>") + CRLF;
-
-    s += QStringLiteral("    <td width=\"17%\" class=\"my\">") +
-         NumberFormat::fixed2(preis, ctx.numbers.decimalSeparator) + QLatin1Char(' ') + ctx.currency +
-         QStringLiteral("</td>") + CRLF;
-
-    s += QStringLiteral("    <td width=\"16%\" class=\"my\">") + CRLF;
-    s += QStringLiteral("        <div align=\"center\">") + CRLF;
-    const QString total = artikelTyp != 1 ? QStringLiteral("0.00")
-                          : serverSide    ? serverSideTotal(preis)
-                                          : NumberFormat::fixed2(preis, QLatin1Char('.'));
-    if (artikelTyp >= 0 && artikelTyp <= 2)
-        s += QStringLiteral("          <input name=\"b_ges") + i + QStringLiteral("\" type=\"text\" id=\"b_ges") + i +
-             QStringLiteral("\" value=\"") + GenText::htmlAttr(total + QLatin1Char(' ') + ctx.currency) +
-             QStringLiteral("\" size=\"10\" readonly class=\"preis\">") + CRLF;
-    s += QStringLiteral("        </div></td>") + CRLF;
-    s += QStringLiteral("  </tr>") + CRLF;
-    return s;
+        out += QLatin1String("<br>");
+    price.appendTo(out, {NumberFormat::fixed2(preis, ctx.numbers.decimalSeparator), ctx.currency});
+    if (artikelTyp >= 0 && artikelTyp <= 2) {
+        const QString shown = artikelTyp != 1 ? QStringLiteral("0.00")
+                              : serverSide    ? serverSideTotal(preis)
+                                              : NumberFormat::fixed2(preis, QLatin1Char('.'));
+        total.appendTo(out, {i, GenText::htmlAttr(shown + QLatin1Char(' ') + ctx.currency)});
+    }
+    tail.appendTo(out, {});
 }
 
 QString TArtikelField::generateJSField(int fieldNo, const TGenContext &ctx) const
 {
-    const QString i = QString::number(fieldNo);
-    const QString price = NumberFormat::generalScript(preis);
-    const QString currency = GenText::jsString(ctx.currency);
-    QString surcharges;
-    const QString times = artikelTyp == 0 ? QStringLiteral("anz * ") : QString();
-    for (size_t j = 0; j < listOptionen.size(); ++j)
-        if (dynamic_cast<const TSelectPriceOption *>(listOptionen[j].get()))
-            surcharges += QStringLiteral("      option += ") + times + QStringLiteral("Get_b_opt") + i +
-                          QLatin1Char('_') + QString::number(j) + QStringLiteral("_Price();") + CRLF;
-    const QString show = QStringLiteral("document.TarvFORM.b_ges") + i +
-                         QStringLiteral(".value = gesamt.toFixed(2).replace('.', ',') + \" ") + currency +
-                         QStringLiteral("\";");
-
     QString s;
+    appendJSField(s, fieldNo, ctx);
+    return s;
+}
+
+void TArtikelField::appendJSField(QString &out, int fieldNo, const TGenContext &ctx) const
+{
+    static const TFragment quantityHead(uR"(
+      var anz=parseInt(document.TarvFORM.b_anz⟦i⟧.value);
+      if(!(anz > 0))
+      {
+        anz=0;
+        document.TarvFORM.b_anz⟦i⟧.value="0";
+      }
+      option = 0;
+)",
+                                        {u"i"});
+    static const TFragment quantitySurcharge(uR"(
+      option += anz * Get_b_opt⟦i⟧_⟦j⟧_Price();
+)",
+                                             {u"i", u"j"});
+    static const TFragment surcharge(uR"(
+      option += Get_b_opt⟦i⟧_⟦j⟧_Price();
+)",
+                                     {u"i", u"j"});
+    static const TFragment quantityTotal(uR"(
+      gesamt = anz * ⟦price⟧ + option;
+      document.TarvFORM.b_ges⟦i⟧.value = gesamt.toFixed(2).replace('.', ',') + " ⟦currency⟧";
+
+)",
+                                         {u"i", u"price", u"currency"});
+    static const TFragment fixedHead(uR"(
+      option = 0;
+)",
+                                     {});
+    static const TFragment fixedTotal(uR"(
+      gesamt = ⟦price⟧ + option
+      document.TarvFORM.b_ges⟦i⟧.value = gesamt.toFixed(2).replace('.', ',') + " ⟦currency⟧";
+
+)",
+                                      {u"i", u"price", u"currency"});
+    static const TFragment checkHead(uR"(
+      if(document.TarvFORM.b_anz⟦i⟧.checked)
+      {
+      option = 0;
+)",
+                                     {u"i"});
+    static const TFragment checkTotal(uR"(
+        gesamt = ⟦price⟧ +  option;
+        document.TarvFORM.b_ges⟦i⟧.value = gesamt.toFixed(2).replace('.', ',') + " ⟦currency⟧";
+
+      } else
+      {
+        document.TarvFORM.b_ges⟦i⟧.value = "0,00 ⟦currency⟧";
+      }
+)",
+                                      {u"i", u"price", u"currency"});
+
+    if (artikelTyp < 0 || artikelTyp > 2)
+        return;
+    const TIntText i(fieldNo);
+    const QString currency = GenText::jsString(ctx.currency);
+    auto surcharges = [&](const TFragment &line) {
+        for (size_t j = 0; j < listOptionen.size(); ++j)
+            if (dynamic_cast<const TSelectPriceOption *>(listOptionen[j].get()))
+                line.appendTo(out, {i, TIntText(qint64(j))});
+    };
     switch (artikelTyp) {
     case 0:
-        s += QStringLiteral("      var anz=parseInt(document.TarvFORM.b_anz") + i + QStringLiteral(".value);") + CRLF;
-        s += QStringLiteral("      if(!(anz > 0))") + CRLF;
-        s += QStringLiteral("      {") + CRLF;
-        s += QStringLiteral("        anz=0;") + CRLF;
-        s += QStringLiteral("        document.TarvFORM.b_anz") + i + QStringLiteral(".value=\"0\";") + CRLF;
-        s += QStringLiteral("      }") + CRLF;
-        s += QStringLiteral("      option = 0;") + CRLF;
-        s += surcharges;
-        s += QStringLiteral("      gesamt = anz * ") + price + QStringLiteral(" + option;") + CRLF;
-        s += QStringLiteral("      ") + show + CRLF + CRLF;
+        quantityHead.appendTo(out, {i});
+        surcharges(quantitySurcharge);
+        quantityTotal.appendTo(out, {i, NumberFormat::generalScript(preis), currency});
         break;
     case 1:
-        s += QStringLiteral("      option = 0;") + CRLF;
-        s += surcharges;
-        s += QStringLiteral("      gesamt = ") + NumberFormat::fixed2(preis, QLatin1Char('.')) +
-             QStringLiteral(" + option") + CRLF;
-        s += QStringLiteral("      ") + show + CRLF + CRLF;
-        break;
-    case 2:
-        s += QStringLiteral("      if(document.TarvFORM.b_anz") + i + QStringLiteral(".checked)") + CRLF;
-        s += QStringLiteral("      {") + CRLF;
-        s += QStringLiteral("      option = 0;") + CRLF;
-        s += surcharges;
-        s += QStringLiteral("        gesamt = ") + price + QStringLiteral(" +  option;") + CRLF;
-        s += QStringLiteral("        ") + show + CRLF + CRLF;
-        s += QStringLiteral("      } else") + CRLF;
-        s += QStringLiteral("      {") + CRLF;
-        s += QStringLiteral("        document.TarvFORM.b_ges") + i + QStringLiteral(".value = \"0,00 ") + currency +
-             QStringLiteral("\";") + CRLF;
-        s += QStringLiteral("      }") + CRLF;
+        fixedHead.appendTo(out, {});
+        surcharges(surcharge);
+        fixedTotal.appendTo(out, {i, NumberFormat::fixed2(preis, QLatin1Char('.')), currency});
         break;
     default:
+        checkHead.appendTo(out, {i});
+        surcharges(surcharge);
+        checkTotal.appendTo(out, {i, NumberFormat::generalScript(preis), currency});
         break;
     }
-    return s;
 }

@@ -25,6 +25,9 @@ public:
     QString generatePHPField(bool css, int fieldNo, const TGenContext &ctx) const;
     // Statements computing line total b_ges⟨i⟩ (empty for an unknown article type).
     QString generateJSField(int fieldNo, const TGenContext &ctx) const;
+    // The same two, appended to a page text that is being built.
+    void appendHTMLField(QString &out, bool css, int fieldNo, const TGenContext &ctx) const;
+    void appendJSField(QString &out, int fieldNo, const TGenContext &ctx) const;
 
     QString artikelNummer;
     QString name;
@@ -38,5 +41,5 @@ public:
     bool optionenNebeneinander = false;
 
 private:
-    QString Row(bool css, int fieldNo, const TGenContext &ctx, bool serverSide) const;
+    void appendRow(QString &out, bool css, int fieldNo, const TGenContext &ctx, bool serverSide) const;
 };

@@ -4,6 +4,7 @@
 #include "CheckBoxList.h"
 #include "ExtSettings.h"
 #include "FormField.h"
+#include "Fragment.h"
 #include "GenContext.h"
 #include "GenText.h"
 #include "MehrzField.h"
@@ -72,20 +73,25 @@ bool isPriceOption(const TOptionField &o)
     return dynamic_cast<const TSelectPriceOption *>(&o) != nullptr;
 }
 
-// Option surcharge lines shared by the grand total and the tax statements.
-void appendOptionLines(QString &out, const TArtikelField &a, int i, const QString &indent)
+// Surcharge lines shared by the grand total and the tax statements (tab and four blanks first).
+void appendOptionLines(QString &out, const TArtikelField &a, const TIntText &i)
 {
-    out += indent + QStringLiteral("option = 0;") + CRLF;
-    const QString anz = QStringLiteral("document.TarvFORM.b_anz%1.value").arg(i);
-    for (int j = 0; j < int(a.listOptionen.size()); ++j) {
-        if (!isPriceOption(*a.listOptionen[j]))
-            continue;
-        const QString call = QStringLiteral("Get_b_opt%1_%2_Price()").arg(i).arg(j);
-        if (a.artikelTyp == 0)
-            out += indent + QStringLiteral("option += ") + anz + QStringLiteral(" * ") + call + QLatin1Char(';') + CRLF;
-        else
-            out += indent + QStringLiteral("option += ") + call + QLatin1Char(';') + CRLF;
-    }
+    static const TFragment start(uR"(
+	    option = 0;
+)",
+                                 {});
+    static const TFragment quantity(uR"(
+	    option += document.TarvFORM.b_anz⟦i⟧.value * Get_b_opt⟦i⟧_⟦j⟧_Price();
+)",
+                                    {u"i", u"j"});
+    static const TFragment other(uR"(
+	    option += Get_b_opt⟦i⟧_⟦j⟧_Price();
+)",
+                                 {u"i", u"j"});
+    start.appendTo(out, {});
+    for (int j = 0; j < int(a.listOptionen.size()); ++j)
+        if (isPriceOption(*a.listOptionen[j]))
+            (a.artikelTyp == 0 ? quantity : other).appendTo(out, {i, TIntText(j)});
 }
 
 } // namespace
@@ -222,34 +228,42 @@ bool TCodeExport::CheckForSteuer() const
 
 QString TCodeExport::GenArtikelInfos() const
 {
-    QString out;
+    static const TFragment article(uR"(
+  <input type="hidden" name="b_name⟦i⟧" value="⟦name⟧">
+  <input type="hidden" name="b_preis⟦i⟧" value="⟦price⟧">
+  <input type="hidden" name="b_mwst⟦i⟧" value="⟦tax⟧">
+  <input type="hidden" name="b_bestnr⟦i⟧" value="⟦number⟧">
+  <input type="hidden" name="b_opt_count⟦i⟧" value="⟦count⟧">
+)",
+                                   {u"i", u"name", u"price", u"tax", u"number", u"count"});
+    static const TFragment option(uR"(
+  <input type="hidden" name="b_opt_type⟦i⟧_⟦j⟧" value="⟦type⟧">
+  <input type="hidden" name="b_optname⟦i⟧_⟦j⟧" value="⟦label⟧">
+)",
+                                  {u"i", u"j", u"type", u"label"});
+    static const TFragment fixedCharge(uR"(
+  <input type="hidden" name="b_anz⟦i⟧" value="1">
+)",
+                                       {u"i"});
     // A quote in a name must not end the attribute: the form mailer gets the whole name.
-    auto hidden = [&out](const QString &name, const QString &value) {
-        out += QStringLiteral("  <input type=\"hidden\" name=\"") + name + QStringLiteral("\" value=\"") +
-               GenText::htmlAttr(value) + QStringLiteral("\">") + CRLF;
-    };
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        const TArtikelField &a = *m_project.ListArtikel[i];
-        const QString n = QString::number(i);
-        hidden(QStringLiteral("b_name") + n, a.name);
-        hidden(QStringLiteral("b_preis") + n, num(a.preis));
-        hidden(QStringLiteral("b_mwst") + n, num(a.mwst));
-        hidden(QStringLiteral("b_bestnr") + n, a.artikelNummer);
-        hidden(QStringLiteral("b_opt_count") + n, QString::number(a.listOptionen.size()));
+    QString out;
+    for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
+        const TArtikelField &a = *m_project.ListArtikel[n];
+        const TIntText i(n);
+        article.appendTo(out, {i, GenText::htmlAttr(a.name), num(a.preis), num(a.mwst),
+                               GenText::htmlAttr(a.artikelNummer), TIntText(qint64(a.listOptionen.size()))});
         for (int j = 0; j < int(a.listOptionen.size()); ++j) {
             const TOptionField &o = *a.listOptionen[j];
-            const QString nj = n + QLatin1Char('_') + QString::number(j);
-            QString type = QStringLiteral("Input");
+            const char16_t *type = u"Input";
             if (dynamic_cast<const TSelectPriceOption *>(&o))
-                type = QStringLiteral("Price");
+                type = u"Price";
             else if (dynamic_cast<const TSelectOption *>(&o))
-                type = QStringLiteral("Select");
-            hidden(QStringLiteral("b_opt_type") + nj, type);
-            hidden(QStringLiteral("b_optname") + nj, o.beschriftung);
+                type = u"Select";
+            option.appendTo(out, {i, TIntText(j), QStringView(type), GenText::htmlAttr(o.beschriftung)});
         }
         if (a.artikelTyp == 1)
-            hidden(QStringLiteral("b_anz") + n, QStringLiteral("1"));
-        PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
+            fixedCharge.appendTo(out, {i});
+        PageBuffer::reserveForAll(out, n + 1, int(m_project.ListArtikel.size()));
     }
     return out;
 }
@@ -259,7 +273,7 @@ QString TCodeExport::GenerateJavaScriptForArticle() const
     const TGenContext ctx = genContext();
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        out += m_project.ListArtikel[i]->generateJSField(i, ctx);
+        m_project.ListArtikel[i]->appendJSField(out, i, ctx);
         PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;
@@ -279,57 +293,75 @@ QString TCodeExport::GenerateAddional() const
 
 QString TCodeExport::GenerateJSGesamtKosten() const
 {
-    const QString indent = QStringLiteral("\t    ");
+    // Lines begin with a tab and four blanks.
+    static const TFragment quantity(uR"(
+	    total += document.TarvFORM.b_anz⟦i⟧.value * ⟦price⟧ + option;
+)",
+                                    {u"i", u"price"});
+    static const TFragment fixedCharge(uR"(
+	    total += ⟦price⟧ + option;
+)",
+                                       {u"i", u"price"});
+    static const TFragment checkBox(uR"(
+	    if(document.TarvFORM.b_anz⟦i⟧.checked) total += ⟦price⟧ + option;
+)",
+                                    {u"i", u"price"});
+    const TFragment *const lines[] = {&quantity, &fixedCharge, &checkBox};
     QString out;
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        PageBuffer::reserveForAll(out, i, int(m_project.ListArtikel.size()));
-        const TArtikelField &a = *m_project.ListArtikel[i];
+    for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
+        PageBuffer::reserveForAll(out, n, int(m_project.ListArtikel.size()));
+        const TArtikelField &a = *m_project.ListArtikel[n];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
-        appendOptionLines(out, a, i, indent);
-        const QString p = num(a.preis);
-        if (a.artikelTyp == 0)
-            out += indent + QStringLiteral("total += document.TarvFORM.b_anz%1.value * ").arg(i) + p +
-                   QStringLiteral(" + option;") + CRLF;
-        else if (a.artikelTyp == 1)
-            out += indent + QStringLiteral("total += ") + p + QStringLiteral(" + option;") + CRLF;
-        else
-            out += indent + QStringLiteral("if(document.TarvFORM.b_anz%1.checked) total += ").arg(i) + p +
-                   QStringLiteral(" + option;") + CRLF;
+        const TIntText i(n);
+        appendOptionLines(out, a, i);
+        lines[a.artikelTyp]->appendTo(out, {i, num(a.preis)});
     }
     return out;
 }
 
 QString TCodeExport::GenerateJSSteuer() const
 {
+    // Lines begin with a tab and four blanks. Gross: the tax contained in the amount; net:
+    // the tax added to it.
+    static const TFragment grossQuantity(uR"(
+	    total += ((document.TarvFORM.b_anz⟦i⟧.value * ⟦price⟧ + option) * ⟦tax⟧)/(⟦tax⟧ + 100);
+)",
+                                         {u"i", u"price", u"tax", u"rate"});
+    static const TFragment grossFixed(uR"(
+	    total += ((⟦price⟧ + option) * ⟦tax⟧)/(⟦tax⟧ + 100);
+)",
+                                      {u"i", u"price", u"tax", u"rate"});
+    static const TFragment grossCheck(uR"(
+	    if(document.TarvFORM.b_anz⟦i⟧.checked) total += ((⟦price⟧ + option) * ⟦tax⟧)/(⟦tax⟧ + 100);
+)",
+                                      {u"i", u"price", u"tax", u"rate"});
+    static const TFragment netQuantity(uR"(
+	    total += (document.TarvFORM.b_anz⟦i⟧.value * ⟦price⟧ + option) * ⟦rate⟧;
+)",
+                                       {u"i", u"price", u"tax", u"rate"});
+    static const TFragment netFixed(uR"(
+	    total += (⟦price⟧ + option) * ⟦rate⟧;
+)",
+                                    {u"i", u"price", u"tax", u"rate"});
+    static const TFragment netCheck(uR"(
+	    if(document.TarvFORM.b_anz⟦i⟧.checked) total += (⟦price⟧ + option) * ⟦rate⟧;
+)",
+                                    {u"i", u"price", u"tax", u"rate"});
     if (!CheckForSteuer())
         return QString();
     const bool brutto = m_project.ExtSettings.tax.toLower() == QLatin1String("brutto");
-    const QString indent = QStringLiteral("\t    ");
+    const TFragment *const gross[] = {&grossQuantity, &grossFixed, &grossCheck};
+    const TFragment *const net[] = {&netQuantity, &netFixed, &netCheck};
     QString out;
-    for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        PageBuffer::reserveForAll(out, i, int(m_project.ListArtikel.size()));
-        const TArtikelField &a = *m_project.ListArtikel[i];
+    for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
+        PageBuffer::reserveForAll(out, n, int(m_project.ListArtikel.size()));
+        const TArtikelField &a = *m_project.ListArtikel[n];
         if (a.artikelTyp < 0 || a.artikelTyp > 2)
             continue;
-        appendOptionLines(out, a, i, indent);
-        const QString p = num(a.preis);
-        const QString t = num(a.mwst);
-        const QString r = num(a.mwst / 100);
-        QString amount;
-        QString prefix;
-        if (a.artikelTyp == 0)
-            amount = QStringLiteral("document.TarvFORM.b_anz%1.value * ").arg(i) + p + QStringLiteral(" + option");
-        else
-            amount = p + QStringLiteral(" + option");
-        if (a.artikelTyp == 2)
-            prefix = QStringLiteral("if(document.TarvFORM.b_anz%1.checked) ").arg(i);
-        if (brutto)
-            out += indent + prefix + QStringLiteral("total += ((") + amount + QStringLiteral(") * ") + t +
-                   QStringLiteral(")/(") + t + QStringLiteral(" + 100);") + CRLF;
-        else
-            out += indent + prefix + QStringLiteral("total += (") + amount + QStringLiteral(") * ") + r +
-                   QLatin1Char(';') + CRLF;
+        const TIntText i(n);
+        appendOptionLines(out, a, i);
+        (brutto ? gross : net)[a.artikelTyp]->appendTo(out, {i, num(a.preis), num(a.mwst), num(a.mwst / 100)});
     }
     return out;
 }
@@ -339,9 +371,9 @@ QString TCodeExport::GenerateInsertSteuer() const
     QString out;
     if (m_project.ExtSettings.tax == QLatin1String("netto"))
         out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
-    out +=
-        QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString().replace('.', ',') + \" ") +
-        GenText::jsString(m_project.settings.text(QStringLiteral("edtWaehrung"))) + QStringLiteral("\";");
+    out += QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "
+                          "steuer.toFixed(2).toString().replace('.', ',') + \" ") +
+           GenText::jsString(m_project.settings.text(QStringLiteral("edtWaehrung"))) + QStringLiteral("\";");
     return out;
 }
 
@@ -357,7 +389,8 @@ QString TCodeExport::AddMwstField(QString text) const
         return text;
     }
     text.replace(QStringLiteral("<!-- MWSTLABEL-->"), m_project.settings.text(QStringLiteral("edtMwstLabel")));
-    text.replace(QStringLiteral("<!-- MWSTWAEHRUNG-->"), m_project.settings.text(QStringLiteral("edtWaehrung")));
+    text.replace(QStringLiteral("<!-- MWSTWAEHRUNG-->"),
+                 GenText::htmlAttr(m_project.settings.text(QStringLiteral("edtWaehrung"))));
     return text;
 }
 
@@ -366,6 +399,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     const TSettingsValues &s = m_project.settings;
     const TExtSettings &ext = m_project.ExtSettings;
     auto t = [&s](const char *name) { return s.text(QString::fromLatin1(name)); };
+    // A setting the template places inside an attribute value: a double quote must not end it.
+    auto a = [&t](const char *name) { return GenText::htmlAttr(t(name)); };
     auto flag = [&s](const char *name, const char *on, const char *off) {
         return QString::fromLatin1(s.checked(QString::fromLatin1(name)) ? on : off);
     };
@@ -391,11 +426,11 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fill(text, QStringLiteral("<!-- SETTINGS -->"), [&] { return Scrambled(flag("chkCaptcha", "true", "false")); });
     fill(text, QStringLiteral("<!-- TAX -->"), [&] { return Scrambled(ext.tax); });
     fillText(text, QStringLiteral("<!-- TITLE -->"), t("edtTitel"));
-    fillText(text, QStringLiteral("<!--TARGET-->"), t("cboTarget"));
-    fillText(text, QStringLiteral("<!-- DANKE -->"), t("edtDanke"));
+    fillText(text, QStringLiteral("<!--TARGET-->"), a("cboTarget"));
+    fillText(text, QStringLiteral("<!-- DANKE -->"), a("edtDanke"));
     fillText(text, QStringLiteral("<!-- IP -->"), QLatin1String(ext.ip_informationen ? "-1" : "0"));
-    fillText(text, QStringLiteral("<!-- ENCODING -->"), ext.encoding);
-    fillText(text, QStringLiteral("<!-- SUBJECT -->"), t("edtBetreff"));
+    fillText(text, QStringLiteral("<!-- ENCODING -->"), GenText::htmlAttr(ext.encoding));
+    fillText(text, QStringLiteral("<!-- SUBJECT -->"), a("edtBetreff"));
     fillText(text, QStringLiteral("<!-- ANZAHLLABEL -->"), t("edtAnzahl"));
     fillText(text, QStringLiteral("<!-- BESCHREIBUNG -->"), t("edtBeschreibung"));
     fillText(text, QStringLiteral("<!-- EINZELPREIS -->"), t("edtEinzelpreis"));
@@ -403,30 +438,30 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- GESAMT -->"), t("edtGesamtLabel"));
     const bool crypt = s.checked(QStringLiteral("cbCryptAddr"));
     fillText(text, QStringLiteral("<!-- CRYPTMAIL -->"), QLatin1String(crypt ? "1" : "0"));
-    auto address = [&](const char *name) { return crypt ? Scrambled(t(name)) : t(name); };
+    auto address = [&](const char *name) { return crypt ? Scrambled(t(name)) : a(name); };
     fill(text, QStringLiteral("<!-- ADMIN -->"), [&] { return address("edtEMail"); });
     fill(text, QStringLiteral("<!-- ADMIN1 -->"), [&] { return address("edtEMail1"); });
     fill(text, QStringLiteral("<!-- ADMIN2 -->"), [&] { return address("edtEMail2"); });
     fillText(text, QStringLiteral("<!-- RECHTOOL -->"), flag("checkboxRechnung", "1", "0"));
-    fillText(text, QStringLiteral("<!-- RECHTOOLMAIL -->"), t("editMailRechnung"));
+    fillText(text, QStringLiteral("<!-- RECHTOOLMAIL -->"), a("editMailRechnung"));
     fill(text, QStringLiteral("<!-- EINLEITTEXT -->"),
          [&] { return Scrambled(memoLines(t("memoMailtext")).join(QStringLiteral("#br#"))); });
     fill(text, QStringLiteral("<!-- TYPEMAIL -->"), [&] {
         // With no format chosen the mail goes out as HTML, the first item of the list.
         const QString format = s.selectedItem(QStringLiteral("cboMailFormat"));
-        return format.isEmpty() ? QStringLiteral("html") : format;
+        return format.isEmpty() ? QStringLiteral("html") : GenText::htmlAttr(format);
     });
     bool hasEmailField = false;
     for (const auto &f : m_project.ListField)
         hasEmailField = hasEmailField || f->Name == QLatin1String("email");
     if (!hasEmailField)
         fillText(text, QStringLiteral("<!-- FIELDEMAIL -->"),
-                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + t("edtEMail") +
+                 QStringLiteral("<input type=\"hidden\" name=\"email\" value=\"") + a("edtEMail") +
                      QStringLiteral("\">") + CRLF);
     fillText(text, QStringLiteral("<!-- RETURNTOSENDER -->"),
              QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"") +
                  flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
-    fillText(text, QStringLiteral("<!-- BEITE -->"), t("edtTabWidth"));
+    fillText(text, QStringLiteral("<!-- BEITE -->"), a("edtTabWidth"));
     const int align = s.index(QStringLiteral("cboTabAusrichtung"));
     if (align >= 0 && align <= 2) {
         static const char *const aligns[] = {"center", "right", "left"};
@@ -437,11 +472,11 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- TEXTENDE -->"), memoText(t("memoTextEnde")));
     if (CheckForSteuer())
         fill(text, QStringLiteral("<!-- INSERTSTEUER -->"), [&] { return GenerateInsertSteuer(); });
-    fillText(text, QStringLiteral("<!-- SENDBUTTON -->"), t("edtSendenButton"));
-    fillText(text, QStringLiteral("<!-- RESETBUTTON -->"), t("edtCancelButton"));
+    fillText(text, QStringLiteral("<!-- SENDBUTTON -->"), a("edtSendenButton"));
+    fillText(text, QStringLiteral("<!-- RESETBUTTON -->"), a("edtCancelButton"));
     if (s.checked(QStringLiteral("chkPrintButton")))
         fillText(text, QStringLiteral("<!-- PRINTBUTTON -->"),
-                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + t("edtPrint") +
+                 QStringLiteral("<input type=\"button\" name=\"print\" value=\"") + a("edtPrint") +
                      QStringLiteral("\" onClick=\"printDocument()\" class=\"button\">") + CRLF);
     fillText(text, QStringLiteral("<!-- CLASS -->"),
              s.checked(QStringLiteral("cboStandardButton")) ? QString() : QStringLiteral("class=\"button\""));
@@ -451,7 +486,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- ADDIONALPHP -->"), addional);
     fillText(text, QStringLiteral("<!-- GESAMTKOSTEN -->"), gesamtKosten);
     fillText(text, QStringLiteral("<!-- STEUER -->"), steuer);
-    fillText(text, QStringLiteral("<!-- CURRENCY -->"), t("edtWaehrung"));
+    fillText(text, QStringLiteral("<!-- CURRENCY -->"), a("edtWaehrung"));
     return AddMwstField(std::move(text));
 }
 

@@ -32,7 +32,7 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
     script += QStringLiteral(" return(true); }//--></script>") + CRLF;
     QString rows;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
-        rows += m_project.ListArtikel[i]->generateHTMLField(css, i, ctx);
+        m_project.ListArtikel[i]->appendHTMLField(rows, css, i, ctx);
         PageBuffer::reserveForAll(rows, i + 1, int(m_project.ListArtikel.size()));
     }
     m_reserveHint = fields.size() + script.size() + rows.size();
@@ -43,7 +43,8 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
     text.replace(QStringLiteral("<!-- BESTELLFELDER -->"), rows);
     if (m_project.settings.checked(QStringLiteral("chkCaptcha")))
         text.replace(QStringLiteral("<!-- CAPTCHA -->"), GenerateCaptchaCode());
-    text.replace(QStringLiteral("<!-- FORMMAIL -->"), m_project.settings.text(QStringLiteral("cboFormMailer")));
+    text.replace(QStringLiteral("<!-- FORMMAIL -->"),
+                 GenText::htmlAttr(m_project.settings.text(QStringLiteral("cboFormMailer"))));
     text.replace(QStringLiteral("<!-- ERRORPAGES -->"), GenerateErrorPages());
     return text;
 }
@@ -51,8 +52,8 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
 QString TGenHTML::GenerateCaptchaCode()
 {
     const QString css = GenText::fieldClass(fieldCss());
-    const QString image =
-        m_project.settings.text(QStringLiteral("cboFormMailer")) + QStringLiteral("?action=captcha&id=") + strFormID;
+    const QString image = GenText::htmlAttr(m_project.settings.text(QStringLiteral("cboFormMailer"))) +
+                          QStringLiteral("?action=captcha&id=") + strFormID;
     const QString lines[] = {
         QStringLiteral("<tr>"),
         QStringLiteral("  <td class=\"my\" align=\"right\" valign=\"middle\"><p class=\"my\">") +

@@ -1,6 +1,7 @@
 #include "OptionField.h"
 
 #include "ArtikelField.h"
+#include "Fragment.h"
 #include "GenText.h"
 #include "InputOption.h"
 #include "SelectOption.h"
@@ -49,7 +50,11 @@ QString TOptionField::Frame(const TArtikelField &artikel, const QString &control
 
 QString TOptionField::ControlName(int fieldNo, int optNo)
 {
-    return QStringLiteral("b_opt%1_%2").arg(fieldNo).arg(optNo);
+    QString name = QStringLiteral("b_opt");
+    name += TIntText(fieldNo).view();
+    name += QLatin1Char('_');
+    name += TIntText(optNo).view();
+    return name;
 }
 
 QString TOptionField::PhpOptionStart(int fieldNo, int optNo, qsizetype k)

@@ -5,6 +5,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace PageBuffer {
 
@@ -31,6 +34,18 @@ void reserveForAll(QString &text, int done, int total)
 {
     if (done > 0 && done == std::min(total, 8) && total > done)
         reserve(text, text.size() / done * total * 5 / 4 + 1024);
+}
+
+void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Blocks up to this size come from the heap instead of fresh mappings, and freed memory is
+    // given back to the system only beyond it. Older glibc caps the threshold at 32 MiB.
+    constexpr int limit = 256 << 20;
+    if (mallopt(M_MMAP_THRESHOLD, limit) == 0)
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, limit);
+#endif
 }
 
 } // namespace PageBuffer

@@ -14,4 +14,9 @@ void reserve(QString &text, qsizetype chars);
 // of being copied as it grows.
 void reserveForAll(QString &text, int done, int total);
 
+// Page texts of megabytes are made on every visit of the "HTML-Code" tab: their memory stays
+// with the program when they are freed, so the next page is written into memory already
+// touched (with glibc; elsewhere nothing changes). Called once at start-up.
+void keepFreedMemory();
+
 } // namespace PageBuffer

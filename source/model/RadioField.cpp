@@ -54,9 +54,11 @@ QString TRadioField::GenSetCookieValues() const
         return QString();
     const QString var = QStringLiteral("i") + Name;
     QString s = QStringLiteral("    ") + var + QStringLiteral(" = GetCookie(\"") + Name + QStringLiteral("\");") + CRLF;
+    // A remembered index the group no longer has (an entry was removed since) ticks nothing.
     if (count >= 2)
-        s += QStringLiteral("if (") + var + QStringLiteral(" != \"\")   document.TarvFORM.") + Name +
-             QStringLiteral("[") + var + QStringLiteral("].checked  = true;") + CRLF + CRLF;
+        s += QStringLiteral("if (") + var + QStringLiteral(" != \"\" && document.TarvFORM.") + Name +
+             QStringLiteral("[") + var + QStringLiteral("])   document.TarvFORM.") + Name + QStringLiteral("[") + var +
+             QStringLiteral("].checked  = true;") + CRLF + CRLF;
     else
         s += QStringLiteral("if (") + var + QStringLiteral(" == \"0\")   document.TarvFORM.") + Name +
              QStringLiteral(".checked  = true;") + CRLF + CRLF;

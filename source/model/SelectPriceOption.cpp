@@ -1,5 +1,6 @@
 #include "SelectPriceOption.h"
 
+#include "Fragment.h"
 #include "GenText.h"
 #include "XmlValues.h"
 
@@ -11,28 +12,49 @@ TSelectPriceOption::~TSelectPriceOption() = default;
 QString TSelectPriceOption::generateHTML(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                                          const TGenContext &ctx) const
 {
-    QString control = QStringLiteral("<select name=\"") + ControlName(fieldNo, optNo) + QStringLiteral("\"") +
-                      GenText::fieldClass(css) + QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
+    static const TFragment head(uR"(<select name="⟦control⟧"⟦cls⟧  onchange="preisUpdateArt();">
+)",
+                                {u"control", u"cls"});
+    // The form mailer reads the price after "#": always "." and no grouping, whatever the locale.
+    static const TFragment entry(uR"(<option value="⟦value⟧#⟦surcharge⟧">⟦entry⟧ - ⟦shown⟧ ⟦currency⟧</option>
+)",
+                                 {u"value", u"surcharge", u"entry", u"shown", u"currency"});
+    static const TFragment tail(uR"(</select>
+)",
+                                {});
+    QString control;
+    head.appendTo(control, {ControlName(fieldNo, optNo), GenText::fieldClass(css)});
     for (const auto &e : elements)
-        control += QStringLiteral("<option value=\"") + GenText::htmlAttr(OptionValue(*e, ctx)) +
-                   QStringLiteral("\">") + OptionText(*e, ctx) + QStringLiteral("</option>") + CRLF;
-    control += QStringLiteral("</select>") + CRLF;
+        entry.appendTo(control, {GenText::htmlAttr(e->name),
+                                 NumberFormat::fixed(e->preis, ctx.numbers.currencyDecimals, QLatin1Char('.')), e->name,
+                                 NumberFormat::money(e->preis, ctx.numbers), ctx.currency});
+    tail.appendTo(control, {});
     return Frame(artikel, control);
 }
 
 QString TSelectPriceOption::generateAdditionalPHPFunctions(int fieldNo, int optNo) const
 {
+    static const TFragment head(uR"(
+      function Get_⟦control⟧_Price()
+      {
+      var opt = 0;
+)",
+                                {u"control"});
+    static const TFragment entry(uR"(
+      if (document.TarvFORM.⟦control⟧.selectedIndex == ⟦k⟧) opt = ⟦surcharge⟧;
+)",
+                                 {u"control", u"k", u"surcharge"});
+    static const TFragment tail(uR"(
+      return opt;
+    }
+)",
+                                {});
     const QString control = ControlName(fieldNo, optNo);
     QString s;
-    s += QStringLiteral("      function Get_") + control + QStringLiteral("_Price()") + CRLF;
-    s += QStringLiteral("      {") + CRLF;
-    s += QStringLiteral("      var opt = 0;") + CRLF;
+    head.appendTo(s, {control});
     for (size_t k = 0; k < elements.size(); ++k)
-        s += QStringLiteral("      if (document.TarvFORM.") + control + QStringLiteral(".selectedIndex == ") +
-             QString::number(k) + QStringLiteral(") opt = ") + NumberFormat::generalScript(elements[k]->preis) +
-             QStringLiteral(";") + CRLF;
-    s += QStringLiteral("      return opt;") + CRLF;
-    s += QStringLiteral("    }") + CRLF;
+        entry.appendTo(s, {control, TIntText(qint64(k)), NumberFormat::generalScript(elements[k]->preis)});
+    tail.appendTo(s, {});
     return s;
 }
 

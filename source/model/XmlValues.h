@@ -14,6 +14,9 @@ namespace XmlValue {
 
 QString boolText(bool value);
 std::optional<bool> parseBool(const QString &text);
+// A whole number as the files hold it: ASCII decimal digits with an optional sign, nothing
+// around them (" 2" is malformed), within the range of int.
+std::optional<int> parseWhole(const QString &text);
 
 void addText(TXmlElement &node, const QString &name, const QString &value);
 void addBool(TXmlElement &node, const QString &name, bool value);

@@ -49,11 +49,13 @@ function serve(req, res) {
       const form = await new Response(body, { headers: { 'content-type': req.headers['content-type'] } }).formData();
       const fields = {};
       const files = {};
+      const names = [];
       for (const [k, v] of form.entries()) {
+        names.push(k);
         if (typeof v === 'string') fields[k] = v;
         else files[k] = { name: v.name, size: v.size };
       }
-      posts.push({ fields, files });
+      posts.push({ fields, files, names });
       res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
       res.end('<!DOCTYPE html><html lang="de"><head><title>Danke</title></head><body><p>Danke</p></body></html>');
     });
@@ -394,6 +396,52 @@ async function main() {
       assert.equal(posts.length, 2);
       assert.equal(posts[1].fields.b_anz0, '7');
       assert.equal(posts[1].fields.b_mwst, undefined);
+      assert.deepEqual(errors, []);
+    });
+
+    const clash = fixture.clash;
+    const clashMoney = (v) => v.toFixed(2).replace('.', ',') + ' ' + clash.currency;
+    await step('fields named like the page\'s own controls: the order still shows, totals and sends', async () => {
+      const page2 = await newPage(context, errors);
+      await page2.goto(`${base}/${clash.page}`, { waitUntil: 'load' });
+      assert.equal(await page2.isVisible('input[name="b_anz0"]'), true, 'the order table shows');
+      await setQuantity(page2, 0, '2');
+      await setQuantity(page2, 1, '1');
+      const [kaffee, tee] = clash.articles;
+      const grand = 2 * kaffee.price + tee.price;
+      const tax = (2 * kaffee.price * kaffee.tax) / (kaffee.tax + 100) + (tee.price * tee.tax) / (tee.tax + 100);
+      assert.equal(await page2.inputValue('#kalumo-gesamt'), clashMoney(grand), 'grand total with its currency');
+      assert.equal(await page2.inputValue('#kalumo-mwst'), clashMoney(tax), 'tax');
+      assert.equal(await page2.inputValue('input[type="submit"]'), clash.sendButton, 'a quote in a caption');
+      // The mandatory field's check finds its own control, not the page's hidden one.
+      assert.match(await submitExpectingAlert(page2), /Anzahl Personen/);
+      for (const name of clash.shadowing) await page2.fill(`#kalumo-fields [name="${name}"]`, `Eingabe ${name}`);
+      await page2.fill(`[name="${clash.text}"]`, 'Muster GmbH');
+      const before = posts.length;
+      await Promise.all([page2.waitForURL(/formmailer\.php/), page2.click('input[type="submit"]')]);
+      await page2.waitForTimeout(200);
+      assert.equal(posts.length, before + 1);
+      const sent = posts[posts.length - 1];
+      const twice = sent.names.filter((n, i) => sent.names.indexOf(n) !== i);
+      assert.deepEqual(twice, [], 'every name is sent once');
+      assert.equal(sent.fields.anzahl, String(clash.articles.length));
+      assert.equal(sent.fields.subject, clash.subject);
+      assert.equal(sent.fields.currency, clash.currency);
+      assert.equal(sent.fields.b_gesamt, clashMoney(grand));
+      assert.equal(sent.fields.b_anz0, '2');
+      assert.equal(sent.fields[clash.text], 'Muster GmbH');
+      assert.deepEqual(errors, []);
+    });
+
+    await step('a remembered radio entry that no longer exists restores the other fields', async () => {
+      await context.addCookies([
+        { name: clash.radio, value: '7', url: base },
+        { name: clash.text, value: 'Beispiel AG', url: base },
+      ]);
+      const page3 = await newPage(context, errors);
+      await page3.goto(`${base}/${clash.page}`, { waitUntil: 'load' });
+      assert.equal(await page3.inputValue(`[name="${clash.text}"]`), 'Beispiel AG');
+      assert.equal(await page3.locator(`input[name="${clash.radio}"]:checked`).count(), 0);
       assert.deepEqual(errors, []);
     });
 

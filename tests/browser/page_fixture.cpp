@@ -175,6 +175,48 @@ TProject fixtureProject(const QString &tax)
     return p;
 }
 
+// A project saved before field names were checked: fields carry names the page itself sends,
+// settings carry double quotes, and a remembered radio group comes before a text field.
+TProject clashProject()
+{
+    TProject p;
+    TSettingsValues &s = p.settings;
+    s.setText(QStringLiteral("cboFormMailer"), QStringLiteral("formmailer.php"));
+    s.setText(QStringLiteral("cboTarget"), QStringLiteral("_self"));
+    s.setText(QStringLiteral("edtWaehrung"), QStringLiteral("\"€\""));
+    s.setText(QStringLiteral("edtBetreff"), QStringLiteral("Bestellung \"Eilig\""));
+    s.setText(QStringLiteral("edtSendenButton"), QStringLiteral("Jetzt \"bestellen\""));
+    p.ExtSettings.tax = QStringLiteral("brutto");
+    add<TEinzField>(p, "anzahl", "Anzahl Personen", true);
+    add<TEinzField>(p, "subject", "Betreff", false);
+    add<TEinzField>(p, "currency", "Währung", false);
+    add<TEinzField>(p, "b_gesamt", "Gesamt", false);
+    add<TEinzField>(p, "b_anz0", "Menge", false);
+    add<TRadioField>(p, "lieferung", "Lieferung", false, true).Felder = QStringLiteral("Post#Abholung");
+    add<TEinzField>(p, "firma", "Firma", false, true);
+    article(p, "K-1", "Kaffee", 4.5, 7, 0);
+    article(p, "T-1", "Tee", 3, 19, 0);
+    return p;
+}
+
+QJsonObject clashExpectations(const TProject &p)
+{
+    QJsonArray articles;
+    for (const auto &a : p.ListArtikel)
+        articles.append(QJsonObject {{QStringLiteral("price"), a->preis}, {QStringLiteral("tax"), a->mwst}});
+    return QJsonObject {{QStringLiteral("page"), QStringLiteral("clash.htm")},
+                        {QStringLiteral("currency"), p.settings.text(QStringLiteral("edtWaehrung"))},
+                        {QStringLiteral("subject"), p.settings.text(QStringLiteral("edtBetreff"))},
+                        {QStringLiteral("sendButton"), p.settings.text(QStringLiteral("edtSendenButton"))},
+                        {QStringLiteral("mandatory"), QStringLiteral("anzahl")},
+                        {QStringLiteral("shadowing"),
+                         QJsonArray {QStringLiteral("anzahl"), QStringLiteral("subject"), QStringLiteral("currency"),
+                                     QStringLiteral("b_gesamt")}},
+                        {QStringLiteral("radio"), QStringLiteral("lieferung")},
+                        {QStringLiteral("text"), QStringLiteral("firma")},
+                        {QStringLiteral("articles"), articles}};
+}
+
 QJsonObject expectations(const TProject &p)
 {
     QJsonObject o;
@@ -356,7 +398,16 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const QJsonObject expected = expectations(fixtureProject(QStringLiteral("brutto")));
+    {
+        const TProject clash = clashProject();
+        TGenHTML gen(clash, ctx);
+        if (!writeFile(out + QStringLiteral("/clash.htm"), pageBytes(gen.GenCode()))) {
+            std::fprintf(stderr, "cannot write the page into %s\n", qPrintable(out));
+            return 1;
+        }
+    }
+    QJsonObject expected = expectations(fixtureProject(QStringLiteral("brutto")));
+    expected[QStringLiteral("clash")] = clashExpectations(clashProject());
     if (!writeFile(out + QStringLiteral("/fixture.json"), QJsonDocument(expected).toJson())) {
         std::fprintf(stderr, "cannot write fixture.json\n");
         return 1;

@@ -523,7 +523,9 @@ private Q_SLOTS:
         QTest::newRow("pass never stores") << "pass" << "" << "";
         QTest::newRow("radio") << "radio"
                                << crlfLines({"    ifarbe = GetCookie(\"farbe\");",
-                                             "if (ifarbe != \"\")   document.TarvFORM.farbe[ifarbe].checked  = true;", ""})
+                                             "if (ifarbe != \"\" && document.TarvFORM.farbe[ifarbe])   "
+                                             "document.TarvFORM.farbe[ifarbe].checked  = true;",
+                                             ""})
                                << crlfLines({"    for (i = 0;  i < document.TarvFORM.farbe.length;  i++)", "\t\t{",
                                              "\t\t  if (document.TarvFORM.farbe[i].checked)", "\t\t  {",
                                              "\t\t      cookie_farbe = 'farbe=' + i;",
@@ -684,6 +686,10 @@ private Q_SLOTS:
         QTest::newRow("einz mindestLaenge") << "einz" << "mindestLaenge" << "" << false << "0";
         QTest::newRow("einz Cookie") << "einz" << "Cookie" << "" << false << "0";
         QTest::newRow("einz pflichttyp spoiled") << "einz" << "pflichttyp" << "zwei" << false << "0";
+        // A whole number is digits with an optional sign and nothing around them.
+        QTest::newRow("einz pflichttyp blank before") << "einz" << "pflichttyp" << " 1" << false << "0";
+        QTest::newRow("einz mindestLaenge blank after") << "einz" << "mindestLaenge" << "4 " << false << "0";
+        QTest::newRow("einz pflichttyp plus sign") << "einz" << "pflichttyp" << "+1" << false << "1";
         QTest::newRow("einz Cookie word true") << "einz" << "Cookie" << "tRuE" << false << "-1";
         QTest::newRow("einz name") << "einz" << "name" << "" << true << "";
         QTest::newRow("einz groesse") << "einz" << "groesse" << "" << true << "plz";
@@ -714,6 +720,7 @@ private Q_SLOTS:
         QTest::newRow("cal EndYear") << "cal" << "EndYear" << "" << true << "datum";
         QTest::newRow("cal Cookie") << "cal" << "Cookie" << "" << true << "datum";
         QTest::newRow("cal StartYear spoiled") << "cal" << "StartYear" << "2000.5" << true << "datum";
+        QTest::newRow("cal StartYear line break") << "cal" << "StartYear" << "2000\n" << true << "datum";
         QTest::newRow("list ItemList") << "list" << "ItemList" << "" << true << "g";
     }
     void xmlMissing()

@@ -1,6 +1,7 @@
 #include "model/ArtikelField.h"
 #include "model/EinzField.h"
 #include "model/ExtSettings.h"
+#include "model/Fragment.h"
 #include "model/GenHTML.h"
 #include "model/InputOption.h"
 #include "model/Project.h"
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -209,6 +212,21 @@ private slots:
 
     // ---- placeholder mechanics
 
+    // Page fragments: a first line break is dropped, every other one becomes CR LF, a slot may
+    // come more than once and values go in as they are.
+    void fragments()
+    {
+        const TFragment f(uR"(
+<a id="⟦i⟧">⟦text⟧
+</a ⟦i⟧>)",
+                          {u"text", u"i"});
+        QCOMPARE(f.text({QStringLiteral("x ⟦i⟧ \n"), TIntText(-42)}),
+                 QStringLiteral("<a id=\"-42\">x ⟦i⟧ \n\r\n</a -42>"));
+        QCOMPARE(TFragment(u"ohne", {}).text({}), QStringLiteral("ohne"));
+        QCOMPARE(TIntText(0).view(), QStringLiteral("0"));
+        QCOMPARE(TIntText(std::numeric_limits<qint64>::min()).view(), QStringLiteral("-9223372036854775808"));
+    }
+
     void templateWithoutPlaceholdersGetsCrLf()
     {
         TProject p;
@@ -326,6 +344,54 @@ private slots:
                                 "value=\"Drucken\" onClick=\"printDocument()\" class=\"button\">\r\n\r\n"));
     }
 
+    // A setting the template places inside an attribute value arrives whole: its double quote
+    // becomes "&quot;". Text content and script strings keep their own forms.
+    void quotesInAttributeSettings_data()
+    {
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("expected");
+        const QString q = QStringLiteral("a&quot;b");
+        for (const char *attr : {"<!--TARGET-->", "<!-- DANKE -->", "<!-- SUBJECT -->", "<!-- ADMIN -->",
+                                 "<!-- RECHTOOLMAIL -->", "<!-- BEITE -->", "<!-- SENDBUTTON -->",
+                                 "<!-- RESETBUTTON -->", "<!-- CURRENCY -->", "<!-- FORMMAIL -->", "<!-- ENCODING -->"})
+            QTest::newRow(attr) << QString::fromLatin1(attr) << q;
+        QTest::newRow("tax currency") << QStringLiteral("<!-- MWSTSTART--><!-- MWSTWAEHRUNG-->")
+                                      << QStringLiteral("<!-- MWSTSTART-->") + q;
+        QTest::newRow("hidden email") << QStringLiteral("<!-- FIELDEMAIL -->")
+                                      << QStringLiteral(
+                                             "<input type=\"hidden\" name=\"email\" value=\"a&quot;b\">\r\n");
+        QTest::newRow("print button") << QStringLiteral("<!-- PRINTBUTTON -->")
+                                      << QStringLiteral("<input type=\"button\" name=\"print\" value=\"a&quot;b\" "
+                                                        "onClick=\"printDocument()\" class=\"button\">\r\n");
+        QTest::newRow("captcha image") << QStringLiteral("<!-- CAPTCHA -->")
+                                       << QStringLiteral("src=\"a&quot;b?action=captcha&id=7\"");
+        for (const char *text : {"<!-- TITLE -->", "<!-- FORMTITLE -->", "<!-- ANZAHLLABEL -->", "<!-- GESAMT -->"})
+            QTest::newRow(text) << QString::fromLatin1(text) << QStringLiteral("a\"b");
+        QTest::newRow("tax label") << QStringLiteral("<!-- MWSTSTART--><!-- MWSTLABEL-->")
+                                   << QStringLiteral("<!-- MWSTSTART-->a\"b");
+        QTest::newRow("tax display script")
+            << QStringLiteral("<!-- INSERTSTEUER -->") << QStringLiteral("+ \" a\\\"b\";");
+    }
+    void quotesInAttributeSettings()
+    {
+        QFETCH(QString, placeholder);
+        QFETCH(QString, expected);
+        TProject p;
+        const QString quoted = QStringLiteral("a\"b");
+        for (const char *name : {"cboTarget", "edtDanke", "edtBetreff", "edtEMail", "editMailRechnung", "edtTabWidth",
+                                 "edtSendenButton", "edtCancelButton", "edtWaehrung", "cboFormMailer", "edtPrint",
+                                 "edtTitel", "edtFormTitel", "edtAnzahl", "edtGesamtLabel", "edtMwstLabel"})
+            p.settings.setText(QString::fromLatin1(name), quoted);
+        p.settings.setChecked(QStringLiteral("chkPrintButton"), true);
+        p.settings.setChecked(QStringLiteral("chkCaptcha"), true);
+        p.ExtSettings.encoding = quoted;
+        addArticle(p, QStringLiteral("Buch"), 12.5, 7, 0);
+        writeFile(QStringLiteral("template.htm"), placeholder.toUtf8());
+        TGenHTML gen(p, context(7));
+        const QString text = gen.GenCode();
+        QVERIFY2(text.contains(expected), qPrintable(text));
+    }
+
     void withoutArticles()
     {
         TProject p;
@@ -403,8 +469,9 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("display");
-        const QString show = QStringLiteral("      document.TarvFORM.b_mwst.value = steuer.toFixed(2).toString()"
-                                            ".replace('.', ',') + \" €\";");
+        // The tax box is reached by its id: a form field may carry its name.
+        const QString show = QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "
+                                            "steuer.toFixed(2).toString().replace('.', ',') + \" €\";");
         const QString add = QStringLiteral("gesamt = gesamt + steuer;\r\n");
         QTest::newRow("brutto quantity")
             << QStringLiteral("brutto") << 0
@@ -657,12 +724,12 @@ private slots:
             "FORMMAIL",     "ERRORPAGES"};
         for (const char *name : names)
             QVERIFY2(text.contains(QStringLiteral("<!-- %1 -->").arg(QLatin1String(name))), name);
-        for (const char *marker : {"<!--TARGET-->", "<!-- MWSTSTART-->", "<!-- MWSTEND-->", "<!-- MWSTLABEL-->",
-                                   "<!-- MWSTWAEHRUNG-->"})
+        for (const char *marker :
+             {"<!--TARGET-->", "<!-- MWSTSTART-->", "<!-- MWSTEND-->", "<!-- MWSTLABEL-->", "<!-- MWSTWAEHRUNG-->"})
             QVERIFY2(text.contains(QLatin1String(marker)), marker);
-        for (const char *function : {"function preisUpdateArt(", "function GetCookie(", "function str_replace(",
-                                     "function printDocument(", "function formatDate(", "function DynCal(",
-                                     "name=\"TarvFORM\"", "return sendOrder();"})
+        for (const char *function :
+             {"function preisUpdateArt(", "function GetCookie(", "function str_replace(", "function printDocument(",
+              "function formatDate(", "function DynCal(", "name=\"TarvFORM\"", "return sendOrder();"})
             QVERIFY2(text.contains(QLatin1String(function)), function);
     }
 

@@ -25,6 +25,10 @@ private Q_SLOTS:
         QTest::newRow("rounds to 15") << 1.0 / 3.0 << "0.333333333333333" << "0,333333333333333";
         QTest::newRow("negative small") << -0.000012 << "-0.000012" << "-0,000012";
         QTest::newRow("price") << 19.99 << "19.99" << "19,99";
+        QTest::newRow("six decimals") << 0.000123 << "0.000123" << "0,000123";
+        QTest::newRow("negative whole") << -3.0 << "-3" << "-3";
+        QTest::newRow("three-digit exponent") << -2.5e-300 << "-2.5E-300" << "-2,5E-300";
+        QTest::newRow("largest") << 1.7976931348623157e308 << "1.79769313486232E308" << "1,79769313486232E308";
     }
     void general()
     {
@@ -152,6 +156,10 @@ private Q_SLOTS:
         QTest::newRow("negative count is none") << 7.25 << -1 << "7";
         QTest::newRow("rounds to zero: no sign") << -0.001 << 2 << "0.00";
         QTest::newRow("minus zero, no decimals") << -0.2 << 0 << "0";
+        QTest::newRow("fewer decimals than asked") << 0.05 << 3 << "0.050";
+        QTest::newRow("more decimals than asked") << 2.675 << 2 << "2.67"; // 2.67499... in binary
+        QTest::newRow("large") << -98765432101.5 << 2 << "-98765432101.50";
+        QTest::newRow("large, many places") << 100000000000.1 << 6 << "100000000000.100006";
     }
     void fixedDecimals()
     {

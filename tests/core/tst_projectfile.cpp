@@ -489,6 +489,7 @@ private Q_SLOTS:
         QTest::newRow("festpreis and bad type") << QByteArray("<festpreis>true</festpreis><artikelTyp>zwei</artikelTyp>") << "1|||0|0";
         QTest::newRow("type 5 unchecked") << QByteArray("<artikelTyp>5</artikelTyp>") << "5|||0|0";
         QTest::newRow("type too big") << QByteArray("<artikelTyp>99999999999</artikelTyp>") << "0|||0|0";
+        QTest::newRow("type with blank") << QByteArray("<artikelTyp> 2</artikelTyp>") << "0|||0|0";
         QTest::newRow("link without label") << QByteArray("<link>https://x</link>") << "0|||0|0";
         QTest::newRow("label without link") << QByteArray("<linklabel>Mehr</linklabel>") << "0|Mehr||0|0";
         QTest::newRow("label and link") << QByteArray("<link>https://x</link><linklabel>Mehr</linklabel>") << "0|Mehr|https://x|0|0";
@@ -707,10 +708,17 @@ private Q_SLOTS:
         row("alignment missing", "cboTabAusrichtung", M, "cboTabAusrichtung", "0");
         row("alignment out of range", "cboTabAusrichtung", "3", "cboTabAusrichtung", "0");
         row("alignment none", "cboTabAusrichtung", "-1", "cboTabAusrichtung", "-1");
+        // Whole numbers: digits with an optional sign, nothing around them.
+        row("alignment plus sign", "cboTabAusrichtung", "+2", "cboTabAusrichtung", "2");
+        row("alignment blank before", "cboTabAusrichtung", " 2", "cboTabAusrichtung", "0");
+        row("alignment line break after", "cboTabAusrichtung", "2\n", "cboTabAusrichtung", "0");
+        row("alignment full-width digit", "cboTabAusrichtung", QStringLiteral("\uFF12"), "cboTabAusrichtung", "0");
         row("upload missing", "cboUploadFormat", M, "cboUploadFormat", "0");
         row("upload 1", "cboUploadFormat", "1", "cboUploadFormat", "1");
         refused("upload x", "FileContent/cboUploadFormat", "x");
         refused("upload out of range", "FileContent/cboUploadFormat", "2");
+        refused("upload blank before", "FileContent/cboUploadFormat", " 1");
+        refused("upload tab after", "FileContent/cboUploadFormat", "1\t");
         row("mail html", "cboMailFormat", "html", "cboMailFormat", "html");
         row("mail plain", "cboMailFormat", "plain", "cboMailFormat", "plain");
         row("mail HTML keeps", "cboMailFormat", "HTML", "cboMailFormat", "plain");

@@ -15,6 +15,7 @@
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/LanguageIni.h"
+#include "shared/tools/SourceView.h"
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
 
@@ -763,7 +764,7 @@ private Q_SLOTS:
         TScriptedMessages messages;
         auto w = makeWindow();
         TPageOutput &out = w->pageOutput();
-        auto *memo = control<QPlainTextEdit>(*w, "memoHtml");
+        auto *memo = control<TSourceView>(*w, "memoHtml");
         const QByteArray expectedStart =
             QByteArray("\xEF\xBB\xBF<title>Kontaktformular</title>\nZeile \xE2\x82\xAC 2\nZeile 3\nRun ");
 
@@ -814,6 +815,49 @@ private Q_SLOTS:
         QVERIFY(memo->toPlainText().endsWith(QStringLiteral("Run %1").arg(m_generated)));
     }
 
+    // The "HTML-Code" tab shows the current page whenever it is visible; a click on another
+    // tab generates nothing.
+    void htmlTabShowsTheCurrentPage()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        auto *memo = control<TSourceView>(*w, "memoHtml");
+        auto click = [tabs](int index) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        };
+        const int html = tabs->indexOf(control<QWidget>(*w, "tsHTML"));
+        const int before = m_generated;
+        click(1);
+        click(0);
+        QCOMPARE(m_generated, before);
+
+        click(html);
+        QCOMPARE(m_generated, before + 1);
+        QVERIFY(memo->toPlainText().endsWith(QStringLiteral("Run %1").arg(m_generated)));
+        click(html); // again: a new page
+        QCOMPARE(m_generated, before + 2);
+
+        // A command run while the page is shown: the page follows the new project.
+        control<QLineEdit>(*w, "edtTitel")->setText(QStringLiteral("Alt"));
+        tabs->setCurrentIndex(html);
+        QCOMPARE(m_generated, before + 2);
+        messages.answer(Yes);
+        control<QAction>(*w, "actNeu")->trigger();
+        QCOMPARE(m_generated, before + 3);
+        QVERIFY(memo->toPlainText().startsWith(
+            QStringLiteral("<title>%1</title>").arg(w->project().settings.text(QStringLiteral("edtTitel")))));
+        QVERIFY(!memo->toPlainText().contains(QStringLiteral("Alt")));
+
+        // Keyboard or program: becoming the current tab generates too; leaving it does not.
+        tabs->setCurrentIndex(1);
+        messages.answer(Yes);
+        control<QAction>(*w, "actNeu")->trigger();
+        QCOMPARE(m_generated, before + 3);
+        tabs->setCurrentIndex(html);
+        QCOMPARE(m_generated, before + 4);
+    }
+
     // The real generator: the "HTML-Code" tab shows the page, a new one on every click; the
     // exported file is UTF-8 with BOM and LF even when the page declares windows-1252.
     void realPageInTheHtmlTab()
@@ -823,7 +867,7 @@ private Q_SLOTS:
         w.show();
         w.project().ExtSettings.encoding = QStringLiteral("windows-1252");
         auto *tabs = control<QTabWidget>(w, "PageControl1");
-        auto *memo = control<QPlainTextEdit>(w, "memoHtml");
+        auto *memo = control<TSourceView>(w, "memoHtml");
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
         const QString first = memo->toPlainText();
         QVERIFY(first.contains(QStringLiteral("TarvFORM")));

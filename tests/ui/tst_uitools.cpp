@@ -5,6 +5,7 @@
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
 #include "shared/tools/QtMessageBackend.h"
+#include "shared/tools/SourceView.h"
 #include "shared/tools/TarvApplication.h"
 #include "shared/tools/TarvColorText.h"
 
@@ -152,6 +153,43 @@ private Q_SLOTS:
         auto previous = TClipboard::setHandler([&](const QString &t) { recorded << t; });
         TClipboard::setText(QStringLiteral("<html>\r\n"));
         QCOMPARE(recorded, QStringList {QStringLiteral("<html>\r\n")});
+        TClipboard::setHandler(previous);
+    }
+
+    // The page view: lines split at CR LF, CR and LF; what is selected is copied with the
+    // line breaks of the text.
+    void sourceView()
+    {
+        QStringList recorded;
+        auto previous = TClipboard::setHandler([&](const QString &t) { recorded << t; });
+        TSourceView view;
+        view.resize(400, 200);
+        view.show();
+        const QString text = QStringLiteral("<p>\r\n\tEins\rZwei\n\r\nDrei");
+        view.setPlainText(text);
+        QCOMPARE(view.lineCount(), 5);
+        QCOMPARE(view.line(1), QStringLiteral("\tEins"));
+        QCOMPARE(view.line(3), QString());
+        QCOMPARE(view.line(4), QStringLiteral("Drei"));
+
+        QTest::keyClick(view.viewport(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(recorded.isEmpty()); // nothing selected
+        QTest::keyClick(view.viewport(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view.viewport(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(recorded, QStringList {text});
+
+        // From the start of the second line to the end of the first character of the third.
+        const QFontMetrics fm(view.font());
+        const int h = fm.lineSpacing();
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(1, h + h / 2));
+        QMouseEvent move(QEvent::MouseMove, QPointF(4 + fm.horizontalAdvance(QStringLiteral("Z")), 2 * h + h / 2),
+                         view.viewport()->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        QCOMPARE(view.selectedText(), QStringLiteral("\tEins\rZ"));
+
+        view.setPlainText(QString());
+        QCOMPARE(view.lineCount(), 1);
+        QCOMPARE(view.selectedText(), QString());
         TClipboard::setHandler(previous);
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 TNumberLocale TNumberLocale::fromLocale(const QLocale &locale)
 {
@@ -54,6 +56,66 @@ TNumberLocale TNumberLocale::current()
 
 namespace NumberFormat {
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
+// `value` as m / 10^k with k from 0 to 6 and |m| below 10^15, when it is exactly the double
+// nearest to that decimal: then m, k are the digits any correct rounding to 15 significant
+// digits or to k or more decimals gives.
+std::optional<std::pair<qint64, int>> shortDecimal(double value)
+{
+    if (!(std::fabs(value) < 1e12))
+        return std::nullopt;
+    for (int k = 0; k <= 6; ++k) {
+        const double scaled = std::round(value * kPowersOfTen[k]);
+        if (std::fabs(scaled) >= 1e15)
+            return std::nullopt;
+        if (scaled / kPowersOfTen[k] == value)
+            return std::pair {qint64(scaled), k};
+    }
+    return std::nullopt;
+}
+
+// m / 10^k written out: at least `minDecimals` decimals when `pad`, else no trailing zeros.
+QString digitsWithPoint(qint64 m, int k, QChar separator, bool pad, int minDecimals = 0)
+{
+    char16_t digits[24];
+    int count = 0;
+    quint64 rest = m < 0 ? quint64(0) - quint64(m) : quint64(m);
+    do {
+        digits[count++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    // digits holds the number backwards; k of them are decimals.
+    int decimals = k;
+    int skip = 0;
+    if (!pad) {
+        while (decimals > 0 && skip < count && digits[skip] == u'0') {
+            ++skip;
+            --decimals;
+        }
+    }
+    char16_t out[48];
+    int n = 0;
+    if (m < 0)
+        out[n++] = u'-';
+    const int intDigits = count - k;
+    if (intDigits <= 0)
+        out[n++] = u'0';
+    for (int d = count - 1; d >= k; --d)
+        out[n++] = digits[d];
+    const int shownDecimals = pad ? std::max(k, minDecimals) : decimals;
+    if (shownDecimals > 0) {
+        out[n++] = separator.unicode();
+        for (int d = k - 1; d >= k - shownDecimals; --d)
+            out[n++] = d >= 0 ? (d < count ? digits[d] : u'0') : u'0';
+    }
+    return QString(reinterpret_cast<const QChar *>(out), n);
+}
+
+} // namespace
+
 QString general(double value, QChar decimalSeparator)
 {
     if (std::isnan(value))
@@ -63,38 +125,78 @@ QString general(double value, QChar decimalSeparator)
     if (value == 0.0)
         return QStringLiteral("0");
 
+    if (const auto quick = std::fabs(value) >= 1e-5 ? shortDecimal(value) : std::nullopt) {
+        // Few decimals (prices, tax rates): no need for the full conversion.
+        const auto [m, k] = *quick;
+        return digitsWithPoint(m, k, decimalSeparator, false);
+    }
     // 15 significant digits: d.dddddddddddddde±x. Qt formats independently of the C locale,
-    // which QCoreApplication sets from the environment.
-    QString s = QString::number(value, 'e', 14);
-    const bool negative = s.startsWith(QLatin1Char('-'));
-    if (negative)
-        s.remove(0, 1);
-    const qsizetype ePos = s.indexOf(QLatin1Char('e'));
-    QString digits = s.left(ePos);
-    digits.remove(QLatin1Char('.'));
-    const int exponent = s.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    // which QCoreApplication sets from the environment. The rest works on the characters in
+    // place: long pages format many numbers.
+    const QString e = QString::number(value, 'e', 14);
+    const QChar *c = e.constData();
+    const qsizetype size = e.size();
+    const bool negative = c[0] == QLatin1Char('-');
+    qsizetype pos = negative ? 1 : 0;
+    char16_t digits[20];
+    int count = 0;
+    for (; pos < size && c[pos] != QLatin1Char('e'); ++pos)
+        if (c[pos] != QLatin1Char('.') && count < 20)
+            digits[count++] = c[pos].unicode();
+    int exponent = 0;
+    bool exponentNegative = false;
+    for (++pos; pos < size; ++pos) {
+        if (c[pos] == QLatin1Char('-'))
+            exponentNegative = true;
+        else if (c[pos] >= QLatin1Char('0') && c[pos] <= QLatin1Char('9'))
+            exponent = exponent * 10 + (c[pos].unicode() - u'0');
+    }
+    if (exponentNegative)
+        exponent = -exponent;
+    while (count > 1 && digits[count - 1] == u'0')
+        --count;
 
-    QString out;
+    char16_t out[48];
+    int n = 0;
+    if (negative)
+        out[n++] = u'-';
+    const char16_t sep = decimalSeparator.unicode();
     if (exponent >= -5 && exponent < 15) {
         if (exponent < 0) {
-            out = QStringLiteral("0") + decimalSeparator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+            out[n++] = u'0';
+            out[n++] = sep;
+            for (int k = 0; k < -exponent - 1; ++k)
+                out[n++] = u'0';
+            for (int k = 0; k < count; ++k)
+                out[n++] = digits[k];
         } else {
             const int intDigits = exponent + 1;
-            if (digits.size() <= intDigits) {
-                out = digits + QString(intDigits - digits.size(), QLatin1Char('0'));
-            } else {
-                out = digits.left(intDigits) + decimalSeparator + digits.mid(intDigits);
+            for (int k = 0; k < intDigits; ++k)
+                out[n++] = k < count ? digits[k] : u'0';
+            if (count > intDigits) {
+                out[n++] = sep;
+                for (int k = intDigits; k < count; ++k)
+                    out[n++] = digits[k];
             }
         }
     } else {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += decimalSeparator + digits.mid(1);
-        out += QLatin1Char('E') + QString::number(exponent);
+        out[n++] = digits[0];
+        if (count > 1) {
+            out[n++] = sep;
+            for (int k = 1; k < count; ++k)
+                out[n++] = digits[k];
+        }
+        out[n++] = u'E';
+        if (exponent < 0)
+            out[n++] = u'-';
+        char16_t exp[8];
+        int m = 0;
+        for (int rest = exponent < 0 ? -exponent : exponent; rest > 0 || m == 0; rest /= 10)
+            exp[m++] = char16_t(u'0' + rest % 10);
+        while (m > 0)
+            out[n++] = exp[--m];
     }
-    return negative ? QLatin1Char('-') + out : out;
+    return QString(reinterpret_cast<const QChar *>(out), n);
 }
 
 // Only the separator, without working out the money patterns: saving a large project
@@ -117,6 +219,14 @@ QString generalScript(double value)
 
 static QString fixedDigits(double value, int decimals, bool &negative)
 {
+    // Exactly a decimal with no more places than asked for, and small enough that the binary
+    // value lies much nearer to it than to the next one with that many places: nothing to round.
+    const auto quick = std::fabs(value) < std::pow(10.0, 14 - decimals) ? shortDecimal(value) : std::nullopt;
+    if (quick && quick->second <= decimals) {
+        negative = quick->first < 0;
+        return digitsWithPoint(negative ? -quick->first : quick->first, quick->second, QLatin1Char('.'), true,
+                               decimals);
+    }
     QString s = QString::number(value, 'f', decimals);
     negative = s.startsWith(QLatin1Char('-'));
     if (negative)

@@ -1,0 +1,70 @@
+// Pictures of the "HTML-Code" tab on a real X server: the page with a selection, and the
+// view's context menu.
+#include "common/Screenshot.h"
+#include "common/ScriptedMessages.h"
+#include "main/mainFrm.h"
+#include "shared/tools/SourceView.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+class TestShotsPage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!Screenshot::onRealDisplay())
+            QSKIP("needs a real X server (run through xvfb-run)");
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+    }
+
+    void pageWithSelectionAndMenu()
+    {
+        TScriptedMessages messages;
+        TfrmMain window;
+        window.openWhenShown({QStringLiteral(KALUMO_TEST_DATA "/ui/hofladen.kmo")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tsHTML")));
+        auto *view = window.findChild<TSourceView *>(QStringLiteral("memoHtml"));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("TarvFORM")));
+
+        // Lines 3 to 6, the last one up to its tenth character.
+        const QFontMetrics fm(view->font());
+        const int h = fm.lineSpacing();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(2, 2 * h + h / 2));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(6 + 10 * fm.horizontalAdvance(QLatin1Char('x')), 5 * h + h / 2),
+                         view->viewport()->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drag);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, drag.position().toPoint());
+        QVERIFY(view->selectedText().startsWith(view->line(2).toString()));
+        QCOMPARE(Screenshot::take(&window, QStringLiteral("page-html-selection")), QString());
+
+        QString menuError = QStringLiteral("no menu");
+        QStringList entries;
+        QTimer::singleShot(300, this, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : menu->actions())
+                    entries << a->text();
+                menuError = Screenshot::take(menu, QStringLiteral("page-html-menu"));
+                menu->close();
+            }
+        });
+        const QPoint at(40, 4 * h);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QCOMPARE(menuError, QString());
+        QCOMPARE(entries, (QStringList {QStringLiteral("Kopieren"), QStringLiteral("Alles markieren")}));
+        QVERIFY(messages.texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShotsPage)
+#include "tst_shots_page.moc"

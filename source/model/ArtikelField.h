@@ -18,12 +18,12 @@ public:
     TArtikelField(const TArtikelField &) = delete;
     TArtikelField &operator=(const TArtikelField &) = delete;
 
-    // The article's table row; ⟨i⟩ = fieldNo, the article's index in the list.
+    // The article's table row; ⟦i⟧ = fieldNo, the article's index in the list.
     QString generateHTMLField(bool css, int fieldNo, const TGenContext &ctx) const;
     // Server-side variant of the row: the quantity box shows the submitted quantity and the
     // options their server-side controls.
     QString generatePHPField(bool css, int fieldNo, const TGenContext &ctx) const;
-    // Statements computing line total b_ges⟨i⟩ (empty for an unknown article type).
+    // Statements computing line total b_ges⟦i⟧ (empty for an unknown article type).
     QString generateJSField(int fieldNo, const TGenContext &ctx) const;
     // The same two, appended to a page text that is being built.
     void appendHTMLField(QString &out, bool css, int fieldNo, const TGenContext &ctx) const;

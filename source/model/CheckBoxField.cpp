@@ -74,7 +74,7 @@ QString TCheckBoxField::GenCodePHP(bool bCSS) const
 
 QString TCheckBoxField::GenFormVarPHP() const
 {
-    return GenText::fill(uR"~(if (isset(⟨post⟩)) ⟨var⟩ = "checked"; else ⟨var⟩ = "";
+    return GenText::fill(uR"~(if (isset(⟦post⟧)) ⟦var⟧ = "checked"; else ⟦var⟧ = "";
 )~",
                          {{u"post", PhpPost()}, {u"var", PhpVariable(QStringLiteral("$var"))}});
 }
@@ -85,9 +85,9 @@ QString TCheckBoxField::GenFormCheckPHP(const TGenContext &ctx) const
         GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
                                                    Beschriftung + QLatin1Char('!')
                                              : Meldung);
-    return GenText::fill(uR"~(if (!isset(⟨post⟩))
+    return GenText::fill(uR"~(if (!isset(⟦post⟧))
 {
-⟨error⟩⟨TAB⟩$bFormOK = false;
+⟦error⟧⟦TAB⟧$bFormOK = false;
 }
 )~",
                          {{u"post", PhpPost()}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t"), message)}});
@@ -96,7 +96,7 @@ QString TCheckBoxField::GenFormCheckPHP(const TGenContext &ctx) const
 QString TCheckBoxField::PhpBox(bool bCSS, const QString &after) const
 {
     return GenText::fill(
-        uR"~(<input type="Checkbox" name="⟨Name⟩" value="⟨value⟩"⟨class⟩ <?php echo ⟨var⟩;?>> ⟨after⟩⟨err⟩)~",
+        uR"~(<input type="Checkbox" name="⟦Name⟧" value="⟦value⟧"⟦class⟧ <?php echo ⟦var⟧;?>> ⟦after⟧⟦err⟧)~",
         {{u"Name", Name},
          {u"value", GenText::htmlAttr(Vorgabewert)},
          {u"class", GenText::fieldClass(bCSS)},

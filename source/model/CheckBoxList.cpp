@@ -135,15 +135,15 @@ QString TCheckBoxList::GenFormCheckPHP(const TGenContext &ctx) const
         QString ticks;
         for (const auto &box : ListCheckboxes)
             ticks += GenText::fill(
-                uR"~(  if (isset(⟨post⟩)) $check = true;
+                uR"~(  if (isset(⟦post⟧)) $check = true;
 )~",
                 {{u"post", QStringLiteral("$_POST[\"") + GenText::phpString(box->Name) + QStringLiteral("\"]")}});
         s += GenText::fill(uR"~({
-⟨TAB⟩  $check = false;
-⟨ticks⟩    if ($check == false)
+⟦TAB⟧  $check = false;
+⟦ticks⟧    if ($check == false)
     {
-⟨error⟩⟨TAB⟩⟨TAB⟩  $bFormOK = false;
-⟨TAB⟩  }
+⟦error⟧⟦TAB⟧⟦TAB⟧  $bFormOK = false;
+⟦TAB⟧  }
 }
 )~",
                            {{u"ticks", ticks}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t    "), message)}});

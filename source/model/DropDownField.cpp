@@ -87,7 +87,7 @@ QString TDropDownField::GenCodePHP(bool bCSS) const
     const QStringList entries = splitChoiceList(Felder);
     const QString lst = PhpVariable(QStringLiteral("$lst"));
     for (qsizetype k = 0; k < entries.size(); ++k)
-        s += GenText::fill(uR"~(<option <?php echo ⟨lst⟩_⟨k⟩;?>>⟨entry⟩</option>
+        s += GenText::fill(uR"~(<option <?php echo ⟦lst⟧_⟦k⟧;?>>⟦entry⟧</option>
 )~",
                            {{u"lst", lst}, {u"k", QString::number(k)}, {u"entry", entries[k]}});
     s += QStringLiteral("</select> ") + BeschriftungNach + PhpErrorBreak() + QStringLiteral("</td></tr>") + CRLF;
@@ -103,7 +103,7 @@ QString TDropDownField::GenFormVarPHP() const
         s += lst + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
     s += QStringLiteral("if (isset(") + PhpPost() + QStringLiteral("))") + CRLF + QStringLiteral("{") + CRLF;
     for (qsizetype k = 0; k < entries.size(); ++k)
-        s += GenText::fill(uR"~(⟨TAB⟩if (⟨post⟩ == "⟨entry⟩") ⟨lst⟩_⟨k⟩ = "selected";
+        s += GenText::fill(uR"~(⟦TAB⟧if (⟦post⟧ == "⟦entry⟧") ⟦lst⟧_⟦k⟧ = "selected";
 )~",
                            {{u"post", PhpPost()},
                             {u"entry", GenText::phpString(entries[k])},
@@ -128,10 +128,10 @@ QString TDropDownField::GenFormCheckPHP(const TGenContext &ctx) const
     const QString message = GenText::phpString(
         (Meldung.isEmpty() ? ctx.text(QStringLiteral("txtDropDown0")) + QLatin1Char(' ') + Beschriftung : Meldung) +
         QLatin1Char('!'));
-    return GenText::fill(uR"~(⟨condition⟩
-⟨TAB⟩{
-⟨error⟩⟨TAB⟩⟨TAB⟩$bFormOK = false;
-⟨TAB⟩}
+    return GenText::fill(uR"~(⟦condition⟧
+⟦TAB⟧{
+⟦error⟧⟦TAB⟧⟦TAB⟧$bFormOK = false;
+⟦TAB⟧}
 )~",
                          {{u"condition", condition}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t\t"), message)}});
 }

@@ -44,7 +44,7 @@ QString TFileField::GenCodePHP(bool bCSS) const
 {
     return RowHead() +
            GenText::fill(
-               uR"~(<input type="file" name="⟨Name⟩" value="⟨preset⟩" size="⟨size⟩"⟨class⟩> ⟨after⟩⟨errbr⟩</td></tr>
+               uR"~(<input type="file" name="⟦Name⟧" value="⟦preset⟧" size="⟦size⟧"⟦class⟧> ⟦after⟧⟦errbr⟧</td></tr>
 )~",
                {{u"Name", Name},
                 {u"preset", GenText::htmlAttr(Vorgabewert)},
@@ -62,15 +62,15 @@ QString TFileField::GenFormVarPHP() const
 QString TFileField::GenFormCheckPHP(const TGenContext &ctx) const
 {
     return GenText::fill(
-        uR"~(if (!isset($_FILES['⟨n⟩']) or $_FILES['⟨n⟩']['error'] or ($_FILES['⟨n⟩']['name'] == '.htaccess'))
+        uR"~(if (!isset($_FILES['⟦n⟧']) or $_FILES['⟦n⟧']['error'] or ($_FILES['⟦n⟧']['name'] == '.htaccess'))
     {
-⟨missing⟩    ⟨TAB⟩$bFormOK = false;
-⟨TAB⟩}
+⟦missing⟧    ⟦TAB⟧$bFormOK = false;
+⟦TAB⟧}
 
-    if ($_FILES['⟨n⟩']['size'] > $max_attach_size)
+    if ($_FILES['⟦n⟧']['size'] > $max_attach_size)
     {
-⟨tooBig⟩⟨TAB⟩  ⟨TAB⟩$bFormOK = false;
-⟨TAB⟩}
+⟦tooBig⟧⟦TAB⟧  ⟦TAB⟧$bFormOK = false;
+⟦TAB⟧}
 )~",
         {{u"n", GenText::phpSingleString(Name)},
          {u"missing", PhpErrorLine(ctx, QStringLiteral("    \t"),

@@ -110,7 +110,7 @@ QString TFormField::PhpErrorEcho() const
 
 QString TFormField::PhpErrorLine(const TGenContext &ctx, const QString &indent, const QString &message) const
 {
-    return GenText::fill(uR"~(⟨indent⟩⟨err⟩ = "<span style=\"color:#⟨color⟩;\">⟨msg⟩</span>";
+    return GenText::fill(uR"~(⟦indent⟧⟦err⟧ = "<span style=\"color:#⟦color⟧;\">⟦msg⟧</span>";
 )~",
                          {{u"indent", indent},
                           {u"err", PhpVariable(QStringLiteral("$err"))},
@@ -128,9 +128,9 @@ QString TFormField::PhpMessage(const TGenContext &ctx, const QString &key1, cons
 QString TFormField::PhpTextCheck(const QString &condition, const TGenContext &ctx) const
 {
     return GenText::fill(
-        uR"~(⟨condition⟩
+        uR"~(⟦condition⟧
 {
-⟨error⟩⟨TAB⟩$bFormOK = false;
+⟦error⟧⟦TAB⟧$bFormOK = false;
 }
 
 )~",
@@ -147,7 +147,7 @@ QString TFormField::PhpEmptyCheck(const TGenContext &ctx) const
 QString TFormField::PhpTextVar(const QString &preset) const
 {
     return GenText::fill(
-        uR"~(if (isset(⟨post⟩)) ⟨var⟩ = ⟨post⟩; else ⟨var⟩ = "⟨preset⟩";
+        uR"~(if (isset(⟦post⟧)) ⟦var⟧ = ⟦post⟧; else ⟦var⟧ = "⟦preset⟧";
 )~",
         {{u"post", PhpPost()}, {u"var", PhpVariable(QStringLiteral("$var"))}, {u"preset", GenText::phpString(preset)}});
 }
@@ -157,7 +157,7 @@ QString TFormField::PhpInputRow(const QString &type, const QString &size, const 
 {
     return RowHead() +
            GenText::fill(
-               uR"~(<input type="⟨type⟩" name="⟨Name⟩" value="<?php echo htmlspecialchars(⟨var⟩, ENT_QUOTES);?>" size="⟨size⟩" maxlength="⟨maxlength⟩"⟨class⟩⟨onfocus⟩> ⟨after⟩⟨errbr⟩</td></tr>
+               uR"~(<input type="⟦type⟧" name="⟦Name⟧" value="<?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES);?>" size="⟦size⟧" maxlength="⟦maxlength⟧"⟦class⟧⟦onfocus⟧> ⟦after⟧⟦errbr⟧</td></tr>
 )~",
                {{u"type", type},
                 {u"Name", Name},

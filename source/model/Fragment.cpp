@@ -19,8 +19,8 @@ QString withCrLf(std::u16string_view literal)
 
 } // namespace
 
-TFragment::TFragment(std::u16string_view text, std::initializer_list<std::u16string_view> slotNames)
-    : m_slotCount(int(slotNames.size()))
+TFragment::TFragment(std::u16string_view text, const std::u16string_view *slotNames, size_t slotCount)
+    : m_slotCount(int(slotCount))
 {
     if (!text.empty() && text.front() == u'\n')
         text.remove_prefix(1);
@@ -37,11 +37,13 @@ TFragment::TFragment(std::u16string_view text, std::initializer_list<std::u16str
             qFatal("TFragment: unclosed slot");
         const std::u16string_view name = text.substr(start + open.size(), end - start - open.size());
         int slot = -1;
-        int n = 0;
-        for (const std::u16string_view s : slotNames) {
-            if (s == name)
-                slot = n;
-            ++n;
+        for (size_t n = 0; n < slotCount; ++n)
+            if (slotNames[n] == name)
+                slot = int(n);
+        if (slot < 0 && name == u"TAB") {
+            m_pieces.push_back({withCrLf(text.substr(0, start)) + QLatin1Char('\t'), -1});
+            text.remove_prefix(end + close.size());
+            continue;
         }
         if (slot < 0)
             qFatal("TFragment: unknown slot %s", qPrintable(QString::fromUtf16(name.data(), qsizetype(name.size()))));
@@ -50,10 +52,10 @@ TFragment::TFragment(std::u16string_view text, std::initializer_list<std::u16str
     }
 }
 
-void TFragment::appendTo(QString &out, std::initializer_list<QStringView> values) const
+void TFragment::appendTo(QString &out, const QStringView *v, size_t count) const
 {
-    Q_ASSERT(int(values.size()) == m_slotCount);
-    const QStringView *v = values.begin();
+    Q_ASSERT(int(count) == m_slotCount);
+    Q_UNUSED(count);
     for (const Piece &p : m_pieces) {
         out.append(p.literal);
         if (p.slot >= 0)

@@ -8,17 +8,25 @@
 #include <vector>
 
 // A piece of generated page text written as it stands in the page: one raw string literal
-// whose line breaks become CR LF and whose slotNames ⟦name⟧ are filled when it is written out.
-// A line break right at the start of the literal is dropped, so a fragment can begin on the
-// line after its opening quote. Made once (a function-local static), written many times:
+// whose line breaks become CR LF and whose slots ⟦name⟧ are filled when it is written out;
+// ⟦TAB⟧, unless a slot has that name, is a tab character (a tab in the literal is easy to
+// miss). A line break right at the start of the literal is dropped, so a fragment can begin
+// on the line after its opening quote. Made once (a function-local static), written many times:
 // writing appends straight into the page text without building pieces of it first.
 class TFragment
 {
 public:
     // `slotNames` names the slotNames in the order their values are given to appendTo.
-    TFragment(std::u16string_view text, std::initializer_list<std::u16string_view> slotNames);
+    TFragment(std::u16string_view text, std::initializer_list<std::u16string_view> slotNames)
+        : TFragment(text, slotNames.begin(), slotNames.size())
+    {}
+    TFragment(std::u16string_view text, const std::u16string_view *slotNames, size_t slotCount);
 
-    void appendTo(QString &out, std::initializer_list<QStringView> values) const;
+    void appendTo(QString &out, std::initializer_list<QStringView> values) const
+    {
+        appendTo(out, values.begin(), values.size());
+    }
+    void appendTo(QString &out, const QStringView *values, size_t count) const;
     QString text(std::initializer_list<QStringView> values) const;
 
 private:

@@ -1,5 +1,9 @@
 #include "GenText.h"
 
+#include "Fragment.h"
+
+#include <vector>
+
 #include <QtGlobal>
 
 namespace GenText {
@@ -55,45 +59,19 @@ QString htmlAttr(const QString &text)
     return out;
 }
 
-QString fill(QStringView tmpl, std::initializer_list<Slot> values)
+QString fill(std::u16string_view tmpl, std::initializer_list<Slot> values)
 {
-    static const QChar open(0x27E8);
-    static const QChar close(0x27E9);
-    QString out;
-    out.reserve(tmpl.size() + 64);
-    qsizetype i = 0;
-    while (i < tmpl.size()) {
-        const QChar c = tmpl.at(i);
-        if (c == QLatin1Char('\n')) {
-            out += CRLF;
-            ++i;
-            continue;
-        }
-        if (c != open) {
-            out += c;
-            ++i;
-            continue;
-        }
-        const qsizetype end = tmpl.indexOf(close, i + 1);
-        Q_ASSERT_X(end > i, "GenText::fill", "slot not closed");
-        if (end < 0) {
-            out += tmpl.mid(i);
-            break;
-        }
-        const QStringView name = tmpl.mid(i + 1, end - i - 1);
-        if (name == u"TAB") {
-            out += QLatin1Char('\t');
-        } else {
-            const Slot *slot = nullptr;
-            for (const Slot &candidate : values)
-                if (candidate.name == name)
-                    slot = &candidate;
-            Q_ASSERT_X(slot, "GenText::fill", "slot without a value");
-            if (slot)
-                out += slot->value;
-        }
-        i = end + 1;
+    std::vector<std::u16string_view> names;
+    std::vector<QStringView> texts;
+    names.reserve(values.size());
+    texts.reserve(values.size());
+    for (const Slot &slot : values) {
+        names.emplace_back(slot.name);
+        texts.emplace_back(slot.value);
     }
+    const TFragment fragment(tmpl, names.data(), names.size());
+    QString out;
+    fragment.appendTo(out, texts.data(), texts.size());
     return out;
 }
 

@@ -3,7 +3,9 @@
 #include "shared/tools/NumberFormat.h"
 
 #include <QString>
+
 #include <QStringView>
+#include <string_view>
 
 #include <initializer_list>
 
@@ -24,17 +26,18 @@ QString fieldClass(bool css);
 // `text` made safe inside a double-quoted HTML attribute value: only '"' becomes "&quot;".
 QString htmlAttr(const QString &text);
 
-// One named slot of a fragment template: ⟨name⟩ in the template stands for `value`.
+// One named slot of a fragment template: ⟦name⟧ in the template stands for `value`.
 struct Slot
 {
-    QStringView name;
+    std::u16string_view name;
     QString value;
 };
 
-// The template with every ⟨name⟩ replaced by its slot's value, ⟨TAB⟩ by a tab character and
-// each line break of the template by CR LF. Values go in as they are and are never searched
-// for slots or line breaks. A slot without a value is a programming error.
-QString fill(QStringView tmpl, std::initializer_list<Slot> values = {});
+// The template written once as a TFragment (Fragment.h): every ⟦name⟧ replaced by its slot's
+// value, ⟦TAB⟧ by a tab character and each line break by CR LF. Values go in as they are and
+// are never searched for slots or line breaks. A slot without a value is a programming error.
+// For text written in long loops, a function-local static TFragment saves the parsing.
+QString fill(std::u16string_view tmpl, std::initializer_list<Slot> values = {});
 
 // `text` made safe inside a double-quoted PHP string: backslash, double quote and "$" are
 // escaped, so the string holds the same text and nothing in it is read as a variable.

@@ -112,7 +112,7 @@ QString TMehrzField::GenCodePHP(bool bCSS) const
     const QString cls = GenText::fieldClass(bCSS);
     QString s = RowHead();
     s += GenText::fill(
-        uR"~(<textarea name="⟨Name⟩" cols="⟨cols⟩" rows="⟨rows⟩"⟨class⟩⟨onfocus⟩⟨keyup⟩><?php echo htmlspecialchars(⟨var⟩, ENT_QUOTES);?></textarea> ⟨after⟩)~",
+        uR"~(<textarea name="⟦Name⟧" cols="⟦cols⟧" rows="⟦rows⟧"⟦class⟧⟦onfocus⟧⟦keyup⟧><?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES);?></textarea> ⟦after⟧)~",
         {{u"Name", Name},
          {u"cols", Breite},
          {u"rows", Hoehe},
@@ -125,7 +125,7 @@ QString TMehrzField::GenCodePHP(bool bCSS) const
          {u"after", BeschriftungNach}});
     if (zeichenAnzeige)
         s += GenText::fill(
-            uR"~(<br><input name="anzeige_⟨Name⟩" type="text" size="8" readonly value="⟨max⟩"⟨class⟩> ⟨text⟩)~",
+            uR"~(<br><input name="anzeige_⟦Name⟧" type="text" size="8" readonly value="⟦max⟧"⟦class⟧> ⟦text⟧)~",
             {{u"Name", Name}, {u"max", GenText::htmlAttr(maxLaenge)}, {u"class", cls}, {u"text", zeichenAnzeigeText}});
     s += PhpErrorBreak() + QStringLiteral("</td></tr>") + CRLF;
     return s;

@@ -72,7 +72,7 @@ QString TOptionField::PhpSelectedVars(int fieldNo, int optNo, const QStringList 
     s += QStringLiteral("if (isset($_POST[\"") + control + QStringLiteral("\"]))") + CRLF + QStringLiteral("{") + CRLF;
     for (qsizetype k = 0; k < values.size(); ++k)
         s += GenText::fill(
-            uR"~(⟨TAB⟩if ($_POST["⟨control⟩"] == "⟨value⟩") $⟨control⟩_⟨k⟩ = "selected";
+            uR"~(⟦TAB⟧if ($_POST["⟦control⟧"] == "⟦value⟧") $⟦control⟧_⟦k⟧ = "selected";
 )~",
             {{u"control", control}, {u"value", GenText::phpString(values[k])}, {u"k", QString::number(k)}});
     s += QStringLiteral("}") + CRLF + CRLF;

@@ -11,7 +11,7 @@ class TArtikelField;
 class TXmlElement;
 
 // An option of an article: a free text, a selection, or a selection with surcharges.
-// ⟨i⟩ = fieldNo (article index), ⟨j⟩ = optNo (option index); the control is "b_opt⟨i⟩_⟨j⟩".
+// ⟦i⟧ = fieldNo (article index), ⟦j⟧ = optNo (option index); the control is "b_opt⟦i⟧_⟦j⟧".
 class TOptionField
 {
 public:
@@ -26,7 +26,7 @@ public:
                                 const TGenContext &ctx) const = 0;
     // Server-side statements that take the submitted value into the control's variables.
     virtual QString generatePHPVar(int fieldNo, int optNo, const TGenContext &ctx) const = 0;
-    // Page script function of a surcharge option ("Get_b_opt⟨i⟩_⟨j⟩_Price"); empty for others.
+    // Page script function of a surcharge option ("Get_b_opt⟦i⟧_⟦j⟧_Price"); empty for others.
     virtual QString generateAdditionalPHPFunctions(int fieldNo, int optNo) const;
     // Appends `beschriftung`, `defaultWert`, `typ` (and the kind's own children) to `node`.
     virtual void saveToXMLNode(TXmlElement &node) const;
@@ -46,7 +46,7 @@ protected:
     // The label before and the line end after the control, by the article's layout.
     QString Frame(const TArtikelField &artikel, const QString &control) const;
     static QString ControlName(int fieldNo, int optNo);
-    // "<option <?php echo $b_opt⟨i⟩_⟨j⟩_⟨k⟩;?>": the start of server-side entry ⟨k⟩.
+    // "<option <?php echo $b_opt⟦i⟧_⟦j⟧_⟦k⟧;?>": the start of server-side entry ⟦k⟧.
     static QString PhpOptionStart(int fieldNo, int optNo, qsizetype k);
     // Marks the entry among `values` that was submitted as "selected", the others as empty.
     static QString PhpSelectedVars(int fieldNo, int optNo, const QStringList &values);

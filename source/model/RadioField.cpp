@@ -132,7 +132,7 @@ QString TRadioField::GenCodePHP(bool bCSS) const
     const QStringList entries = splitChoiceList(Felder);
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += GenText::fill(
-            uR"~(<input type="radio" name="⟨Name⟩" value="⟨value⟩"⟨class⟩ <?php echo ⟨rad⟩_⟨k⟩;?>>⟨entry⟩⟨br⟩
+            uR"~(<input type="radio" name="⟦Name⟧" value="⟦value⟧"⟦class⟧ <?php echo ⟦rad⟧_⟦k⟧;?>>⟦entry⟧⟦br⟧
 )~",
             {{u"Name", Name},
              {u"value", GenText::htmlAttr(entries[k])},
@@ -156,7 +156,7 @@ QString TRadioField::GenFormVarPHP() const
         s += rad + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
     s += QStringLiteral("if (isset(") + PhpPost() + QStringLiteral("))") + CRLF + QStringLiteral("{") + CRLF;
     for (qsizetype k = 0; k < entries.size(); ++k)
-        s += GenText::fill(uR"~(if (⟨post⟩ == "⟨entry⟩") ⟨rad⟩_⟨k⟩ = "checked";
+        s += GenText::fill(uR"~(if (⟦post⟧ == "⟦entry⟧") ⟦rad⟧_⟦k⟧ = "checked";
 )~",
                            {{u"post", PhpPost()},
                             {u"entry", GenText::phpString(entries[k])},
@@ -172,10 +172,10 @@ QString TRadioField::GenFormCheckPHP(const TGenContext &ctx) const
         GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
                                                    Beschriftung + QLatin1Char('!')
                                              : Meldung);
-    return GenText::fill(uR"~(⟨TAB⟩if (!isset(⟨post⟩))
-⟨TAB⟩{
-⟨error⟩⟨TAB⟩⟨TAB⟩$bFormOK = false;
-⟨TAB⟩}
+    return GenText::fill(uR"~(⟦TAB⟧if (!isset(⟦post⟧))
+⟦TAB⟧{
+⟦error⟧⟦TAB⟧⟦TAB⟧$bFormOK = false;
+⟦TAB⟧}
 )~",
                          {{u"post", PhpPost()}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t\t"), message)}});
 }

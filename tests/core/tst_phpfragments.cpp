@@ -176,12 +176,12 @@ parse_str(file_get_contents('php://stdin'), $_POST);
 $_FILES = json_decode($argv[1], true);
 $max_attach_size = 1000;
 $bFormOK = true;
-⟨errors⟩⟨vars⟩if (count($_POST) > 0)
+⟦errors⟧⟦vars⟧if (count($_POST) > 0)
 {
-⟨checks⟩}
+⟦checks⟧}
 ?>
 <form name="TarvFORM" method="post" enctype="multipart/form-data"><table>
-⟨rows⟩</table></form>
+⟦rows⟧</table></form>
 <?php echo $bFormOK ? "FORM-OK" : "FORM-FEHLER"; ?>
 )~",
                              {{u"errors", errors}, {u"vars", vars}, {u"checks", checks}, {u"rows", rows}});
@@ -911,8 +911,8 @@ private Q_SLOTS:
     // Slots are filled once: a value holding a slot marker or a line break stays as it is.
     void fillTemplate()
     {
-        QCOMPARE(GenText::fill(u"⟨a⟩-⟨TAB⟩⟨b⟩\nx⟨a⟩\n", {{u"a", QStringLiteral("⟨b⟩\n")}, {u"b", QStringLiteral("B")}}),
-                 QStringLiteral("⟨b⟩\n-\tB\r\nx⟨b⟩\n\r\n"));
+        QCOMPARE(GenText::fill(u"⟦a⟧-⟦TAB⟧⟦b⟧\nx⟦a⟧\n", {{u"a", QStringLiteral("⟦b⟧\n")}, {u"b", QStringLiteral("B")}}),
+                 QStringLiteral("⟦b⟧\n-\tB\r\nx⟦b⟧\n\r\n"));
         QCOMPARE(GenText::fill(u"plain"), QStringLiteral("plain"));
     }
 };

@@ -2,9 +2,9 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/ArtikelDlg.h"
-#include "dialogs/EditArtikelOptionDlg.h"
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/CheckBoxListDlg.h"
+#include "dialogs/EditArtikelOptionDlg.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
 #include "dialogs/FormMailLinkEditDlg.h"
@@ -17,23 +17,20 @@
 #include <QWidget>
 
 TDialogSet::TDialogSet(QWidget *owner)
-    : frmEinzField(new TfrmEinzField(owner)), frmPassField(new TfrmPassField(owner)),
-      frmMehrzField(new TfrmMehrzField(owner)), frmListBox(new TfrmListBox(owner)),
-      frmRadioButtons(new TfrmRadioButtons(owner)), frmCheckBox(new TfrmCheckBox(owner)),
-      frmFileUpload(new TfrmFileUpload(owner)), frmZwText(new TfrmZwText(owner)),
-      frmCheckBoxList(new TfrmCheckBoxList(*frmCheckBox, owner)), m_owner(owner),
+    : m_owner(owner), m_frmEinzField(std::make_unique<TfrmEinzField>(owner)),
+      m_frmPassField(std::make_unique<TfrmPassField>(owner)), m_frmMehrzField(std::make_unique<TfrmMehrzField>(owner)),
+      m_frmListBox(std::make_unique<TfrmListBox>(owner)), m_frmRadioButtons(std::make_unique<TfrmRadioButtons>(owner)),
+      m_frmCheckBox(std::make_unique<TfrmCheckBox>(owner)), m_frmFileUpload(std::make_unique<TfrmFileUpload>(owner)),
+      m_frmZwText(std::make_unique<TfrmZwText>(owner)),
+      m_frmCheckBoxList(std::make_unique<TfrmCheckBoxList>(*m_frmCheckBox, owner)),
       m_frmEditArtikelOption(std::make_unique<TfrmEditArtikelOption>(owner)),
       m_frmArtikel(std::make_unique<TfrmArtikel>(*m_frmEditArtikelOption, owner)),
-      m_aboutBox(std::make_unique<TAboutBox>(owner)),
-      m_formMailLinkEdit(std::make_unique<TfrmFormMailLinkEdit>(owner))
+      m_aboutBox(std::make_unique<TAboutBox>(owner)), m_formMailLinkEdit(std::make_unique<TfrmFormMailLinkEdit>(owner))
 {}
 
-// The article dialog uses the option dialog, so it goes first.
-TDialogSet::~TDialogSet()
-{
-    m_frmArtikel.reset();
-    m_frmEditArtikelOption.reset();
-}
+// Members go in reverse order: the article dialog before the option dialog it uses, the
+// group dialog before the check-box dialog it uses.
+TDialogSet::~TDialogSet() = default;
 
 TfrmFormMailLinkEdit &TDialogSet::frmFormMailLinkEdit()
 {

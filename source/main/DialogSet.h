@@ -19,7 +19,7 @@ class TfrmZwText;
 
 // The dialogs made once, when the main window is created, and reused for every field, article
 // or address of their kind: what a dialog's ClearAll does not reset carries over to its next
-// use. Dialogs made for one use are not kept here. The owner window owns the dialogs.
+// use. Dialogs made for one use are not kept here.
 class TDialogSet
 {
 public:
@@ -39,20 +39,28 @@ public:
     bool hasFormMailLinkEdit() const { return m_formMailLinkEdit != nullptr; }
     void releaseFormMailLinkEdit();
 
-    // The field dialogs, one per kind; owned by the owner window.
-    TfrmEinzField *const frmEinzField;
-    TfrmPassField *const frmPassField;
-    TfrmMehrzField *const frmMehrzField;
-    TfrmListBox *const frmListBox;
-    TfrmRadioButtons *const frmRadioButtons;
-    TfrmCheckBox *const frmCheckBox;
-    TfrmFileUpload *const frmFileUpload;
-    TfrmZwText *const frmZwText;
-    // Made with the others but shown by no command.
-    TfrmCheckBoxList *const frmCheckBoxList;
+    // The field dialogs, one per kind, and the check-box group dialog.
+    TfrmEinzField &frmEinzField() { return *m_frmEinzField; }
+    TfrmPassField &frmPassField() { return *m_frmPassField; }
+    TfrmMehrzField &frmMehrzField() { return *m_frmMehrzField; }
+    TfrmListBox &frmListBox() { return *m_frmListBox; }
+    TfrmRadioButtons &frmRadioButtons() { return *m_frmRadioButtons; }
+    TfrmCheckBox &frmCheckBox() { return *m_frmCheckBox; }
+    TfrmFileUpload &frmFileUpload() { return *m_frmFileUpload; }
+    TfrmZwText &frmZwText() { return *m_frmZwText; }
+    TfrmCheckBoxList &frmCheckBoxList() { return *m_frmCheckBoxList; }
 
 private:
     QWidget *m_owner;
+    std::unique_ptr<TfrmEinzField> m_frmEinzField;
+    std::unique_ptr<TfrmPassField> m_frmPassField;
+    std::unique_ptr<TfrmMehrzField> m_frmMehrzField;
+    std::unique_ptr<TfrmListBox> m_frmListBox;
+    std::unique_ptr<TfrmRadioButtons> m_frmRadioButtons;
+    std::unique_ptr<TfrmCheckBox> m_frmCheckBox;
+    std::unique_ptr<TfrmFileUpload> m_frmFileUpload;
+    std::unique_ptr<TfrmZwText> m_frmZwText;
+    std::unique_ptr<TfrmCheckBoxList> m_frmCheckBoxList;
     std::unique_ptr<TfrmEditArtikelOption> m_frmEditArtikelOption;
     std::unique_ptr<TfrmArtikel> m_frmArtikel;
     std::unique_ptr<TAboutBox> m_aboutBox;

@@ -63,42 +63,42 @@ template <typename Field, typename Dialog> bool TFieldCommands::editAs(TFormFiel
 
 void TFieldCommands::EinzeiligesTextfeld1Click()
 {
-    newField<TEinzField>(*m_dialogs.frmEinzField);
+    newField<TEinzField>(m_dialogs.frmEinzField());
 }
 
 void TFieldCommands::PasswordfeldClick()
 {
-    newField<TPassField>(*m_dialogs.frmPassField);
+    newField<TPassField>(m_dialogs.frmPassField());
 }
 
 void TFieldCommands::MehrzeiligesTextfeld1Click()
 {
-    newField<TMehrzField>(*m_dialogs.frmMehrzField);
+    newField<TMehrzField>(m_dialogs.frmMehrzField());
 }
 
 void TFieldCommands::ListeDropdownFeld1Click()
 {
-    newField<TDropDownField>(*m_dialogs.frmListBox);
+    newField<TDropDownField>(m_dialogs.frmListBox());
 }
 
 void TFieldCommands::CheckBox1Click()
 {
-    newField<TCheckBoxField>(*m_dialogs.frmCheckBox);
+    newField<TCheckBoxField>(m_dialogs.frmCheckBox());
 }
 
 void TFieldCommands::RadioButtons1Click()
 {
-    newField<TRadioField>(*m_dialogs.frmRadioButtons);
+    newField<TRadioField>(m_dialogs.frmRadioButtons());
 }
 
 void TFieldCommands::DateiUploadFeld1Click()
 {
-    newField<TFileField>(*m_dialogs.frmFileUpload);
+    newField<TFileField>(m_dialogs.frmFileUpload());
 }
 
 void TFieldCommands::Zwischentext1Click()
 {
-    newField<TZwField>(*m_dialogs.frmZwText);
+    newField<TZwField>(m_dialogs.frmZwText());
 }
 
 void TFieldCommands::mnuKalenderFeldClick()
@@ -119,13 +119,13 @@ void TFieldCommands::editField(int row)
     if (row < 0 || size_t(row) >= m_project.ListField.size())
         return;
     TFormField &field = *m_project.ListField[size_t(row)];
-    const TDialogSet &d = m_dialogs;
+    TDialogSet &d = m_dialogs;
     // A kind none of these dialogs edits is left as it is.
     [[maybe_unused]] const bool edited =
-        editAs<TEinzField>(field, row, *d.frmEinzField) || editAs<TPassField>(field, row, *d.frmPassField) ||
-        editAs<TMehrzField>(field, row, *d.frmMehrzField) || editAs<TDropDownField>(field, row, *d.frmListBox) ||
-        editAs<TRadioField>(field, row, *d.frmRadioButtons) || editAs<TCheckBoxField>(field, row, *d.frmCheckBox) ||
-        editAs<TFileField>(field, row, *d.frmFileUpload) || editAs<TZwField>(field, row, *d.frmZwText);
+        editAs<TEinzField>(field, row, d.frmEinzField()) || editAs<TPassField>(field, row, d.frmPassField()) ||
+        editAs<TMehrzField>(field, row, d.frmMehrzField()) || editAs<TDropDownField>(field, row, d.frmListBox()) ||
+        editAs<TRadioField>(field, row, d.frmRadioButtons()) || editAs<TCheckBoxField>(field, row, d.frmCheckBox()) ||
+        editAs<TFileField>(field, row, d.frmFileUpload()) || editAs<TZwField>(field, row, d.frmZwText());
     if (typeid(field) == typeid(TCalField)) {
         TfrmCalender calendar(m_project.ExtSettings.CalendarDesign, m_dialogs.owner());
         editAs<TCalField>(field, row, calendar);

@@ -118,8 +118,8 @@ private:
         return folder;
     }
 
-    TfrmCheckBoxList &groupDialog() { return *m_main->dialogs().frmCheckBoxList; }
-    TfrmCheckBox &entryDialog() { return *m_main->dialogs().frmCheckBox; }
+    TfrmCheckBoxList &groupDialog() { return m_main->dialogs().frmCheckBoxList(); }
+    TfrmCheckBox &entryDialog() { return m_main->dialogs().frmCheckBox(); }
     std::vector<std::unique_ptr<TFormField>> &projectFields() { return m_main->project().ListField; }
 
     // The group dialog loaded with `g` (a field not in the project: a new group).

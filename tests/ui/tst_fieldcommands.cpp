@@ -310,9 +310,10 @@ private Q_SLOTS:
         }
         QCOMPARE(xmlOf(p), before);
         {
-            const TDialogSet &set = w->dialogs();
-            const QList<QDialog *> expected {set.frmEinzField, set.frmPassField,    set.frmMehrzField, set.frmListBox,
-                                             set.frmCheckBox,  set.frmRadioButtons, set.frmFileUpload, set.frmZwText};
+            TDialogSet &set = w->dialogs();
+            const QList<QDialog *> expected {&set.frmEinzField(),  &set.frmPassField(), &set.frmMehrzField(),
+                                             &set.frmListBox(),    &set.frmCheckBox(),  &set.frmRadioButtons(),
+                                             &set.frmFileUpload(), &set.frmZwText()};
             QCOMPARE(seen, expected);
         }
         // A row that is no longer in the list edits nothing.

@@ -63,52 +63,52 @@ private Q_SLOTS:
         const std::pair<const char *, std::function<TFieldDialog &()>> dialogs[] = {
             {"field-einzfield",
              [&set]() -> TFieldDialog & {
-                 set.frmEinzField->ClearAll();
-                 return *set.frmEinzField;
+                 set.frmEinzField().ClearAll();
+                 return set.frmEinzField();
              }},
             {"field-passfield",
              [&set]() -> TFieldDialog & {
-                 set.frmPassField->ClearAll();
-                 return *set.frmPassField;
+                 set.frmPassField().ClearAll();
+                 return set.frmPassField();
              }},
             {"field-mehrzfield",
              [&set]() -> TFieldDialog & {
-                 set.frmMehrzField->ClearAll();
-                 return *set.frmMehrzField;
+                 set.frmMehrzField().ClearAll();
+                 return set.frmMehrzField();
              }},
             {"field-listbox",
              [&set]() -> TFieldDialog & {
-                 set.frmListBox->ClearAll();
-                 return *set.frmListBox;
+                 set.frmListBox().ClearAll();
+                 return set.frmListBox();
              }},
             {"field-radiobuttons",
              [&set]() -> TFieldDialog & {
-                 set.frmRadioButtons->ClearAll();
-                 return *set.frmRadioButtons;
+                 set.frmRadioButtons().ClearAll();
+                 return set.frmRadioButtons();
              }},
             {"field-checkbox",
              [&set]() -> TFieldDialog & {
-                 set.frmCheckBox->ClearAll();
-                 return *set.frmCheckBox;
+                 set.frmCheckBox().ClearAll();
+                 return set.frmCheckBox();
              }},
             {"field-fileupload",
              [&set]() -> TFieldDialog & {
-                 set.frmFileUpload->ClearAll();
-                 return *set.frmFileUpload;
+                 set.frmFileUpload().ClearAll();
+                 return set.frmFileUpload();
              }},
             {"field-zwtext",
              [&set]() -> TFieldDialog & {
-                 set.frmZwText->ClearAll();
-                 return *set.frmZwText;
+                 set.frmZwText().ClearAll();
+                 return set.frmZwText();
              }},
         };
         for (const auto &[name, cleared] : dialogs)
             shoot(cleared(), QString::fromLatin1(name));
 
         // The single-line dialog with the minimum length shown.
-        set.frmEinzField->ClearAll();
-        set.frmEinzField->findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(3);
-        shoot(*set.frmEinzField, QStringLiteral("field-einzfield-minlength"));
+        set.frmEinzField().ClearAll();
+        set.frmEinzField().findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(3);
+        shoot(set.frmEinzField(), QStringLiteral("field-einzfield-minlength"));
         QVERIFY(messages.texts().isEmpty());
     }
 };

@@ -110,6 +110,8 @@ void TfrmArtikel::LoadFromObject()
     ui->cboNebeneinander->setChecked(myField->optionenNebeneinander);
     ui->edtLinkLabel->setText(myField->linklabel);
     ui->edtLink->setText(myField->link);
+    // A row chosen in the previous article's options is not one of this article's.
+    ui->lstOptionen->setRowCount(0);
     UpdateGrid();
 }
 

@@ -400,6 +400,20 @@ private Q_SLOTS:
         QCOMPARE(gridRows(optionGrid()), (QStringList {"Größe neu|Auswahlfeld"}));
     }
 
+    // The dialog is reused: an option row chosen for one article is not chosen for the next.
+    void optionSelectionDoesNotCarryOver()
+    {
+        auto first = fullArticle();
+        auto second = fullArticle();
+        dialog().myField = first.get();
+        dialog().LoadFromObject();
+        optionGrid()->setCurrentCell(1, 0);
+        dialog().myField = second.get();
+        dialog().LoadFromObject();
+        QCOMPARE(optionGrid()->currentRow(), -1);
+        QCOMPARE(optionGrid()->rowCount(), int(second->listOptionen.size()));
+    }
+
     // Surcharges come back from the list dialog exactly as entered, also negative ones in a
     // locale that writes negative money in parentheses.
     void surchargesSurviveTheListDialog_data()

@@ -50,6 +50,7 @@ TfrmCalender::TfrmCalender(TCalendarDesign &design, QWidget *parent)
     ui->edtStartYear->setValue(year - 5);
     ui->edtEndYear->setValue(year + 5);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
 }
 
@@ -101,11 +102,9 @@ TCalendarDesign TfrmCalender::designFromControls() const
 
 void TfrmCalender::LoadFromObject(const TCalField &field)
 {
+    LoadHead(field);
     ui->edtVorgabewert->setText(field.Vorgabewert);
     ui->chkVorgabeLoeschen->setChecked(field.VorgabeLoeschen);
-    ui->edtName->setText(field.Name);
-    ui->edtBeschriftung->setText(field.Beschriftung);
-    ui->edtTextNach->setText(field.BeschriftungNach);
     ui->MandatoryCheck->setIsChecked(field.Pflicht);
     ui->MandatoryCheck->setText(field.Meldung);
     ui->chkCookie->setIsChecked(field.Cookie);
@@ -115,11 +114,9 @@ void TfrmCalender::LoadFromObject(const TCalField &field)
 
 void TfrmCalender::SaveToObject(TCalField &field) const
 {
+    SaveHead(field);
     field.Vorgabewert = ui->edtVorgabewert->text();
     field.VorgabeLoeschen = ui->chkVorgabeLoeschen->isChecked();
-    field.Name = ui->edtName->text();
-    field.Beschriftung = ui->edtBeschriftung->text();
-    field.BeschriftungNach = ui->edtTextNach->text();
     field.Pflicht = ui->MandatoryCheck->IsChecked();
     field.Meldung = ui->MandatoryCheck->Text();
     field.Cookie = ui->chkCookie->IsChecked();

@@ -12,6 +12,7 @@ TfrmCheckBox::TfrmCheckBox(QWidget *parent) : TFieldDialog(parent), ui(std::make
 {
     ui->setupUi(this);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
 
 TfrmCheckBox::~TfrmCheckBox() = default;
@@ -30,12 +31,9 @@ void TfrmCheckBox::setCallFromCheckboxList(bool on)
 
 void TfrmCheckBox::ClearAll()
 {
-    ui->edtName->clear();
-    ui->edtBeschriftung->clear();
-    ui->edtTextNach->clear();
+    ClearHead();
     ui->MandatoryCheck->setText(QString());
     ui->edtVorgabewert->setText(QStringLiteral("X"));
-    feldNr = -1;
     setCallFromCheckboxList(false);
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
@@ -43,9 +41,7 @@ void TfrmCheckBox::ClearAll()
 
 void TfrmCheckBox::LoadFromObject(const TCheckBoxField &myField)
 {
-    ui->edtName->setText(myField.Name);
-    ui->edtBeschriftung->setText(myField.Beschriftung);
-    ui->edtTextNach->setText(myField.BeschriftungNach);
+    LoadHead(myField);
     ui->edtVorgabewert->setText(myField.Vorgabewert);
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
@@ -54,9 +50,7 @@ void TfrmCheckBox::LoadFromObject(const TCheckBoxField &myField)
 
 void TfrmCheckBox::SaveToObject(TCheckBoxField &myField) const
 {
-    myField.Name = ui->edtName->text();
-    myField.Beschriftung = ui->edtBeschriftung->text();
-    myField.BeschriftungNach = ui->edtTextNach->text();
+    SaveHead(myField);
     myField.Vorgabewert = ui->edtVorgabewert->text();
     myField.Pflicht = ui->MandatoryCheck->IsChecked();
     myField.Meldung = ui->MandatoryCheck->Text();

@@ -14,30 +14,26 @@ TfrmEinzField::TfrmEinzField(QWidget *parent) : TFieldDialog(parent), ui(std::ma
     ui->setupUi(this);
     connect(ui->cboCheckType, &QComboBox::currentIndexChanged, this, &TfrmEinzField::cboCheckTypeSelect);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
 
 TfrmEinzField::~TfrmEinzField() = default;
 
 void TfrmEinzField::ClearAll()
 {
-    ui->edtName->clear();
-    ui->edtBeschriftung->clear();
+    ClearHead();
     ui->edtVorgabewert->clear();
-    ui->edtTextNach->clear();
     ui->edtMeldung->clear();
     ui->edtGroesse->setText(QStringLiteral("15"));
     ui->edtLaenge->setText(QStringLiteral("100"));
     ui->chkPflicht->setChecked(false);
     ui->chkCookie->setIsChecked(false);
     ui->chkVorgabeLoeschen->setChecked(false);
-    feldNr = -1;
 }
 
 void TfrmEinzField::LoadFromObject(const TEinzField &myField)
 {
-    ui->edtName->setText(myField.Name);
-    ui->edtBeschriftung->setText(myField.Beschriftung);
-    ui->edtTextNach->setText(myField.BeschriftungNach);
+    LoadHead(myField);
     ui->edtVorgabewert->setText(myField.Vorgabewert);
     ui->edtGroesse->setText(myField.Groesse);
     ui->edtLaenge->setText(myField.maxLaenge);
@@ -54,9 +50,7 @@ void TfrmEinzField::LoadFromObject(const TEinzField &myField)
 
 void TfrmEinzField::SaveToObject(TEinzField &myField) const
 {
-    myField.Name = ui->edtName->text();
-    myField.Beschriftung = ui->edtBeschriftung->text();
-    myField.BeschriftungNach = ui->edtTextNach->text();
+    SaveHead(myField);
     myField.Vorgabewert = ui->edtVorgabewert->text();
     myField.Groesse = ui->edtGroesse->text();
     myField.maxLaenge = ui->edtLaenge->text();

@@ -1,6 +1,7 @@
 #include "FieldDialog.h"
 
 #include "FieldNameCheck.h"
+#include "model/FormField.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/NameValidator.h"
@@ -40,6 +41,33 @@ void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButto
     // Room for the German texts from the start; the layouts set the least size.
     adjustSize();
     resize(std::max(width(), 460), height());
+}
+
+void TFieldDialog::setHeadEdits(QLineEdit *label, QLineEdit *after)
+{
+    m_labelEdit = label;
+    m_afterEdit = after;
+}
+
+void TFieldDialog::ClearHead()
+{
+    for (QLineEdit *edit : {m_nameEdit, m_labelEdit, m_afterEdit})
+        edit->clear();
+    feldNr = -1;
+}
+
+void TFieldDialog::LoadHead(const TFormField &field)
+{
+    m_nameEdit->setText(field.Name);
+    m_labelEdit->setText(field.Beschriftung);
+    m_afterEdit->setText(field.BeschriftungNach);
+}
+
+void TFieldDialog::SaveHead(TFormField &field) const
+{
+    field.Name = m_nameEdit->text();
+    field.Beschriftung = m_labelEdit->text();
+    field.BeschriftungNach = m_afterEdit->text();
 }
 
 void TFieldDialog::UpdateFormPosition()

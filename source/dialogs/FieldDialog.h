@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class TFormField;
 class QPushButton;
 class QTabWidget;
 
@@ -39,6 +40,14 @@ protected:
     // checks. Dialogs with checks of their own extend it.
     virtual bool CheckOnOk();
 
+    // The label and after-text edits of the head every field has; the name edit comes with
+    // FormCreate. The head helpers move these three texts between the dialog and a field.
+    void setHeadEdits(QLineEdit *label, QLineEdit *after);
+    // Empties the head and forgets the edited field (feldNr -1).
+    void ClearHead();
+    void LoadHead(const TFormField &field);
+    void SaveHead(TFormField &field) const;
+
     void SelectFirstTab();
     QLineEdit *nameEdit() const { return m_nameEdit; }
 
@@ -47,4 +56,6 @@ protected:
 private:
     QTabWidget *m_pages = nullptr;
     QLineEdit *m_nameEdit = nullptr;
+    QLineEdit *m_labelEdit = nullptr;
+    QLineEdit *m_afterEdit = nullptr;
 };

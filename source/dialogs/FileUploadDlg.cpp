@@ -7,26 +7,22 @@ TfrmFileUpload::TfrmFileUpload(QWidget *parent) : TFieldDialog(parent), ui(std::
 {
     ui->setupUi(this);
     FormCreate(nullptr, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
 
 TfrmFileUpload::~TfrmFileUpload() = default;
 
 void TfrmFileUpload::ClearAll()
 {
-    ui->edtName->clear();
-    ui->edtBeschriftung->clear();
-    ui->edtTextNach->clear();
+    ClearHead();
     ui->MandatoryCheck->setText(QString());
     ui->edtGroesse->setText(QStringLiteral("15"));
     ui->MandatoryCheck->setIsChecked(false);
-    feldNr = -1;
 }
 
 void TfrmFileUpload::LoadFromObject(const TFileField &myField)
 {
-    ui->edtName->setText(myField.Name);
-    ui->edtBeschriftung->setText(myField.Beschriftung);
-    ui->edtTextNach->setText(myField.BeschriftungNach);
+    LoadHead(myField);
     ui->edtGroesse->setText(myField.Groesse);
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
@@ -34,9 +30,7 @@ void TfrmFileUpload::LoadFromObject(const TFileField &myField)
 
 void TfrmFileUpload::SaveToObject(TFileField &myField) const
 {
-    myField.Name = ui->edtName->text();
-    myField.Beschriftung = ui->edtBeschriftung->text();
-    myField.BeschriftungNach = ui->edtTextNach->text();
+    SaveHead(myField);
     myField.Groesse = ui->edtGroesse->text();
     myField.Pflicht = ui->MandatoryCheck->IsChecked();
     myField.Meldung = ui->MandatoryCheck->Text();

@@ -7,28 +7,24 @@ TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_u
 {
     ui->setupUi(this);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
 
 TfrmListBox::~TfrmListBox() = default;
 
 void TfrmListBox::ClearAll()
 {
-    ui->edtName->clear();
-    ui->edtBeschriftung->clear();
-    ui->edtTextNach->clear();
+    ClearHead();
     ui->edtFelder->clear();
     ui->MandatoryCheck->setText(QString());
     ui->edtGroesse->setText(QStringLiteral("5"));
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
-    feldNr = -1;
 }
 
 void TfrmListBox::LoadFromObject(const TDropDownField &myField)
 {
-    ui->edtName->setText(myField.Name);
-    ui->edtBeschriftung->setText(myField.Beschriftung);
-    ui->edtTextNach->setText(myField.BeschriftungNach);
+    LoadHead(myField);
     ui->edtGroesse->setText(myField.Groesse);
     ui->edtFelder->setText(myField.Felder);
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
@@ -38,9 +34,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
 
 void TfrmListBox::SaveToObject(TDropDownField &myField) const
 {
-    myField.Name = ui->edtName->text();
-    myField.Beschriftung = ui->edtBeschriftung->text();
-    myField.BeschriftungNach = ui->edtTextNach->text();
+    SaveHead(myField);
     myField.Groesse = ui->edtGroesse->text();
     myField.Felder = ui->edtFelder->text();
     myField.Pflicht = ui->MandatoryCheck->IsChecked();

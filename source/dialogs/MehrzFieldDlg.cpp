@@ -8,16 +8,15 @@ TfrmMehrzField::TfrmMehrzField(QWidget *parent) : TFieldDialog(parent), ui(std::
 {
     ui->setupUi(this);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
 
 TfrmMehrzField::~TfrmMehrzField() = default;
 
 void TfrmMehrzField::ClearAll()
 {
+    ClearHead();
     ui->edtZeichenUebrig->setText(LanguageIni::text(QStringLiteral("txtMultiline0")));
-    ui->edtName->clear();
-    ui->edtBeschriftung->clear();
-    ui->edtTextNach->clear();
     ui->edtVorgabewert->clear();
     ui->MandatoryCheck->setText(QString());
     ui->edtMaxZeichen->clear();
@@ -27,14 +26,11 @@ void TfrmMehrzField::ClearAll()
     ui->chkZeichenUebrig->setChecked(false);
     ui->chkVorgabeLoeschen->setChecked(false);
     ui->chkCookie->setIsChecked(false);
-    feldNr = -1;
 }
 
 void TfrmMehrzField::LoadFromObject(const TMehrzField &myField)
 {
-    ui->edtName->setText(myField.Name);
-    ui->edtBeschriftung->setText(myField.Beschriftung);
-    ui->edtTextNach->setText(myField.BeschriftungNach);
+    LoadHead(myField);
     ui->edtVorgabewert->setText(myField.Vorgabewert);
     ui->edtHoehe->setText(myField.Hoehe);
     ui->edtBreite->setText(myField.Breite);
@@ -49,9 +45,7 @@ void TfrmMehrzField::LoadFromObject(const TMehrzField &myField)
 
 void TfrmMehrzField::SaveToObject(TMehrzField &myField) const
 {
-    myField.Name = ui->edtName->text();
-    myField.Beschriftung = ui->edtBeschriftung->text();
-    myField.BeschriftungNach = ui->edtTextNach->text();
+    SaveHead(myField);
     myField.Vorgabewert = ui->edtVorgabewert->text();
     myField.Hoehe = ui->edtHoehe->text();
     myField.Breite = ui->edtBreite->text();

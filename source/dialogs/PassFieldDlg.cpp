@@ -7,15 +7,14 @@ TfrmPassField::TfrmPassField(QWidget *parent) : TFieldDialog(parent), ui(std::ma
 {
     ui->setupUi(this);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
+    setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
 
 TfrmPassField::~TfrmPassField() = default;
 
 void TfrmPassField::ClearAll()
 {
-    ui->edtName->clear();
-    ui->edtBeschriftung->clear();
-    ui->edtTextNach->clear();
+    ClearHead();
     ui->edtVorgabewert->clear();
     ui->MandatoryCheck->setText(QString());
     ui->edtGroesse->setText(QStringLiteral("15"));
@@ -23,14 +22,11 @@ void TfrmPassField::ClearAll()
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkVorgabeLoeschen->setChecked(false);
     ui->chkCookie->setIsChecked(false);
-    feldNr = -1;
 }
 
 void TfrmPassField::LoadFromObject(const TPassField &myField)
 {
-    ui->edtName->setText(myField.Name);
-    ui->edtBeschriftung->setText(myField.Beschriftung);
-    ui->edtTextNach->setText(myField.BeschriftungNach);
+    LoadHead(myField);
     ui->edtVorgabewert->setText(myField.Vorgabewert);
     ui->edtGroesse->setText(myField.Groesse);
     ui->edtLaenge->setText(myField.maxLaenge);
@@ -42,9 +38,7 @@ void TfrmPassField::LoadFromObject(const TPassField &myField)
 
 void TfrmPassField::SaveToObject(TPassField &myField) const
 {
-    myField.Name = ui->edtName->text();
-    myField.Beschriftung = ui->edtBeschriftung->text();
-    myField.BeschriftungNach = ui->edtTextNach->text();
+    SaveHead(myField);
     myField.Vorgabewert = ui->edtVorgabewert->text();
     myField.Groesse = ui->edtGroesse->text();
     myField.maxLaenge = ui->edtLaenge->text();

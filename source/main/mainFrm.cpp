@@ -16,6 +16,7 @@
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
+#include "shared/tools/WebAddress.h"
 #include "ui_mainFrm.h"
 
 #include <QApplication>
@@ -251,9 +252,9 @@ void TfrmMain::connectCommands()
     connect(ui->chkPrintButton, &QCheckBox::toggled, this, &TfrmMain::updateVisibility);
     connect(ui->btPlatzhalter, &QPushButton::clicked, this, &TfrmMain::btPlatzhalterClick);
 
-    connect(ui->btShowDankeSeite, &QToolButton::clicked, this, [this] { openProjectAddress(ui->edtDanke->text()); });
+    connect(ui->btShowDankeSeite, &QToolButton::clicked, this, [this] { WebAddress::open(ui->edtDanke->text()); });
     connect(ui->btCheckFormmail, &QToolButton::clicked, this,
-            [this] { openProjectAddress(ui->cboFormMailer->currentText() + QStringLiteral("?action=checkurl")); });
+            [this] { WebAddress::open(ui->cboFormMailer->currentText() + QStringLiteral("?action=checkurl")); });
     connect(ui->btHelpFormMail, &QPushButton::clicked, this, [] {
         QString error;
         if (!TTarvPlatform::Open(TTarvPlatform::GetApplicationFolder(QStringLiteral("formmailer.htm")), &error))
@@ -428,21 +429,6 @@ void TfrmMain::commitTypedColour()
             colour->commitTyped();
             return;
         }
-}
-
-void TfrmMain::openProjectAddress(const QString &address)
-{
-    // An address from the project only ever opens in the browser, never as a local file;
-    // the opener itself refuses every scheme but http and https.
-    const QString scheme = QUrl(address.trimmed(), QUrl::TolerantMode).scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        UserMessages::showMessage(
-            QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https).").arg(address));
-        return;
-    }
-    QString error;
-    if (!TTarvPlatform::Open(address, &error))
-        UserMessages::showMessage(error);
 }
 
 QString TfrmMain::singleDroppedFile(const QMimeData *data)

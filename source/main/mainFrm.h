@@ -85,7 +85,6 @@ private:
     void updateVisibility();
     void btPlatzhalterClick();
     void commitTypedColour();
-    void openProjectAddress(const QString &address);
     bool handleDrag(QEvent *event);
 
     std::unique_ptr<Ui::TfrmMain> ui;

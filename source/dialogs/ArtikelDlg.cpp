@@ -1,6 +1,5 @@
 #include "ArtikelDlg.h"
 
-#include "DialogPosition.h"
 #include "EditArtikelOptionDlg.h"
 #include "HtmlEditDlg.h"
 #include "PriceOptionDlg.h"
@@ -141,7 +140,7 @@ void TfrmArtikel::setMwstText(const QString &text)
 
 void TfrmArtikel::UpdateFormPosition()
 {
-    DialogPosition::UpdateFormPosition(this);
+    TFormHelper::UpdateFormPosition(this);
 }
 
 void TfrmArtikel::done(int result)

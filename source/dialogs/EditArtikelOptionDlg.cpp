@@ -1,6 +1,5 @@
 #include "EditArtikelOptionDlg.h"
 
-#include "DialogPosition.h"
 #include "model/OptionField.h"
 #include "shared/tools/FormHelper.h"
 #include "ui_EditArtikelOptionDlg.h"
@@ -38,7 +37,7 @@ void TfrmEditArtikelOption::SaveToObject(TOptionField &option) const
 
 void TfrmEditArtikelOption::UpdateFormPosition()
 {
-    DialogPosition::UpdateFormPosition(this);
+    TFormHelper::UpdateFormPosition(this);
 }
 
 void TfrmEditArtikelOption::showEvent(QShowEvent *event)

@@ -65,7 +65,6 @@ void TfrmFormMailerTemplates::actNewExecute()
     const bool made = !m_dialogs.hasFormMailLinkEdit();
     TfrmFormMailLinkEdit &edit = m_dialogs.frmFormMailLinkEdit();
     if (made) {
-        edit.adjustSize();
         TFormHelper::UpdateFormPosition(&edit);
     }
     if (TDialogRunner::Exec(edit) == QDialog::Accepted)
@@ -80,7 +79,6 @@ void TfrmFormMailerTemplates::actEditExecute()
     const bool made = !m_dialogs.hasFormMailLinkEdit();
     TfrmFormMailLinkEdit &edit = m_dialogs.frmFormMailLinkEdit();
     if (made) {
-        edit.adjustSize();
         TFormHelper::UpdateFormPosition(&edit);
     }
     edit.setLink(item->text());

@@ -1,6 +1,5 @@
 #include "LinkEditDlg.h"
 
-#include "DialogPosition.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/HtmlText.h"
 #include "ui_LinkEditDlg.h"
@@ -20,7 +19,7 @@ TfrmLinkEdit::~TfrmLinkEdit() = default;
 
 void TfrmLinkEdit::UpdateFormPosition()
 {
-    DialogPosition::UpdateFormPosition(this);
+    TFormHelper::UpdateFormPosition(this);
 }
 
 QString TfrmLinkEdit::LinkText() const

@@ -1,6 +1,5 @@
 #include "PriceOptionDlg.h"
 
-#include "DialogPosition.h"
 #include "EditOptionDlg.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
@@ -47,7 +46,7 @@ void TfrmPriceOption::setOptionsName(const QString &name)
 
 void TfrmPriceOption::UpdateFormPosition()
 {
-    DialogPosition::UpdateFormPosition(this);
+    TFormHelper::UpdateFormPosition(this);
 }
 
 void TfrmPriceOption::showEvent(QShowEvent *event)

@@ -19,12 +19,6 @@
 
 namespace {
 
-void centre(QDialog &dialog)
-{
-    dialog.adjustSize();
-    TFormHelper::UpdateFormPosition(&dialog);
-}
-
 // Every item equal to `value` is chosen in turn; with none, the first item stays chosen.
 void select(QComboBox *combo, const QString &value)
 {
@@ -43,7 +37,7 @@ void TSettingsCommands::FormmailerLinksverwalten1Click()
 {
     {
         TfrmFormMailerTemplates dialog(m_owner, *m_dialogs);
-        centre(dialog);
+        TFormHelper::UpdateFormPosition(&dialog);
         TDialogRunner::Exec(dialog);
     }
     Q_EMIT formMailersChanged();
@@ -76,7 +70,7 @@ void TSettingsCommands::StoreExtSettings(const TfrmErwEinstellungen &dialog, TEx
 void TSettingsCommands::btErwEinstellungenClick()
 {
     TfrmErwEinstellungen dialog(m_owner);
-    centre(dialog);
+    TFormHelper::UpdateFormPosition(&dialog);
     LoadExtSettings(dialog, m_project.ExtSettings);
     if (TDialogRunner::Exec(dialog) == QDialog::Accepted)
         StoreExtSettings(dialog, m_project.ExtSettings);
@@ -85,7 +79,7 @@ void TSettingsCommands::btErwEinstellungenClick()
 void TSettingsCommands::Eigen1Click()
 {
     TfrmProjectSettings dialog(m_owner, m_project.ExtSettings.ProjectSettings);
-    centre(dialog);
+    TFormHelper::UpdateFormPosition(&dialog);
     TDialogRunner::Exec(dialog);
 }
 
@@ -108,6 +102,6 @@ void TSettingsCommands::actHelpExecute()
 void TSettingsCommands::actInfoExecute()
 {
     TAboutBox &about = m_dialogs->AboutBox();
-    centre(about);
+    TFormHelper::UpdateFormPosition(&about);
     TDialogRunner::Exec(about);
 }

@@ -130,7 +130,6 @@ void TTemplateCommands::manageTemplates(const QString &fileName, const QString &
     if (!dialog.loadError().isEmpty()) {
         UserMessages::showMessage(dialog.loadError());
     } else {
-        dialog.adjustSize();
         TFormHelper::UpdateFormPosition(&dialog);
         TDialogRunner::Exec(dialog);
     }

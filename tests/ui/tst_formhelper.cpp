@@ -137,6 +137,24 @@ private Q_SLOTS:
         TFormHelper::setMainForm(nullptr);
     }
 
+    // A dialog made for one use has no size before it is shown: it is centred by its layout's.
+    void unsizedDialogIsCentredByItsLayoutSize()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 10, 500, 300);
+        QDialog dialog(&owner);
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *content = new QWidget(&dialog);
+        content->setMinimumSize(240, 120);
+        layout->addWidget(content);
+        TFormHelper::setPosition(&dialog, TFormPosition::poOwnerFormCenter);
+        TFormHelper::UpdateFormPosition(&dialog);
+        const QRect f = dialog.frameGeometry();
+        QVERIFY(f.width() >= 240 && f.height() >= 120);
+        QVERIFY(qAbs(f.center().x() - owner.frameGeometry().center().x()) <= 1);
+        QVERIFY(qAbs(f.center().y() - owner.frameGeometry().center().y()) <= 1);
+    }
+
     void ownerCentreWithoutOwnerDoesNothing()
     {
         QDialog dialog;

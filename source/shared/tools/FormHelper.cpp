@@ -139,6 +139,12 @@ void TFormHelper::UpdateFormPosition(QWidget *form)
     }
     if (!reference || reference == form)
         return;
+    // A window not sized yet is centred by the size it will be shown in; it stays free to take
+    // its own size when shown.
+    if (!form->testAttribute(Qt::WA_Resized)) {
+        form->adjustSize();
+        form->setAttribute(Qt::WA_Resized, false);
+    }
     const QRect r = reference->frameGeometry();
     const QRect f = form->frameGeometry();
     form->move(r.left() + roundHalfEven(r.width() - f.width()), r.top() + roundHalfEven(r.height() - f.height()));

@@ -32,7 +32,8 @@ public:
     static QWidget *mainForm();
 
     // Centres `form` over the main form or its owner, as its position says; halves are rounded
-    // to the nearest whole number, an exact half to the even one.
+    // to the nearest whole number, an exact half to the even one. A form not sized yet takes
+    // the size its layout asks for first, so it is centred by the size it is shown in.
     static void UpdateFormPosition(QWidget *form);
 
     // Moves the focus to the form's own visible, enabled control with the smallest help-context

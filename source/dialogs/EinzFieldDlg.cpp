@@ -2,8 +2,11 @@
 
 #include "model/EinzField.h"
 #include "shared/tools/LanguageIni.h"
+#include "shared/tools/NumberFormat.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_EinzFieldDlg.h"
+
+#include <limits>
 
 namespace {
 const int kMinLengthCheck = 3;
@@ -69,18 +72,12 @@ void TfrmEinzField::SaveToObject(TEinzField &myField) const
 
 bool TfrmEinzField::ParseWholeNumber(const QString &text, int *value)
 {
-    const QString trimmed = text.trimmed();
-    const qsizetype start = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
-    if (trimmed.size() == start)
+    const auto n = NumberFormat::parseInt(text);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
         return false;
-    for (qsizetype i = start; i < trimmed.size(); ++i)
-        if (trimmed.at(i) < QLatin1Char('0') || trimmed.at(i) > QLatin1Char('9'))
-            return false;
-    bool ok = false;
-    const int n = trimmed.toInt(&ok);
-    if (ok && value)
-        *value = n;
-    return ok;
+    if (value)
+        *value = int(*n);
+    return true;
 }
 
 void TfrmEinzField::cboCheckTypeSelect()

@@ -25,12 +25,9 @@ std::optional<bool> parseBool(const QString &text)
 
 std::optional<int> parseWhole(const QString &text)
 {
-    const qsizetype start = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
-    if (start == text.size())
+    // The general parser allows blanks around the number; a file may not.
+    if (text != text.trimmed())
         return std::nullopt;
-    for (qsizetype i = start; i < text.size(); ++i)
-        if (text.at(i) < u'0' || text.at(i) > u'9')
-            return std::nullopt;
     const auto v = NumberFormat::parseInt(text);
     if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
         return std::nullopt;

@@ -30,8 +30,13 @@ bool readable(const QString &path)
 
 TWriteOutcome replace(const QString &path, const TXmlElement &root)
 {
+    return replace(path, root, QFileInfo::exists(path) && !readable(path));
+}
+
+TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unreadable)
+{
     TWriteOutcome outcome;
-    if (QFileInfo::exists(path) && !readable(path)) {
+    if (unreadable) {
         const QString backup = backupPath(path);
         QFile::remove(backup);
         if (!QFile::copy(path, backup)) {

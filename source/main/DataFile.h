@@ -22,5 +22,8 @@ QString backupPath(const QString &path);
 // first copied to backupPath(), and `notice` says so; when that copy fails, nothing is
 // written. On a failed write the previous file stays as it was.
 TWriteOutcome replace(const QString &path, const TXmlElement &root);
+// The same, for a caller that has just tried to read the file: `unreadable` says that a file is
+// there and could not be read, so it is not read a second time.
+TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unreadable);
 
 } // namespace DataFile

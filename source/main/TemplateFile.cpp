@@ -55,15 +55,17 @@ TXmlElement entry(const QString &path, int index)
 DataFile::TWriteOutcome append(const QString &path, const TXmlElement &element)
 {
     TXmlElement root(QStringLiteral("xml"));
+    bool unreadable = false;
     if (QFileInfo::exists(path)) {
         try {
             root = XmlDocument::readFile(path);
         } catch (const std::exception &) {
             // DataFile::replace keeps the unreadable file before anything is written.
+            unreadable = true;
         }
     }
     root.appendChild(element);
-    return DataFile::replace(path, root);
+    return DataFile::replace(path, root, unreadable);
 }
 
 } // namespace TemplateFile

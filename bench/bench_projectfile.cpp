@@ -1,7 +1,7 @@
 // Saves and opens projects of many articles and reports time and peak memory.
 //   bench_projectfile            runs 1,000 and 10,000 articles, each in a process of its own
 //   bench_projectfile <count> [copy-to]   one size, optionally keeping the file
-#include "main/ProjectFile.h"
+#include "files/ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/EinzField.h"
 #include "model/InputOption.h"

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the project-file reader. Besides crashes and sanitizer reports it
 // checks that whatever the reader accepts saves to a file that reads back to the same bytes.
-#include "main/ProjectFile.h"
+#include "files/ProjectFile.h"
 #include "model/Project.h"
 #include "shared/tools/XmlElement.h"
 

@@ -1,6 +1,6 @@
 #include "CalenderDlg.h"
 
-#include "main/PageOutput.h"
+#include "files/PageFile.h"
 #include "model/CalField.h"
 #include "model/CodeExport.h"
 #include "model/ExtSettings.h"
@@ -184,7 +184,7 @@ void TfrmCalender::ShowPreview()
     try {
         const QString text = PreviewText();
         path = PreviewPath();
-        const QString error = TPageOutput::writePageFile(path, text);
+        const QString error = PageFile::write(path, text);
         if (!error.isEmpty())
             throw TFileError(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(path, error));
     } catch (const std::exception &e) {

@@ -61,7 +61,7 @@ bool TfrmCheckBox::CheckOnOk()
 {
     using namespace FieldNameCheck;
     SelectFirstTab();
-    bool ok = check(ui->edtName, feldNr, Empty);
+    bool ok = check(ui->edtName, feldNr, project(), Empty);
     if (ok && ui->edtVorgabewert->text().isEmpty()) {
         // A box without a value sends nothing when ticked; the user may still want that.
         UserMessages::showMessage(DefaultValueWarning);
@@ -69,5 +69,5 @@ bool TfrmCheckBox::CheckOnOk()
     }
     // In list-entry mode the group dialog checks the name against its other entries.
     const Checks rest = FCallFromCheckBoxList ? Checks(Reserved) : Checks(Duplicate | Reserved);
-    return check(ui->edtName, feldNr, rest) && ok;
+    return check(ui->edtName, feldNr, project(), rest) && ok;
 }

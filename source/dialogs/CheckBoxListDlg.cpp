@@ -1,7 +1,6 @@
 #include "CheckBoxListDlg.h"
 
 #include "CheckBoxDlg.h"
-#include "main/mainFrm.h"
 #include "model/CheckBoxFieldSimple.h"
 #include "model/CheckBoxList.h"
 #include "model/Project.h"
@@ -120,8 +119,8 @@ void TfrmCheckBoxList::UpdateGrid()
 int TfrmCheckBoxList::GetFieldCountByName(const QString &name, int except) const
 {
     int count = 0;
-    if (frmMain) {
-        const auto &fields = frmMain->project().ListField;
+    if (const TProject *owner = project()) {
+        const auto &fields = owner->ListField;
         for (size_t i = 0; i < fields.size(); ++i) {
             if (fields[i]->Name == name)
                 ++count;

@@ -97,7 +97,7 @@ void TFieldDialog::showEvent(QShowEvent *event)
 bool TFieldDialog::CheckOnOk()
 {
     SelectFirstTab();
-    return !m_nameEdit || FieldNameCheck::check(m_nameEdit, feldNr);
+    return !m_nameEdit || FieldNameCheck::check(m_nameEdit, feldNr, m_project);
 }
 
 void TFieldDialog::done(int result)

@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class TFormField;
+class TProject;
 class QPushButton;
 class QTabWidget;
 
@@ -27,6 +28,11 @@ public:
     void DoTabHandlingXE(QObject *comp, int tabOrder);
 
     void done(int result) override;
+
+    // The project whose fields a new or edited name must not repeat; handed over by whoever
+    // opens the dialog. Without one the duplicate check has nothing to compare with.
+    void setProject(const TProject *project) { m_project = project; }
+    const TProject *project() const { return m_project; }
 
 protected:
     explicit TFieldDialog(QWidget *parent = nullptr);
@@ -54,6 +60,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    const TProject *m_project = nullptr;
     QTabWidget *m_pages = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_labelEdit = nullptr;

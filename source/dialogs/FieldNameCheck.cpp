@@ -1,6 +1,6 @@
 #include "FieldNameCheck.h"
 
-#include "main/mainFrm.h"
+#include "model/Project.h"
 #include "model/ReservedNames.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/UserMessages.h"
@@ -25,7 +25,7 @@ QString reservedMessage(const QString &name)
     return text.contains(QLatin1String("%1")) ? text.arg(name) : text;
 }
 
-bool check(QLineEdit *nameEdit, int feldNr, Checks checks)
+bool check(QLineEdit *nameEdit, int feldNr, const TProject *project, Checks checks)
 {
     const QString name = nameEdit->text();
     bool ok = true;
@@ -34,7 +34,7 @@ bool check(QLineEdit *nameEdit, int feldNr, Checks checks)
         ok = false;
     }
     if (checks.testFlag(Duplicate)) {
-        const int n = frmMain ? frmMain->GetFieldNr(name) : -1;
+        const int n = project ? project->GetFieldNr(name) : -1;
         if (n != -1 && n != feldNr) {
             refuse(nameEdit, LanguageIni::text(QStringLiteral("txtCalender1")));
             ok = false;

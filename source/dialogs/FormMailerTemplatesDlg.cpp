@@ -1,8 +1,8 @@
 #include "FormMailerTemplatesDlg.h"
 
 #include "FormMailLinkEditDlg.h"
-#include "main/DialogSet.h"
-#include "main/FormMailerFile.h"
+#include "dialogs/DialogSet.h"
+#include "files/FormMailerFile.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageIni.h"

@@ -1,7 +1,7 @@
 #include "VorlagenDlg.h"
 
-#include "main/DataFile.h"
-#include "main/TemplateFile.h"
+#include "files/DataFile.h"
+#include "files/TemplateFile.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/TarvMessageBox.h"

@@ -1,6 +1,6 @@
 #include "FieldCommands.h"
 
-#include "DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "MainGrids.h"
 #include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
@@ -104,6 +104,7 @@ void TFieldCommands::Zwischentext1Click()
 void TFieldCommands::mnuKalenderFeldClick()
 {
     TfrmCalender dialog(m_project.ExtSettings.CalendarDesign, m_dialogs.owner());
+    dialog.setProject(&m_project);
     dialog.feldNr = -1;
     dialog.UpdateFormPosition();
     if (TDialogRunner::Exec(dialog) == QDialog::Accepted) {
@@ -128,6 +129,7 @@ void TFieldCommands::editField(int row)
         editAs<TFileField>(field, row, d.frmFileUpload()) || editAs<TZwField>(field, row, d.frmZwText());
     if (typeid(field) == typeid(TCalField)) {
         TfrmCalender calendar(m_project.ExtSettings.CalendarDesign, m_dialogs.owner());
+        calendar.setProject(&m_project);
         editAs<TCalField>(field, row, calendar);
     }
     refresh();

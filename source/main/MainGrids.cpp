@@ -88,14 +88,6 @@ QString TMainGrids::artikelTypText(int artikelTyp)
     }
 }
 
-int TMainGrids::GetFieldNr(const TProject &project, const QString &name)
-{
-    for (int i = int(project.ListField.size()) - 1; i >= 0; --i)
-        if (project.ListField[size_t(i)]->Name == name)
-            return i;
-    return -1;
-}
-
 void TMainGrids::UpDateGrid(const TProject &project)
 {
     const int fieldRow = m_itemList->currentRow();

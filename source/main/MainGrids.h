@@ -18,8 +18,6 @@ public:
 
     void UpDateGrid(const TProject &project);
 
-    // Index of the last field named exactly `name`, -1 when there is none.
-    static int GetFieldNr(const TProject &project, const QString &name);
     // Type text of the field's exact kind, and whether its name is offered as a placeholder.
     static QString typeText(const TFormField &field);
     static bool offersPlaceholder(const TFormField &field);

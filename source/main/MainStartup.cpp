@@ -1,6 +1,6 @@
 #include "MainStartup.h"
 
-#include "FormMailerFile.h"
+#include "files/FormMailerFile.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "PageOutput.h"
 
+#include "files/PageFile.h"
 #include "model/GenHTML.h"
 #include "model/Project.h"
 #include "shared/tools/Clipboard.h"
@@ -10,7 +11,6 @@
 #include "shared/tools/UserMessages.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTabWidget>
 
 TPageOutput::TPageOutput(const TProject &project, TSourceView *memoHtml, QWidget *dialogOwner, QObject *parent)
@@ -56,32 +56,6 @@ QString TPageOutput::previewPath()
     return TTarvPlatform::GetTempFolder(QStringLiteral("temptarvform.htm"));
 }
 
-QByteArray TPageOutput::pageFileBytes(const QString &page)
-{
-    QString text = page;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (!text.endsWith(QLatin1Char('\n')))
-        text.append(QLatin1Char('\n'));
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-QString TPageOutput::writePageFile(const QString &path, const QString &page)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = pageFileBytes(page);
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
-}
-
 void TPageOutput::actPreviewWindowsExecute()
 {
     // The generated text itself, not the memo's copy (which would lose no-break spaces).
@@ -89,7 +63,7 @@ void TPageOutput::actPreviewWindowsExecute()
     const QString path = previewPath();
     // The old preview goes first, so a failed write never shows a stale page.
     QFile::remove(path);
-    const QString error = writePageFile(path, page);
+    const QString error = PageFile::write(path, page);
     if (!error.isEmpty()) {
         UserMessages::showMessage(QStringLiteral("Die Vorschau konnte nicht geschrieben werden: %1").arg(error));
         return;
@@ -106,7 +80,7 @@ void TPageOutput::actHTMLExecute()
     if (!dialog->Execute())
         return;
     m_lastExportPath = dialog->FileName;
-    const QString error = writePageFile(m_lastExportPath, page);
+    const QString error = PageFile::write(m_lastExportPath, page);
     if (!error.isEmpty())
         throw TFileError(
             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(m_lastExportPath, error));

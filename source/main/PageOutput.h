@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -43,11 +42,6 @@ public:
 
     // The preview file in the private temporary folder.
     static QString previewPath();
-    // A page file: UTF-8 with a byte-order mark, every line of `page` (ended by CR LF, CR or
-    // LF) followed by one LF, the last line included.
-    static QByteArray pageFileBytes(const QString &page);
-    // Writes a page file atomically; returns the error text, empty on success.
-    static QString writePageFile(const QString &path, const QString &page);
 
 private:
     const TProject &m_project;

@@ -1,6 +1,6 @@
 #include "ProjectCommands.h"
 
-#include "main/ProjectFile.h"
+#include "files/ProjectFile.h"
 #include "model/Project.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
 #include "shared/tools/TarvMessageBox.h"

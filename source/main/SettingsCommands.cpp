@@ -1,6 +1,6 @@
 #include "SettingsCommands.h"
 
-#include "DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/ErwEinstellungenDlg.h"
 #include "dialogs/FormMailerTemplatesDlg.h"

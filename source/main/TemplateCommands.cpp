@@ -1,8 +1,8 @@
 #include "TemplateCommands.h"
 
 #include "MainGrids.h"
-#include "ProjectFile.h"
-#include "TemplateFile.h"
+#include "files/ProjectFile.h"
+#include "files/TemplateFile.h"
 #include "dialogs/VorlagenDlg.h"
 #include "model/ArtikelField.h"
 #include "model/FormField.h"

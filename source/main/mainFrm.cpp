@@ -1,7 +1,7 @@
 #include "mainFrm.h"
 
 #include "ArtikelCommands.h"
-#include "DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "FieldCommands.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
@@ -83,7 +83,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     updateVisibility();
     FormCreate();
     // The reused dialogs come after the main window, which owns them.
-    m_dialogs = std::make_unique<TDialogSet>(this);
+    m_dialogs = std::make_unique<TDialogSet>(this, &m_project);
     connectArtikelCommands();
     m_settingsCommands->setDialogs(m_dialogs.get());
     m_fieldCommands = std::make_unique<TFieldCommands>(m_project, *m_grids, *m_dialogs);
@@ -389,7 +389,7 @@ void TfrmMain::UpDateGrid()
 
 int TfrmMain::GetFieldNr(const QString &name) const
 {
-    return TMainGrids::GetFieldNr(m_project, name);
+    return m_project.GetFieldNr(name);
 }
 
 void TfrmMain::SetTemplates()

@@ -15,3 +15,11 @@ TProject TProject::copySettings() const
     copy.ExtSettings = ExtSettings;
     return copy;
 }
+
+int TProject::GetFieldNr(const QString &name) const
+{
+    for (int i = int(ListField.size()) - 1; i >= 0; --i)
+        if (ListField[size_t(i)]->Name == name)
+            return i;
+    return -1;
+}

@@ -24,6 +24,9 @@ public:
     // starts from, so settings the file lacks keep their current values.
     TProject copySettings() const;
 
+    // The index of the last field named `name` (letter case counts), -1 when none is.
+    int GetFieldNr(const QString &name) const;
+
     TSettingsValues settings;
     TExtSettings ExtSettings;
     std::vector<std::unique_ptr<TFormField>> ListField;

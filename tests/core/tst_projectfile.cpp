@@ -1,5 +1,5 @@
 #include "common/ScriptedMessages.h"
-#include "main/ProjectFile.h"
+#include "files/ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/CheckBoxField.h"
 #include "model/DropDownField.h"

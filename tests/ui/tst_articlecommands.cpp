@@ -2,7 +2,7 @@
 #include "common/ScriptedMessages.h"
 #include "dialogs/ArtikelDlg.h"
 #include "dialogs/PriceOptionDlg.h"
-#include "main/DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
 #include "main/mainFrm.h"

@@ -3,7 +3,7 @@
 #include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/CheckBoxListDlg.h"
-#include "main/DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "main/mainFrm.h"
 #include "model/CalField.h"
 #include "model/CheckBoxList.h"

@@ -10,7 +10,7 @@
 #include "dialogs/PassFieldDlg.h"
 #include "dialogs/RadioButtonsDlg.h"
 #include "dialogs/ZwTextDlg.h"
-#include "main/DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "main/FieldCommands.h"
 #include "main/ListCommands.h"
 #include "main/PageOutput.h"

@@ -170,8 +170,15 @@ class TestFieldDialogs : public QObject
 {
     Q_OBJECT
 
-    // The main window the dialogs ask for other fields' names.
+    // The main window whose project the dialogs check other fields' names against.
     std::unique_ptr<TfrmMain> m_main;
+
+    std::unique_ptr<Kind> kindFor(const QString &name)
+    {
+        auto k = makeKind(name);
+        k->dialog().setProject(&m_main->project());
+        return k;
+    }
 
     void setFields(const QStringList &names)
     {
@@ -224,7 +231,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QString, title);
-        auto k = makeKind(kind);
+        auto k = kindFor(kind);
         QWidget &d = k->dialog();
         QCOMPARE(d.windowTitle(), title);
         QCOMPARE(k->control<QLabel>("LabelFormFields")->text(), title);
@@ -270,7 +277,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, defaults);
-        auto k = makeKind(kind);
+        auto k = kindFor(kind);
         TFieldDialog &d = k->dialog();
         for (QLineEdit *e : d.findChildren<QLineEdit *>())
             e->setText(QStringLiteral("alt"));
@@ -305,7 +312,7 @@ private Q_SLOTS:
     void loadSaveRoundTrip()
     {
         QFETCH(QString, kind);
-        auto k = makeKind(kind);
+        auto k = kindFor(kind);
         for (bool variant : {false, true}) {
             k->clearAll();
             k->load(*k->sample(!variant));
@@ -355,7 +362,7 @@ private Q_SLOTS:
             expected << (key == QLatin1String("reserved") ? FieldNameCheck::reservedMessage(name)
                                                           : LanguageIni::text(key));
         for (const char *kindName : kNamedKinds) {
-            auto k = makeKind(QString::fromLatin1(kindName));
+            auto k = kindFor(QString::fromLatin1(kindName));
             TFieldDialog &d = k->dialog();
             k->clearAll();
             d.feldNr = feldNr;
@@ -418,6 +425,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         setFields({QStringLiteral("kunde")});
         TfrmCheckBox d;
+        d.setProject(&m_main->project());
         d.ClearAll();
         d.setCallFromCheckboxList(listEntry);
         d.show();
@@ -442,6 +450,7 @@ private Q_SLOTS:
     void checkBoxListEntryMode()
     {
         TfrmCheckBox d;
+        d.setProject(&m_main->project());
         d.ClearAll();
         d.show();
         auto *after = d.findChild<QLineEdit *>(QStringLiteral("edtTextNach"));
@@ -588,7 +597,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, focus);
-        auto k = makeKind(kind);
+        auto k = kindFor(kind);
         TFieldDialog &d = k->dialog();
         k->clearAll();
         d.show();
@@ -618,7 +627,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         setFields({});
-        auto k = makeKind(kind);
+        auto k = kindFor(kind);
         TFieldDialog &d = k->dialog();
         for (QPushButton *b : d.findChildren<QPushButton *>()) {
             QVERIFY2(!b->autoDefault(), qPrintable(b->objectName()));

@@ -4,7 +4,7 @@
 #include "main/MainGrids.h"
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
-#include "main/ProjectFile.h"
+#include "files/ProjectFile.h"
 #include "main/SettingsBinder.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"

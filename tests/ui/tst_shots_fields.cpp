@@ -11,7 +11,7 @@
 #include "dialogs/PassFieldDlg.h"
 #include "dialogs/RadioButtonsDlg.h"
 #include "dialogs/ZwTextDlg.h"
-#include "main/DialogSet.h"
+#include "dialogs/DialogSet.h"
 #include "main/mainFrm.h"
 #include "shared/tools/TarvPlatform.h"
 

@@ -16,7 +16,7 @@
 
 #include <QWidget>
 
-TDialogSet::TDialogSet(QWidget *owner)
+TDialogSet::TDialogSet(QWidget *owner, const TProject *project)
     : m_owner(owner), m_frmEinzField(std::make_unique<TfrmEinzField>(owner)),
       m_frmPassField(std::make_unique<TfrmPassField>(owner)), m_frmMehrzField(std::make_unique<TfrmMehrzField>(owner)),
       m_frmListBox(std::make_unique<TfrmListBox>(owner)), m_frmRadioButtons(std::make_unique<TfrmRadioButtons>(owner)),
@@ -26,7 +26,13 @@ TDialogSet::TDialogSet(QWidget *owner)
       m_frmEditArtikelOption(std::make_unique<TfrmEditArtikelOption>(owner)),
       m_frmArtikel(std::make_unique<TfrmArtikel>(*m_frmEditArtikelOption, owner)),
       m_aboutBox(std::make_unique<TAboutBox>(owner)), m_formMailLinkEdit(std::make_unique<TfrmFormMailLinkEdit>(owner))
-{}
+{
+    for (TFieldDialog *dialog : std::initializer_list<TFieldDialog *>{
+             m_frmEinzField.get(), m_frmPassField.get(), m_frmMehrzField.get(), m_frmListBox.get(),
+             m_frmRadioButtons.get(), m_frmCheckBox.get(), m_frmFileUpload.get(), m_frmZwText.get(),
+             m_frmCheckBoxList.get()})
+        dialog->setProject(project);
+}
 
 // Members go in reverse order: the article dialog before the option dialog it uses, the
 // group dialog before the check-box dialog it uses.

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QWidget;
+class TProject;
 class TAboutBox;
 class TfrmArtikel;
 class TfrmCheckBox;
@@ -23,7 +24,8 @@ class TfrmZwText;
 class TDialogSet
 {
 public:
-    explicit TDialogSet(QWidget *owner);
+    // The field dialogs check new names against `project`'s fields.
+    explicit TDialogSet(QWidget *owner, const TProject *project = nullptr);
     ~TDialogSet();
     TDialogSet(const TDialogSet &) = delete;
     TDialogSet &operator=(const TDialogSet &) = delete;

@@ -281,11 +281,12 @@ QString TCodeExport::GenerateJavaScriptForArticle() const
 
 QString TCodeExport::GenerateAddional() const
 {
+    const TGenContext ctx = genContext();
     QString out;
     for (int i = 0; i < int(m_project.ListArtikel.size()); ++i) {
         const TArtikelField &a = *m_project.ListArtikel[i];
         for (int j = 0; j < int(a.listOptionen.size()); ++j)
-            out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j);
+            out += a.listOptionen[j]->generateAdditionalPHPFunctions(i, j, ctx);
         PageBuffer::reserveForAll(out, i + 1, int(m_project.ListArtikel.size()));
     }
     return out;

@@ -12,7 +12,7 @@ using GenText::CRLF;
 
 TOptionField::~TOptionField() = default;
 
-QString TOptionField::generateAdditionalPHPFunctions(int, int) const
+QString TOptionField::generateAdditionalPHPFunctions(int, int, const TGenContext &) const
 {
     return QString();
 }

@@ -27,7 +27,8 @@ public:
     // Server-side statements that take the submitted value into the control's variables.
     virtual QString generatePHPVar(int fieldNo, int optNo, const TGenContext &ctx) const = 0;
     // Page script function of a surcharge option ("Get_b_opt⟦i⟧_⟦j⟧_Price"); empty for others.
-    virtual QString generateAdditionalPHPFunctions(int fieldNo, int optNo) const;
+    // It adds each surcharge rounded to the currency's decimals, as the entry shows and sends it.
+    virtual QString generateAdditionalPHPFunctions(int fieldNo, int optNo, const TGenContext &ctx) const;
     // Appends `beschriftung`, `defaultWert`, `typ` (and the kind's own children) to `node`.
     virtual void saveToXMLNode(TXmlElement &node) const;
     // Reads the option from the children of `node` (`typ` is not read). Throws TXmlError

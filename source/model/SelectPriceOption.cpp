@@ -32,7 +32,7 @@ QString TSelectPriceOption::generateHTML(bool css, int fieldNo, int optNo, const
     return Frame(artikel, control);
 }
 
-QString TSelectPriceOption::generateAdditionalPHPFunctions(int fieldNo, int optNo) const
+QString TSelectPriceOption::generateAdditionalPHPFunctions(int fieldNo, int optNo, const TGenContext &ctx) const
 {
     static const TFragment head(uR"(
       function Get_⟦control⟧_Price()
@@ -53,7 +53,8 @@ QString TSelectPriceOption::generateAdditionalPHPFunctions(int fieldNo, int optN
     QString s;
     head.appendTo(s, {control});
     for (size_t k = 0; k < elements.size(); ++k)
-        entry.appendTo(s, {control, TIntText(qint64(k)), NumberFormat::generalScript(elements[k]->preis)});
+        entry.appendTo(s, {control, TIntText(qint64(k)),
+                           NumberFormat::roundedScript(elements[k]->preis, ctx.numbers.currencyDecimals)});
     tail.appendTo(s, {});
     return s;
 }

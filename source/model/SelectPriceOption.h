@@ -18,7 +18,7 @@ public:
     QString generatePHP(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                         const TGenContext &ctx) const override;
     QString generatePHPVar(int fieldNo, int optNo, const TGenContext &ctx) const override;
-    QString generateAdditionalPHPFunctions(int fieldNo, int optNo) const override;
+    QString generateAdditionalPHPFunctions(int fieldNo, int optNo, const TGenContext &ctx) const override;
     void saveToXMLNode(TXmlElement &node) const override;
     void loadFromXMLNode(const TXmlElement &node) override;
     QString typ() const override;

@@ -399,6 +399,19 @@ async function main() {
       assert.deepEqual(errors, []);
     });
 
+    await step('a surcharge typed as 2,499 is shown, sent and added as 2,50', async () => {
+      const r = await newPage(context, errors);
+      await r.goto(`${base}/rounded.htm`, { waitUntil: 'load' });
+      const glanz = r.locator('select[name="b_opt0_0"] option').nth(1);
+      assert.equal(await glanz.getAttribute('value'), 'Glanz#2.50', 'sent value');
+      assert.match(await glanz.textContent(), /^Glanz - 2,50 /, 'shown text');
+      await r.selectOption('select[name="b_opt0_0"]', { index: 1 });
+      await setQuantity(r, 0, '10');
+      assert.equal(await value(r, 'b_ges0'), money(25), 'line total of 10 units');
+      assert.equal(await value(r, 'b_gesamt'), money(25), 'grand total');
+      assert.deepEqual(errors, []);
+    });
+
     const clash = fixture.clash;
     const clashMoney = (v) => v.toFixed(2).replace('.', ',') + ' ' + clash.currency;
     await step('fields named like the page\'s own controls: the order still shows, totals and sends', async () => {

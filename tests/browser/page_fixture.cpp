@@ -398,6 +398,18 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // A surcharge typed with three decimals: shown and sent rounded to cents.
+    {
+        TProject rounded;
+        rounded.ExtSettings.tax = QStringLiteral("brutto");
+        rounded.settings.setText(QStringLiteral("cboFormMailer"), QStringLiteral("formmailer.php"));
+        priceOption(article(rounded, "K-1", "Karte", 0, 0, 0), "Papier", {{"Matt", 0}, {"Glanz", 2.499}});
+        TGenHTML gen(rounded, ctx);
+        if (!writeFile(out + QStringLiteral("/rounded.htm"), pageBytes(gen.GenCode()))) {
+            std::fprintf(stderr, "cannot write the page into %s\n", qPrintable(out));
+            return 1;
+        }
+    }
     {
         const TProject clash = clashProject();
         TGenHTML gen(clash, ctx);

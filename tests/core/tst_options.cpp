@@ -136,18 +136,58 @@ private Q_SLOTS:
 
     void scriptFunction()
     {
+        const TGenContext ctx = germanContext();
         auto p = colours();
         p->elements[1]->preis = 1234.5;
-        QCOMPARE(p->generateAdditionalPHPFunctions(1, 2),
+        QCOMPARE(p->generateAdditionalPHPFunctions(1, 2, ctx),
                  crlfLines({"      function Get_b_opt1_2_Price()", "      {", "      var opt = 0;",
                             "      if (document.TarvFORM.b_opt1_2.selectedIndex == 0) opt = 2.5;",
                             "      if (document.TarvFORM.b_opt1_2.selectedIndex == 1) opt = 1234.5;",
                             "      return opt;", "    }"}));
         p->elements.clear();
-        QCOMPARE(p->generateAdditionalPHPFunctions(0, 0),
+        QCOMPARE(p->generateAdditionalPHPFunctions(0, 0, ctx),
                  crlfLines({"      function Get_b_opt0_0_Price()", "      {", "      var opt = 0;", "      return opt;", "    }"}));
-        QCOMPARE(TInputOption().generateAdditionalPHPFunctions(0, 0), QString());
-        QCOMPARE(TSelectOption().generateAdditionalPHPFunctions(0, 0), QString());
+        QCOMPARE(TInputOption().generateAdditionalPHPFunctions(0, 0, ctx), QString());
+        QCOMPARE(TSelectOption().generateAdditionalPHPFunctions(0, 0, ctx), QString());
+    }
+
+    // The script adds a surcharge as its entry shows and sends it: rounded to the currency's
+    // decimals, while the option keeps the amount as typed.
+    void scriptAddsTheShownSurcharge_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("2,499 up") << 2.499 << 2 << "2,50" << "2.50" << "2.5";
+        QTest::newRow("2,494 down") << 2.494 << 2 << "2,49" << "2.49" << "2.49";
+        QTest::newRow("half a cent") << 0.125 << 2 << "0,13" << "0.13" << "0.13";
+        QTest::newRow("negative") << -1.005 << 2 << "-1,00" << "-1.00" << "-1"; // -1.00499... in binary
+        QTest::newRow("rounds to zero") << -0.004 << 2 << "0,00" << "0.00" << "0";
+        QTest::newRow("no decimals") << 2.5 << 0 << "3" << "3" << "3";
+    }
+    void scriptAddsTheShownSurcharge()
+    {
+        QFETCH(double, price);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        QFETCH(QString, added);
+        TGenContext ctx = germanContext();
+        ctx.numbers.currencyDecimals = decimals;
+        TSelectPriceOption p;
+        auto e = std::make_unique<TPriceOptionElement>();
+        e->name = QStringLiteral("Glanz");
+        e->preis = price;
+        p.elements.push_back(std::move(e));
+        TArtikelField a;
+        QVERIFY(p.generateHTML(false, 0, 0, a, ctx)
+                    .contains(QStringLiteral("<option value=\"Glanz#") + sent + QStringLiteral("\">Glanz - ") + shown +
+                              QStringLiteral("  EUR</option>")));
+        QVERIFY(p.generateAdditionalPHPFunctions(0, 0, ctx)
+                    .contains(QStringLiteral("selectedIndex == 0) opt = ") + added + QStringLiteral(";\r\n")));
+        QCOMPARE(p.elements[0]->preis, price);
     }
 
     // The value sent to the form mailer: "." as separator, currency decimals, no grouping,

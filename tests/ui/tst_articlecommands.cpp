@@ -179,7 +179,7 @@ private Q_SLOTS:
              {QStringLiteral("<select name=\"b_opt0_2\""), QStringLiteral("onchange=\"preisUpdateArt();\">"),
               QStringLiteral("<option value=\"Blech#2.50\">Blech - 2,50  %1</option>").arg(currency),
               QStringLiteral("<option value=\"Ohne#-1.25\">Ohne - -1,25  %1</option>").arg(currency),
-              QStringLiteral("if (document.TarvFORM.b_opt0_2.selectedIndex == 0) opt = 2.499;"),
+              QStringLiteral("if (document.TarvFORM.b_opt0_2.selectedIndex == 0) opt = 2.5;"),
               QStringLiteral("if (document.TarvFORM.b_opt0_2.selectedIndex == 1) opt = -1.25;"),
               QStringLiteral("option += anz * Get_b_opt0_2_Price();"), QStringLiteral("gesamt = anz * 4.5 + option;"),
               QStringLiteral("<input type=\"text\" name=\"b_opt0_0\" value=\"Für dich\""),

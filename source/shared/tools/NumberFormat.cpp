@@ -255,6 +255,14 @@ QString fixed2(double value)
     return fixed2(value, TNumberLocale::current().decimalSeparator);
 }
 
+QString roundedScript(double value, int decimals)
+{
+    // Read back from the written digits, so the rounding can never differ from the shown text.
+    if (const auto rounded = parse(fixed(value, decimals, QLatin1Char('.')), QLatin1Char('.')))
+        return generalScript(*rounded);
+    return generalScript(value);
+}
+
 QString money(double value, const TNumberLocale &locale)
 {
     bool negative = false;

@@ -38,6 +38,9 @@ QString fixed(double value, int decimals, QChar decimalSeparator);
 // The same with two decimals.
 QString fixed2(double value, QChar decimalSeparator);
 QString fixed2(double value);
+// `value` rounded to `decimals` decimals exactly as fixed() writes it, in the general form with
+// "." (2.499 gives "2.5" with two decimals): a script then adds the amount the page shows.
+QString roundedScript(double value, int decimals);
 
 // Money with an empty currency symbol: grouped, the locale's currency decimals and
 // patterns; plain blanks only (no no-break spaces).

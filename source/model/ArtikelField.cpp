@@ -83,7 +83,10 @@ void TArtikelField::appendRow(QString &out, bool css, int fieldNo, const TGenCon
 )",
                                 {});
 
+    // Project text in a server-side row cannot open a PHP block.
+    auto html = [serverSide](const QString &text) { return serverSide ? GenText::phpHtml(text) : text; };
     const QString cls = GenText::fieldClass(css);
+    const QString currency = html(ctx.currency);
     const TIntText i(fieldNo);
     head.appendTo(out, {});
     if (artikelTyp == 0)
@@ -94,20 +97,20 @@ void TArtikelField::appendRow(QString &out, bool css, int fieldNo, const TGenCon
     QString text = beschreibung;
     if (text.contains(QLatin1Char('\n')))
         text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    description.appendTo(out, {name, text});
+    description.appendTo(out, {html(name), html(text)});
     if (!link.isEmpty())
-        linkLine.appendTo(out, {link, linklabel});
+        linkLine.appendTo(out, {html(link), html(linklabel)});
     for (size_t j = 0; j < listOptionen.size(); ++j)
         out += serverSide ? listOptionen[j]->generatePHP(css, fieldNo, int(j), *this, ctx)
                           : listOptionen[j]->generateHTML(css, fieldNo, int(j), *this, ctx);
     if (!listOptionen.empty())
         out += QLatin1String("<br>");
-    price.appendTo(out, {NumberFormat::fixed2(preis, ctx.numbers.decimalSeparator), ctx.currency});
+    price.appendTo(out, {NumberFormat::fixed2(preis, ctx.numbers.decimalSeparator), currency});
     if (artikelTyp >= 0 && artikelTyp <= 2) {
         const QString shown = artikelTyp != 1 ? QStringLiteral("0.00")
                               : serverSide    ? serverSideTotal(preis)
                                               : NumberFormat::fixed2(preis, QLatin1Char('.'));
-        total.appendTo(out, {i, GenText::htmlAttr(shown + QLatin1Char(' ') + ctx.currency)});
+        total.appendTo(out, {i, GenText::htmlAttr(shown + QLatin1Char(' ') + currency)});
     }
     tail.appendTo(out, {});
 }

@@ -84,8 +84,9 @@ QString TCalField::GenCodePHP(bool bCSS) const
 {
     QString s = TEinzField::GenCodePHP(bCSS);
     s.chop(12); // "</td></tr>" and CR LF, as in the page row
-    GenCalJS(s);
-    return s;
+    QString script;
+    GenCalJS(script);
+    return s + GenText::phpHtml(script);
 }
 
 QString TCalField::GenFormCheckPHP(const TGenContext &ctx) const

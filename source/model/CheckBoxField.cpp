@@ -69,7 +69,7 @@ QString TCheckBoxField::typName() const
 
 QString TCheckBoxField::GenCodePHP(bool bCSS) const
 {
-    return RowHead() + PhpBox(bCSS, BeschriftungNach) + QStringLiteral("</td></tr>") + CRLF;
+    return PhpRowHead() + PhpBox(bCSS, BeschriftungNach) + QStringLiteral("</td></tr>") + CRLF;
 }
 
 QString TCheckBoxField::GenFormVarPHP() const
@@ -97,10 +97,10 @@ QString TCheckBoxField::PhpBox(bool bCSS, const QString &after) const
 {
     return GenText::fill(
         uR"~(<input type="Checkbox" name="⟦Name⟧" value="⟦value⟧"⟦class⟧ <?php echo ⟦var⟧;?>> ⟦after⟧⟦err⟧)~",
-        {{u"Name", Name},
-         {u"value", GenText::htmlAttr(Vorgabewert)},
+        {{u"Name", GenText::phpHtml(Name)},
+         {u"value", GenText::phpHtmlAttr(Vorgabewert)},
          {u"class", GenText::fieldClass(bCSS)},
          {u"var", PhpVariable(QStringLiteral("$var"))},
-         {u"after", after},
+         {u"after", GenText::phpHtml(after)},
          {u"err", Pflicht ? QLatin1Char(' ') + PhpErrorEcho() : QString()}});
 }

@@ -107,7 +107,7 @@ QString TCheckBoxList::typName() const
 
 QString TCheckBoxList::GenCodePHP(bool bCSS) const
 {
-    QString s = RowHead();
+    QString s = PhpRowHead();
     for (const auto &box : ListCheckboxes)
         s += box->GenCodePHP(bCSS);
     if (Pflicht)

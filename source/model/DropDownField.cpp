@@ -81,16 +81,18 @@ QString TDropDownField::typName() const
 
 QString TDropDownField::GenCodePHP(bool bCSS) const
 {
-    QString s = RowHead();
-    s += QStringLiteral("<select name=\"") + Name + QStringLiteral("\" size=\"") + Groesse + QStringLiteral("\"") +
-         GenText::fieldClass(bCSS) + QStringLiteral(">");
+    using GenText::phpHtml;
+    QString s = PhpRowHead();
+    s += QStringLiteral("<select name=\"") + phpHtml(Name) + QStringLiteral("\" size=\"") + phpHtml(Groesse) +
+         QStringLiteral("\"") + GenText::fieldClass(bCSS) + QStringLiteral(">");
     const QStringList entries = splitChoiceList(Felder);
     const QString lst = PhpVariable(QStringLiteral("$lst"));
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += GenText::fill(uR"~(<option <?php echo ⟦lst⟧_⟦k⟧;?>>⟦entry⟧</option>
 )~",
-                           {{u"lst", lst}, {u"k", QString::number(k)}, {u"entry", entries[k]}});
-    s += QStringLiteral("</select> ") + BeschriftungNach + PhpErrorBreak() + QStringLiteral("</td></tr>") + CRLF;
+                           {{u"lst", lst}, {u"k", QString::number(k)}, {u"entry", phpHtml(entries[k])}});
+    s += QStringLiteral("</select> ") + phpHtml(BeschriftungNach) + PhpErrorBreak() + QStringLiteral("</td></tr>") +
+         CRLF;
     return s;
 }
 

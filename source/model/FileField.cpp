@@ -42,15 +42,16 @@ QString TFileField::typName() const
 
 QString TFileField::GenCodePHP(bool bCSS) const
 {
-    return RowHead() +
+    using GenText::phpHtml;
+    return PhpRowHead() +
            GenText::fill(
                uR"~(<input type="file" name="⟦Name⟧" value="⟦preset⟧" size="⟦size⟧"⟦class⟧> ⟦after⟧⟦errbr⟧</td></tr>
 )~",
-               {{u"Name", Name},
-                {u"preset", GenText::htmlAttr(Vorgabewert)},
-                {u"size", Groesse},
+               {{u"Name", phpHtml(Name)},
+                {u"preset", GenText::phpHtmlAttr(Vorgabewert)},
+                {u"size", phpHtml(Groesse)},
                 {u"class", GenText::fieldClass(bCSS)},
-                {u"after", BeschriftungNach},
+                {u"after", phpHtml(BeschriftungNach)},
                 {u"errbr", PhpErrorBreak()}});
 }
 

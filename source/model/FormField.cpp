@@ -22,10 +22,15 @@ QString TFormField::GenErrorVarPHP(bool) const
     return Pflicht ? PhpVariable(QStringLiteral("$err")) + QStringLiteral(" = \"\";") : QString();
 }
 
+static QString rowHead(const QString &label)
+{
+    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + label +
+           QStringLiteral("</td>") + CRLF + QStringLiteral("<td class=\"my\">") + CRLF;
+}
+
 QString TFormField::RowHead() const
 {
-    return QStringLiteral("<tr><td align=\"right\"  valign=\"top\" class=\"my\" nowrap>") + Beschriftung +
-           QStringLiteral("</td>") + CRLF + QStringLiteral("<td class=\"my\">") + CRLF;
+    return rowHead(Beschriftung);
 }
 
 QString TFormField::CheckMessage(const TGenContext &ctx, const QString &key1, const QString &key2) const
@@ -93,6 +98,11 @@ QString TFormField::InputRow(const QString &type, const QString &value, const QS
     return s;
 }
 
+QString TFormField::PhpRowHead() const
+{
+    return rowHead(GenText::phpHtml(Beschriftung));
+}
+
 QString TFormField::PhpVariable(const QString &prefix) const
 {
     return prefix + GenText::phpIdentifier(Name);
@@ -155,18 +165,19 @@ QString TFormField::PhpTextVar(const QString &preset) const
 QString TFormField::PhpInputRow(const QString &type, const QString &size, const QString &maxLength, bool bCSS,
                                 bool clearOnFocus) const
 {
-    return RowHead() +
+    using GenText::phpHtml;
+    return PhpRowHead() +
            GenText::fill(
                uR"~(<input type="⟦type⟧" name="⟦Name⟧" value="<?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES);?>" size="⟦size⟧" maxlength="⟦maxlength⟧"⟦class⟧⟦onfocus⟧> ⟦after⟧⟦errbr⟧</td></tr>
 )~",
                {{u"type", type},
-                {u"Name", Name},
+                {u"Name", phpHtml(Name)},
                 {u"var", PhpVariable(QStringLiteral("$var"))},
-                {u"size", size},
-                {u"maxlength", maxLength},
+                {u"size", phpHtml(size)},
+                {u"maxlength", phpHtml(maxLength)},
                 {u"class", GenText::fieldClass(bCSS)},
                 {u"onfocus", clearOnFocus ? QStringLiteral(" onfocus=\"this.value = '';\"") : QString()},
-                {u"after", BeschriftungNach},
+                {u"after", phpHtml(BeschriftungNach)},
                 {u"errbr", PhpErrorBreak()}});
 }
 

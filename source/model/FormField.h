@@ -65,6 +65,8 @@ protected:
     void WriteHead(TXmlElement &itemNode) const;
     // Reads `name`, `beschriftung` and the optional `beschriftungnach`.
     void ReadHead(const TXmlElement &itemNode);
+    // RowHead() of a server-side row: the label cannot open a PHP block.
+    QString PhpRowHead() const;
     // Server-side names: "$err<Name>" and the like, and $_POST["<Name>"].
     QString PhpVariable(const QString &prefix) const;
     QString PhpPost() const;

@@ -87,6 +87,27 @@ QString phpString(const QString &text)
     return out;
 }
 
+QString phpHtml(const QString &text)
+{
+    if (!text.contains(QLatin1Char('<')))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<') && (i + 1 == text.size() || text.at(i + 1) == QLatin1Char('?')))
+            out += QLatin1String("&lt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString phpHtmlAttr(const QString &text)
+{
+    return phpHtml(htmlAttr(text));
+}
+
 QString phpSingleString(const QString &text)
 {
     QString out;

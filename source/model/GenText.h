@@ -43,6 +43,13 @@ QString fill(std::u16string_view tmpl, std::initializer_list<Slot> values = {});
 // escaped, so the string holds the same text and nothing in it is read as a variable.
 QString phpString(const QString &text);
 
+// Project text placed in the HTML part of a server-side page, where it may hold markup but must
+// never open a PHP block: every "<?" becomes "&lt;?", and so does a "<" at the very end, which
+// the next text could otherwise complete. The browser shows the same.
+QString phpHtml(const QString &text);
+// htmlAttr() and then phpHtml(): a value inside a double-quoted attribute of a server-side page.
+QString phpHtmlAttr(const QString &text);
+
 // `text` made safe inside a single-quoted PHP string: backslash and single quote are escaped.
 QString phpSingleString(const QString &text);
 

@@ -25,7 +25,7 @@ QString TInputOption::typ() const
 QString TInputOption::generatePHP(bool css, int fieldNo, int optNo, const TArtikelField &artikel,
                                   const TGenContext &) const
 {
-    return Frame(
+    return PhpFrame(
         artikel,
         GenText::fill(
             uR"~(<input type="text" name="⟦control⟧" value="<?php echo htmlspecialchars($⟦control⟧, ENT_QUOTES); ?>"⟦class⟧>

@@ -109,24 +109,29 @@ QString TMehrzField::typName() const
 
 QString TMehrzField::GenCodePHP(bool bCSS) const
 {
+    using GenText::phpHtml;
     const QString cls = GenText::fieldClass(bCSS);
-    QString s = RowHead();
+    const QString name = phpHtml(Name);
+    QString s = PhpRowHead();
     s += GenText::fill(
         uR"~(<textarea name="⟦Name⟧" cols="⟦cols⟧" rows="⟦rows⟧"⟦class⟧⟦onfocus⟧⟦keyup⟧><?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES);?></textarea> ⟦after⟧)~",
-        {{u"Name", Name},
-         {u"cols", Breite},
-         {u"rows", Hoehe},
+        {{u"Name", name},
+         {u"cols", phpHtml(Breite)},
+         {u"rows", phpHtml(Hoehe)},
          {u"class", cls},
          {u"onfocus", VorgabeLoeschen ? QStringLiteral(" onfocus=\"this.value = '';\"") : QString()},
          {u"keyup", maxLaenge.isEmpty()
                         ? QString()
-                        : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ")},
+                        : QStringLiteral(" onkeyup=\"javascript:zaehle_") + name + QStringLiteral("()\" ")},
          {u"var", PhpVariable(QStringLiteral("$var"))},
-         {u"after", BeschriftungNach}});
+         {u"after", phpHtml(BeschriftungNach)}});
     if (zeichenAnzeige)
         s += GenText::fill(
             uR"~(<br><input name="anzeige_⟦Name⟧" type="text" size="8" readonly value="⟦max⟧"⟦class⟧> ⟦text⟧)~",
-            {{u"Name", Name}, {u"max", GenText::htmlAttr(maxLaenge)}, {u"class", cls}, {u"text", zeichenAnzeigeText}});
+            {{u"Name", name},
+             {u"max", GenText::phpHtmlAttr(maxLaenge)},
+             {u"class", cls},
+             {u"text", phpHtml(zeichenAnzeigeText)}});
     s += PhpErrorBreak() + QStringLiteral("</td></tr>") + CRLF;
     return s;
 }

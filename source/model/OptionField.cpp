@@ -40,12 +40,21 @@ std::unique_ptr<TOptionField> TOptionField::createFromTyp(const QString &typ)
     return nullptr;
 }
 
-QString TOptionField::Frame(const TArtikelField &artikel, const QString &control) const
+static QString framed(const QString &label, const TArtikelField &artikel, const QString &control)
 {
     if (artikel.optionenNebeneinander)
-        return beschriftung + QLatin1Char(' ') + control + CRLF;
-    return QStringLiteral("<p>") + beschriftung + QStringLiteral("<br>") + CRLF + control + QStringLiteral("</p>") +
-           CRLF;
+        return label + QLatin1Char(' ') + control + CRLF;
+    return QStringLiteral("<p>") + label + QStringLiteral("<br>") + CRLF + control + QStringLiteral("</p>") + CRLF;
+}
+
+QString TOptionField::Frame(const TArtikelField &artikel, const QString &control) const
+{
+    return framed(beschriftung, artikel, control);
+}
+
+QString TOptionField::PhpFrame(const TArtikelField &artikel, const QString &control) const
+{
+    return framed(GenText::phpHtml(beschriftung), artikel, control);
 }
 
 QString TOptionField::ControlName(int fieldNo, int optNo)

@@ -46,6 +46,8 @@ public:
 protected:
     // The label before and the line end after the control, by the article's layout.
     QString Frame(const TArtikelField &artikel, const QString &control) const;
+    // Frame() of a server-side control: the label cannot open a PHP block.
+    QString PhpFrame(const TArtikelField &artikel, const QString &control) const;
     static QString ControlName(int fieldNo, int optNo);
     // "<option <?php echo $b_opt⟦i⟧_⟦j⟧_⟦k⟧;?>": the start of server-side entry ⟦k⟧.
     static QString PhpOptionStart(int fieldNo, int optNo, qsizetype k);

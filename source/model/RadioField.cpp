@@ -128,22 +128,22 @@ QString TRadioField::typName() const
 
 QString TRadioField::GenCodePHP(bool bCSS) const
 {
-    QString s = RowHead();
+    QString s = PhpRowHead();
     const QStringList entries = splitChoiceList(Felder);
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += GenText::fill(
             uR"~(<input type="radio" name="⟦Name⟧" value="⟦value⟧"⟦class⟧ <?php echo ⟦rad⟧_⟦k⟧;?>>⟦entry⟧⟦br⟧
 )~",
-            {{u"Name", Name},
-             {u"value", GenText::htmlAttr(entries[k])},
+            {{u"Name", GenText::phpHtml(Name)},
+             {u"value", GenText::phpHtmlAttr(entries[k])},
              {u"class", GenText::fieldClass(bCSS)},
              {u"rad", PhpVariable(QStringLiteral("$rad"))},
              {u"k", QString::number(k)},
-             {u"entry", entries[k]},
+             {u"entry", GenText::phpHtml(entries[k])},
              {u"br", singleline ? QString() : QStringLiteral("<br>")}});
     if (Pflicht)
         s += PhpErrorEcho();
-    s += BeschriftungNach + QStringLiteral("</td></tr>") + CRLF;
+    s += GenText::phpHtml(BeschriftungNach) + QStringLiteral("</td></tr>") + CRLF;
     return s;
 }
 

@@ -35,10 +35,10 @@ QString TSelectOption::generatePHP(bool css, int fieldNo, int optNo, const TArti
                       GenText::fieldClass(css) + QStringLiteral(">") + CRLF;
     const QStringList entries = splitChoiceList(defaultWert);
     for (qsizetype k = 0; k < entries.size(); ++k)
-        control +=
-            PhpOptionStart(fieldNo, optNo, k) + QLatin1Char('>') + entries[k] + QStringLiteral("</option>") + CRLF;
+        control += PhpOptionStart(fieldNo, optNo, k) + QLatin1Char('>') + GenText::phpHtml(entries[k]) +
+                   QStringLiteral("</option>") + CRLF;
     control += QStringLiteral("</select>") + CRLF;
-    return Frame(artikel, control);
+    return PhpFrame(artikel, control);
 }
 
 QString TSelectOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &) const

@@ -99,10 +99,10 @@ QString TSelectPriceOption::generatePHP(bool css, int fieldNo, int optNo, const 
                       GenText::fieldClass(css) + QStringLiteral("  onchange=\"preisUpdateArt();\">") + CRLF;
     for (size_t k = 0; k < elements.size(); ++k)
         control += PhpOptionStart(fieldNo, optNo, qsizetype(k)) + QStringLiteral(" value=\"") +
-                   GenText::htmlAttr(OptionValue(*elements[k], ctx)) + QStringLiteral("\">") +
-                   OptionText(*elements[k], ctx) + QStringLiteral("</option>") + CRLF;
+                   GenText::phpHtmlAttr(OptionValue(*elements[k], ctx)) + QStringLiteral("\">") +
+                   GenText::phpHtml(OptionText(*elements[k], ctx)) + QStringLiteral("</option>") + CRLF;
     control += QStringLiteral("</select>") + CRLF;
-    return Frame(artikel, control);
+    return PhpFrame(artikel, control);
 }
 
 QString TSelectPriceOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &ctx) const

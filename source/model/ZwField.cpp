@@ -5,11 +5,16 @@
 
 using GenText::CRLF;
 
-QString TZwField::GenCode(bool) const
+static QString headingRow(const QString &text)
 {
     return QStringLiteral("<tr>") + CRLF +
-           QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">") + Beschriftung +
+           QStringLiteral("<td colspan=\"2\" align=\"left\" height=\"40px\" valign=\"bottom\">") + text +
            QStringLiteral("</td>") + CRLF + QStringLiteral("</tr>") + CRLF;
+}
+
+QString TZwField::GenCode(bool) const
+{
+    return headingRow(Beschriftung);
 }
 
 QString TZwField::GenScript(const TGenContext &) const
@@ -33,9 +38,9 @@ QString TZwField::typName() const
     return QStringLiteral("TZwField");
 }
 
-QString TZwField::GenCodePHP(bool bCSS) const
+QString TZwField::GenCodePHP(bool) const
 {
-    return GenCode(bCSS);
+    return headingRow(GenText::phpHtml(Beschriftung));
 }
 
 QString TZwField::GenFormVarPHP() const

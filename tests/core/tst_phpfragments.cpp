@@ -16,9 +16,11 @@
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -905,6 +907,159 @@ private Q_SLOTS:
             QCOMPARE(r.exitCode, 0);
             QVERIFY2(!r.out.contains(QLatin1String("PWNED")), qPrintable(r.out));
             QVERIFY(r.out.contains(post.isEmpty() ? QLatin1String("FORM-OK") : QLatin1String("FORM-FEHLER")));
+        }
+    }
+
+    // Project text in the HTML part of a server-side page: markup stays, PHP openings do not.
+    void phpHtml_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("attr");
+        QTest::newRow("markup") << "<b>fett</b> & \"q\""
+                                << "<b>fett</b> & \"q\""
+                                << "<b>fett</b> & &quot;q&quot;";
+        QTest::newRow("php block") << "a<?php echo \"1\"; ?>b"
+                                   << "a&lt;?php echo \"1\"; ?>b"
+                                   << "a&lt;?php echo &quot;1&quot;; ?>b";
+        QTest::newRow("echo and short tags") << "<?= 1 ?><? 2 ?>"
+                                             << "&lt;?= 1 ?>&lt;? 2 ?>"
+                                             << "&lt;?= 1 ?>&lt;? 2 ?>";
+        QTest::newRow("doubled bracket") << "<<?"
+                                         << "<&lt;?"
+                                         << "<&lt;?";
+        QTest::newRow("bracket at the end") << "a <"
+                                            << "a &lt;"
+                                            << "a &lt;";
+        QTest::newRow("question mark alone") << "?php"
+                                             << "?php"
+                                             << "?php";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+    }
+    void phpHtml()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QFETCH(QString, attr);
+        QCOMPARE(GenText::phpHtml(text), html);
+        QCOMPARE(GenText::phpHtmlAttr(text), attr);
+    }
+
+    // Every text of every kind holds PHP openings, quotes, backslashes and "$x": the page
+    // parses, runs none of it and shows each text as it was typed.
+    void servedPageRunsNoProjectText()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            QSKIP("php is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The tag names the file the text would touch, so a failure says which text ran.
+        auto hostile = [&dir](const char *tag) {
+            const QString path = dir.filePath(QString::fromLatin1(tag));
+            return QString::fromLatin1(tag) + QStringLiteral(" <?php touch('") + path +
+                   QStringLiteral("-php') ?> <?= touch(\"") + path + QStringLiteral("-echo\") ?> <? touch('") + path +
+                   QStringLiteral("-short'); ?> \"q\" 'q' \\ $x {$x} <");
+        };
+        PhpProject p;
+        auto &text = add<TEinzField>(p, hostile("einzName"), hostile("einzLabel"), true);
+        text.BeschriftungNach = hostile("einzAfter");
+        text.Vorgabewert = hostile("einzPreset");
+        text.Meldung = hostile("einzMessage");
+        text.Groesse = hostile("einzSize");
+        text.maxLaenge = hostile("einzMax");
+        auto &pass = add<TPassField>(p, QStringLiteral("pw"), hostile("passLabel"), true);
+        pass.BeschriftungNach = hostile("passAfter");
+        pass.Vorgabewert = hostile("passPreset");
+        auto &memo = add<TMehrzField>(p, hostile("memoName"), hostile("memoLabel"), true);
+        memo.BeschriftungNach = hostile("memoAfter");
+        memo.Vorgabewert = hostile("memoPreset");
+        memo.Hoehe = hostile("memoRows");
+        memo.Breite = hostile("memoCols");
+        memo.maxLaenge = hostile("memoMax");
+        memo.zeichenAnzeige = true;
+        memo.zeichenAnzeigeText = hostile("memoCounter");
+        auto &radio = add<TRadioField>(p, QStringLiteral("r"), hostile("radioLabel"), true);
+        radio.Felder = hostile("radio1") + QLatin1Char('#') + hostile("radio2");
+        radio.BeschriftungNach = hostile("radioAfter");
+        auto &list = add<TDropDownField>(p, hostile("dropName"), hostile("dropLabel"), true);
+        list.Felder = hostile("drop1") + QLatin1Char('#') + hostile("drop2");
+        list.Groesse = hostile("dropSize");
+        list.BeschriftungNach = hostile("dropAfter");
+        auto &box = add<TCheckBoxField>(p, QStringLiteral("agb"), hostile("checkLabel"), true);
+        box.BeschriftungNach = hostile("checkAfter");
+        box.Vorgabewert = hostile("checkValue");
+        auto &group = add<TCheckBoxList>(p, QStringLiteral("extras"), hostile("groupLabel"), true);
+        auto entry = std::make_unique<TCheckBoxFieldSimple>();
+        entry->Name = QStringLiteral("karte");
+        entry->Beschriftung = hostile("groupEntry");
+        group.ListCheckboxes.push_back(std::move(entry));
+        auto &upload = add<TFileField>(p, QStringLiteral("datei"), hostile("fileLabel"), true);
+        upload.BeschriftungNach = hostile("fileAfter");
+        upload.Groesse = hostile("fileSize");
+        add<TCalField>(p, hostile("calName"), hostile("calLabel"), true);
+        add<TZwField>(p, QString(), hostile("heading"), false);
+        auto a = std::make_unique<TArtikelField>();
+        a->name = hostile("articleName");
+        a->beschreibung = hostile("articleText");
+        a->link = hostile("articleLink");
+        a->linklabel = hostile("articleLinkLabel");
+        a->artikelTyp = 1;
+        a->optionenNebeneinander = true;
+        auto engraving = std::make_unique<TInputOption>();
+        // Follows the link label's final "<": together they must not open PHP either.
+        engraving->beschriftung =
+            QStringLiteral("?php touch('") + dir.filePath(QStringLiteral("joined")) + QStringLiteral("') ?>");
+        engraving->defaultWert = hostile("inputPreset");
+        a->listOptionen.push_back(std::move(engraving));
+        auto sizes = std::make_unique<TSelectOption>();
+        sizes->beschriftung = hostile("selectLabel");
+        sizes->defaultWert = hostile("select1") + QLatin1Char('#') + hostile("select2");
+        a->listOptionen.push_back(std::move(sizes));
+        auto colours = std::make_unique<TSelectPriceOption>();
+        colours->beschriftung = hostile("priceLabel");
+        auto gold = std::make_unique<TPriceOptionElement>();
+        gold->name = hostile("priceEntry");
+        gold->preis = 2.5;
+        colours->elements.push_back(std::move(gold));
+        a->listOptionen.push_back(std::move(colours));
+        p.articles.push_back(std::move(a));
+        TGenContext ctx = phpContext();
+        ctx.currency = hostile("currency");
+        ctx.errorColor = hostile("errorColor");
+
+        const QString page = writeCheckedPage(dir, p.page(ctx));
+        QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
+        // A first visit shows the presets; an empty order shows every message.
+        for (const bool sent : {false, true}) {
+            QList<QPair<QString, QString>> values;
+            if (sent)
+                values.append({QStringLiteral("x"), QStringLiteral("1")});
+            const PhpResult r = runPhp({page, QStringLiteral("[]")}, values);
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY2(!r.err.contains(QLatin1String("Fatal")) && !r.err.contains(QLatin1String("Parse")),
+                     qPrintable(r.err));
+            const QStringList touched =
+                QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^(?!bestellung)")));
+            QVERIFY2(touched.isEmpty(), qPrintable(touched.join(QLatin1Char(' '))));
+            QVERIFY(r.out.contains(sent ? QLatin1String("FORM-FEHLER") : QLatin1String("FORM-OK")));
+            for (const char *shown :
+                 {"einzLabel",        "einzAfter",   "passLabel",  "memoLabel", "memoAfter",   "memoCounter",
+                  "radioLabel",       "radio1",      "radioAfter", "drop2",     "dropAfter",   "checkAfter",
+                  "groupEntry",       "fileAfter",   "calLabel",   "heading",   "articleName", "articleText",
+                  "articleLinkLabel", "selectLabel", "select2",    "priceLabel"})
+                QVERIFY2(r.out.contains(GenText::phpHtml(hostile(shown))), shown);
+            // Attribute values keep their quotes escaped; presets come back through htmlspecialchars.
+            QVERIFY(r.out.contains(QStringLiteral("value=\"") + GenText::phpHtmlAttr(hostile("checkValue")) +
+                                   QLatin1Char('"')));
+            if (!sent)
+                for (const char *preset : {"einzPreset", "memoPreset", "inputPreset"})
+                    QVERIFY2(r.out.contains(
+                                 hostile(preset).toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#039;"))),
+                             preset);
+            else
+                QVERIFY(r.out.contains(hostile("einzMessage")));
         }
     }
 

@@ -392,8 +392,9 @@ private Q_SLOTS:
         QCOMPARE(readAll(file), kThreeTemplates);
     }
 
-    // A template file that cannot be read: the drop-down stays empty at start-up, the manager
-    // says why and does not open, and saving a template keeps the old file as ".bak".
+    // A template file that cannot be read: the drop-down stays empty at start-up and the user is
+    // told once, the manager says why and does not open, and saving a template keeps the old
+    // file as ".bak".
     void unreadableFileIsKept()
     {
         TScriptedMessages messages;
@@ -403,7 +404,9 @@ private Q_SLOTS:
         writeAll(file, broken);
         auto w = makeWindow();
         QCOMPARE(control<QComboBox>(*w, "cboVorlagen")->count(), 0);
-        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().contains(file));
+        messages.clear();
 
         control<QAction>(*w, "actVorlagen")->trigger();
         QCOMPARE(messages.texts().size(), 1);

@@ -9,43 +9,69 @@
 
 namespace DataFile {
 
-QString backupPath(const QString &path)
-{
-    return path + QStringLiteral(".bak");
-}
-
 namespace {
 
-bool readable(const QString &path)
+// Far more backups than anyone keeps; the bound only stops a search that cannot succeed.
+constexpr int kMaxBackups = 10000;
+
+bool taken(const QString &path)
 {
-    try {
-        XmlDocument::readFile(path);
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    // A dangling link also takes the name: copying onto it would write through it.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
 
-TWriteOutcome replace(const QString &path, const TXmlElement &root)
+QString backupPath(const QString &path)
 {
-    return replace(path, root, QFileInfo::exists(path) && !readable(path));
+    const QString base = path + QStringLiteral(".bak");
+    if (!taken(base))
+        return base;
+    for (int i = 1; i < kMaxBackups; ++i) {
+        const QString candidate = base + QString::number(i);
+        if (!taken(candidate))
+            return candidate;
+    }
+    return {};
 }
 
-TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unreadable)
+bool unusable(const QString &path, TFits fits)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    try {
+        const TXmlElement root = XmlDocument::readFile(path);
+        return fits && !fits(root);
+    } catch (const std::exception &) {
+        return true;
+    }
+}
+
+TWriteOutcome replace(const QString &path, const TXmlElement &root, TFits fits)
+{
+    return replace(path, root, unusable(path, fits));
+}
+
+TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unusable)
 {
     TWriteOutcome outcome;
-    if (unreadable) {
+    if (unusable) {
         const QString backup = backupPath(path);
-        QFile::remove(backup);
+        if (backup.isEmpty()) {
+            outcome.error = QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden, und für eine "
+                                           "Sicherungskopie ist kein Name mehr frei; sie bleibt unverändert.")
+                                .arg(path);
+            return outcome;
+        }
+        // QFile::copy never overwrites, so an earlier backup survives even a race for the name.
         if (!QFile::copy(path, backup)) {
-            outcome.error = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden, und eine Sicherungskopie "
+            outcome.error = QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden, und eine Sicherungskopie "
                                            "\"%2\" konnte nicht angelegt werden; sie bleibt unverändert.")
                                 .arg(path, backup);
             return outcome;
         }
-        outcome.notice = QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden. Sie wurde als \"%2\" "
+        outcome.notice = QStringLiteral("Die Datei \"%1\" konnte nicht verwendet werden. Sie wurde als \"%2\" "
                                         "aufbewahrt und durch eine neue Datei ersetzt.")
                              .arg(path, backup);
     }

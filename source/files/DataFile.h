@@ -5,7 +5,8 @@
 class TXmlElement;
 
 // Writing the XML files of the data folder that the user builds up over time (templates,
-// form-mailer addresses): never silently over a file that could not be read.
+// form-mailer addresses): never silently over a file that could not be used, and never over
+// an earlier backup.
 namespace DataFile {
 
 struct TWriteOutcome
@@ -15,15 +16,23 @@ struct TWriteOutcome
     bool ok() const { return error.isEmpty(); }
 };
 
-// The name an unreadable file is kept under: "<path>.bak".
+// Whether the root of a well-formed file is in the shape its reader expects.
+using TFits = bool (*)(const TXmlElement &root);
+
+// The first of "<path>.bak", "<path>.bak1", "<path>.bak2", ... that no file takes; empty when
+// none is free.
 QString backupPath(const QString &path);
 
-// Writes `root` to `path` atomically. A file at `path` that is no readable XML document is
-// first copied to backupPath(), and `notice` says so; when that copy fails, nothing is
-// written. On a failed write the previous file stays as it was.
-TWriteOutcome replace(const QString &path, const TXmlElement &root);
-// The same, for a caller that has just tried to read the file: `unreadable` says that a file is
-// there and could not be read, so it is not read a second time.
-TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unreadable);
+// True when a file is at `path` and the program cannot use it: it cannot be read, is no XML
+// document, or its root does not pass `fits` (any root passes when none is given).
+bool unusable(const QString &path, TFits fits = nullptr);
+
+// Writes `root` to `path` atomically. An unusable file at `path` (see above) is first copied
+// to backupPath(), and `notice` names the backup; when that copy fails, nothing is written.
+// On a failed write the previous file stays as it was.
+TWriteOutcome replace(const QString &path, const TXmlElement &root, TFits fits = nullptr);
+// The same, for a caller that has just tried to read the file: `unusable` says that a file is
+// there and could not be used, so it is not read a second time.
+TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unusable);
 
 } // namespace DataFile

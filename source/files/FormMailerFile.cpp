@@ -28,9 +28,23 @@ TXmlElement toXml(const QStringList &addresses)
     return root;
 }
 
+namespace {
+
+bool fits(const TXmlElement &root)
+{
+    return root.name() == QLatin1String("xml") && root.hasChild(QStringLiteral("formmailers"));
+}
+
+} // namespace
+
+bool unusable(const QString &path)
+{
+    return DataFile::unusable(path, &fits);
+}
+
 DataFile::TWriteOutcome write(const QString &path, const QStringList &addresses)
 {
-    return DataFile::replace(path, toXml(addresses));
+    return DataFile::replace(path, toXml(addresses), &fits);
 }
 
 } // namespace FormMailerFile

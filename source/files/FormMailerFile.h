@@ -21,7 +21,11 @@ QStringList read(const QString &path);
 
 TXmlElement toXml(const QStringList &addresses);
 
-// Writes the addresses (see DataFile::replace).
+// True when a file is at `path` that is not in the form toXml() writes at its top (root `xml`
+// holding `formmailers`): rewriting it would lose what it holds, so it is kept as a backup first.
+bool unusable(const QString &path);
+
+// Writes the addresses (see DataFile::replace; an unusable file is kept as a backup).
 DataFile::TWriteOutcome write(const QString &path, const QStringList &addresses);
 
 } // namespace FormMailerFile

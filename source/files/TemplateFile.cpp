@@ -29,6 +29,11 @@ QStringList names(const QString &path, const QString &shownChild)
     }
 }
 
+bool unusable(const QString &path)
+{
+    return DataFile::unusable(path);
+}
+
 TXmlElement fieldElement(const TFormField &field)
 {
     TXmlElement element(QStringLiteral("feld"));

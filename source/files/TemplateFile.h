@@ -38,6 +38,9 @@ QStringList names(const TXmlElement &root, const QString &shownChild);
 // The same for a file; a file that cannot be read gives no entries.
 QStringList names(const QString &path, const QString &shownChild);
 
+// True when a file is at `path` that cannot be read as a template file (any root will do).
+bool unusable(const QString &path);
+
 // A new `feld` element holding the field's or article's project-file children.
 TXmlElement fieldElement(const TFormField &field);
 TXmlElement articleElement(const TArtikelField &article);

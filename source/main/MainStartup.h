@@ -17,4 +17,12 @@ bool copyWhenMissing(const QString &name);
 // read gives none.
 QStringList formMailers();
 
+// The template files and the form-mailer list in the data folder that are there but cannot be
+// used, as full paths; a missing file is none of them.
+QStringList unusableDataFiles();
+
+// Tells the user once about unusable data files (nothing when there are none); the files are
+// left as they are.
+void reportUnusableDataFiles();
+
 } // namespace MainStartup

@@ -9,6 +9,7 @@
 #include "model/Project.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -72,11 +74,19 @@ void TTemplateCommands::insertTemplate(bool article)
     const QString path = dataFile(article ? TemplateFile::articleFileName() : TemplateFile::fieldFileName());
     try {
         const TXmlElement element = TemplateFile::entry(path, index);
-        // No name check: a template may bring a field whose name is taken already.
-        if (article)
+        if (article) {
             m_project.ListArtikel.push_back(ProjectFile::GetXMLArticle(element));
-        else
-            m_project.ListField.push_back(ProjectFile::GetXMLNode(element));
+        } else {
+            std::unique_ptr<TFormField> field = ProjectFile::GetXMLNode(element);
+            // A page with two fields of one name sends one of them and checks neither properly;
+            // a heading has no name.
+            if (!field->Name.isEmpty() && m_project.GetFieldNr(field->Name) != -1) {
+                UserMessages::showMessage(LanguageIni::text(QStringLiteral("txtCalender1")) +
+                                          QStringLiteral("\n\"%1\"").arg(field->Name));
+                return;
+            }
+            m_project.ListField.push_back(std::move(field));
+        }
     } catch (const std::exception &e) {
         UserMessages::showMessage(
             QStringLiteral("Die Vorlage kann nicht eingefügt werden: %1").arg(QString::fromStdString(e.what())));

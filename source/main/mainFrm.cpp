@@ -337,6 +337,7 @@ void TfrmMain::FormShow()
     MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml"));
     LoadFormmailers();
     m_commands->FileNew();
+    MainStartup::reportUnusableDataFiles();
     // The update check stays hidden; the "Datei" menu keeps its caption on this desktop.
     ui->mnuUpdateCheck->setVisible(false);
 

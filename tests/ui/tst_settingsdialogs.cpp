@@ -14,6 +14,7 @@
 #include "shared/tools/IniFile.h"
 #include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/XmlElement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,6 +249,27 @@ private Q_SLOTS:
         QCOMPARE(FormMailerFile::read(formMailerPath()), QStringList {});
         QCOMPARE(messages.texts().size(), 2);
         QVERIFY(messages.texts().at(1).contains(QStringLiteral("formmailers.xml.bak")));
+    }
+
+    // A list in another shape (here another root, whose addresses are still listed) is kept
+    // under the next free backup name when Yes rewrites it; the older backup stays.
+    void formMailerFileInAnotherShapeIsKept()
+    {
+        TScriptedMessages messages;
+        const QByteArray other = "<liste><formmailers><formmail>https://alt.example/</formmail></formmailers></liste>";
+        writeAll(formMailerPath(), other);
+        writeAll(formMailerPath() + QStringLiteral(".bak"), "frühere Sicherung");
+        TDialogSet set(nullptr);
+        TfrmFormMailerTemplates dialog(nullptr, set);
+        QCOMPARE(rows(control<QListWidget>(dialog, "lstLinks")), QStringList {"https://alt.example/"});
+        dialog.show();
+        messages.answer(Yes);
+        dialog.done(QDialog::Accepted);
+        QCOMPARE(readAll(formMailerPath() + QStringLiteral(".bak")), QByteArray("frühere Sicherung"));
+        QCOMPARE(readAll(formMailerPath() + QStringLiteral(".bak1")), other);
+        QCOMPARE(readAll(formMailerPath()), XmlDocument::toBytes(FormMailerFile::toXml({"https://alt.example/"})));
+        QCOMPARE(messages.texts().size(), 2);
+        QVERIFY(messages.texts().at(1).contains(QStringLiteral("formmailers.xml.bak1\"")));
     }
 
     // New keeps the text typed last; Edit shows the row's text, and after it New starts from

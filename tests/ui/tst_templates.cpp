@@ -12,6 +12,7 @@
 #include "model/InputOption.h"
 #include "model/PriceOptionElement.h"
 #include "model/SelectPriceOption.h"
+#include "model/ZwField.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/XmlElement.h"
@@ -209,6 +210,9 @@ private Q_SLOTS:
         QCOMPARE(combo->count(), countBefore + 1);
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->itemText(countBefore), article ? QStringLiteral("Tasse") : QStringLiteral("Kunde <b>&</b>"));
+        // A field name is taken only once per form: the copy comes back after the original went.
+        if (!article)
+            w->project().ListField.erase(w->project().ListField.begin());
         combo->setCurrentIndex(countBefore);
         control<QPushButton>(*w, article ? "sbVorlageArtikel" : "sbVorlage")->click();
         if (article) {
@@ -216,12 +220,76 @@ private Q_SLOTS:
             QCOMPARE(bytesOf(TemplateFile::articleElement(*w->project().ListArtikel.back())), bytesOf(original));
             QCOMPARE(w->project().ListArtikel.back()->listOptionen.size(), size_t(2));
         } else {
-            // No name check: the copy may share its name with the original.
-            QCOMPARE(w->project().ListField.size(), size_t(3));
+            QCOMPARE(w->project().ListField.size(), size_t(2));
             QCOMPARE(bytesOf(TemplateFile::fieldElement(*w->project().ListField.back())), bytesOf(original));
         }
-        QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), article ? 2 : 3);
+        QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), 2);
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A field template whose name the form has already is refused with the duplicate-name
+    // message and nothing is inserted; headings carry no name, and letter case counts as in the
+    // field dialogs.
+    void insertKeepsFieldNamesUnique_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("name taken") << "nachname" << false << true;
+        QTest::newRow("name taken by the first field") << "vorname" << false << true;
+        QTest::newRow("other letter case") << "Nachname" << false << false;
+        QTest::newRow("free name") << "nachname2" << false << false;
+        QTest::newRow("second heading") << "" << true << false;
+    }
+    void insertKeepsFieldNamesUnique()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, heading);
+        QFETCH(bool, refused);
+        // Two text fields and a heading, then the row's field.
+        const auto element = [](const QString &name, bool heading) {
+            std::unique_ptr<TFormField> field;
+            if (heading)
+                field = std::make_unique<TZwField>();
+            else
+                field = std::make_unique<TEinzField>();
+            field->Name = name;
+            field->Beschriftung = name.isEmpty() ? QStringLiteral("Kopf") : name;
+            return TemplateFile::fieldElement(*field);
+        };
+        TXmlElement root(QStringLiteral("xml"));
+        root.appendChild(element(QStringLiteral("vorname"), false));
+        root.appendChild(element(QStringLiteral("nachname"), false));
+        root.appendChild(element(QString(), true));
+        root.appendChild(element(name, heading));
+
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QVERIFY(XmlDocument::writeFile(dataPath(TemplateFile::fieldFileName()), root).isEmpty());
+        w->SetTemplates();
+        auto *combo = control<QComboBox>(*w, "cboVorlagen");
+        auto *insert = control<QPushButton>(*w, "sbVorlage");
+        for (int i = 0; i < 3; ++i) {
+            combo->setCurrentIndex(i);
+            insert->click();
+        }
+        QCOMPARE(w->project().ListField.size(), size_t(3));
+        QVERIFY(messages.texts().isEmpty());
+
+        combo->setCurrentIndex(3);
+        insert->click();
+        if (refused) {
+            QCOMPARE(w->project().ListField.size(), size_t(3));
+            QCOMPARE(messages.texts(),
+                     QStringList {QStringLiteral("Es gibt bereits ein Feld mit diesem Namen. Bitte wählen Sie einen "
+                                                 "anderen Namen.\n\"%1\"")
+                                      .arg(name)});
+        } else {
+            QCOMPARE(w->project().ListField.size(), size_t(4));
+            QCOMPARE(w->project().ListField.back()->Name, name);
+            QVERIFY(messages.texts().isEmpty());
+        }
+        QCOMPARE(control<QTableWidget>(*w, "itemList")->rowCount(), int(w->project().ListField.size()));
     }
 
     // Nothing chosen, nothing selected: the commands do nothing. A template the factory cannot
@@ -324,8 +392,9 @@ private Q_SLOTS:
         QCOMPARE(readAll(file), kThreeTemplates);
     }
 
-    // A template file that cannot be read: the drop-down stays empty at start-up, the manager
-    // says why and does not open, and saving a template keeps the old file as ".bak".
+    // A template file that cannot be read: the drop-down stays empty at start-up and the user is
+    // told once, the manager says why and does not open, and saving a template keeps the old
+    // file as ".bak".
     void unreadableFileIsKept()
     {
         TScriptedMessages messages;
@@ -335,7 +404,9 @@ private Q_SLOTS:
         writeAll(file, broken);
         auto w = makeWindow();
         QCOMPARE(control<QComboBox>(*w, "cboVorlagen")->count(), 0);
-        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().contains(file));
+        messages.clear();
 
         control<QAction>(*w, "actVorlagen")->trigger();
         QCOMPARE(messages.texts().size(), 1);

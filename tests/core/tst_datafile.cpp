@@ -1,0 +1,148 @@
+#include "files/DataFile.h"
+#include "files/FormMailerFile.h"
+#include "files/TemplateFile.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestDataFile : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    // Writes the way the two kinds of data file do: templates keep any root, the form-mailer
+    // list rewrites the whole file.
+    static DataFile::TWriteOutcome write(const QString &path, bool formMailers)
+    {
+        return formMailers ? FormMailerFile::write(path, {QStringLiteral("https://neu.example/")})
+                           : DataFile::replace(path, TXmlElement(QStringLiteral("xml")));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir dir(m_dir.path());
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            QVERIFY(QFileInfo(dir.filePath(name)).isDir() ? QDir(dir.filePath(name)).removeRecursively()
+                                                          : dir.remove(name));
+        m_path = dir.filePath(QStringLiteral("daten.xml"));
+    }
+
+    // A file the program cannot use is kept under the first free backup name before it is
+    // replaced; earlier backups stay as they are. A usable file is replaced without a backup.
+    void unusableFileIsKeptBesideOlderBackups_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("formMailers");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("not XML") << QByteArray("<xml><feld>halb") << false << true;
+        QTest::newRow("empty file") << QByteArray() << false << true;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe<", 4) << false << true;
+        QTest::newRow("templates, another root") << QByteArray("<liste><feld/></liste>") << false << false;
+        QTest::newRow("mailers, another root")
+            << QByteArray("<liste><formmailers><formmail>https://alt.example/</formmail></formmailers></liste>") << true
+            << true;
+        QTest::newRow("mailers, no list") << QByteArray("<xml><adressen/></xml>") << true << true;
+        QTest::newRow("mailers, not XML") << QByteArray("formmailers") << true << true;
+        QTest::newRow("mailers as written") << QByteArray("<xml><formmailers/></xml>") << true << false;
+    }
+    void unusableFileIsKeptBesideOlderBackups()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, formMailers);
+        QFETCH(bool, kept);
+        writeAll(m_path, content);
+        writeAll(m_path + QStringLiteral(".bak"), "erste Sicherung");
+        writeAll(m_path + QStringLiteral(".bak1"), "zweite Sicherung");
+
+        const DataFile::TWriteOutcome outcome = write(m_path, formMailers);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error));
+        QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("erste Sicherung"));
+        QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("zweite Sicherung"));
+        QCOMPARE(QFile::exists(m_path + QStringLiteral(".bak2")), kept);
+        if (kept) {
+            QCOMPARE(readAll(m_path + QStringLiteral(".bak2")), content);
+            QVERIFY(outcome.notice.contains(m_path + QStringLiteral(".bak2\"")));
+        } else {
+            QVERIFY(outcome.notice.isEmpty());
+        }
+        QVERIFY(!DataFile::unusable(m_path));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), kept ? 4 : 3);
+    }
+
+    // Two replaces of broken files in a row keep both broken versions.
+    void secondReplaceKeepsTheFirstBackup()
+    {
+        writeAll(m_path, "kaputt eins");
+        QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml"))).ok());
+        writeAll(m_path, "kaputt zwei");
+        const DataFile::TWriteOutcome outcome = DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")));
+        QVERIFY(outcome.ok());
+        QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("kaputt eins"));
+        QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("kaputt zwei"));
+        QVERIFY(outcome.notice.contains(QStringLiteral("daten.xml.bak1")));
+    }
+
+    // When no backup can be made, the original is not replaced, older backups stay, and the
+    // error says so. Here the "file" is a folder, which no copy can read.
+    void failedBackupChangesNothing()
+    {
+        QVERIFY(QDir().mkpath(m_path + QStringLiteral("/inhalt")));
+        writeAll(m_path + QStringLiteral(".bak"), "alte Sicherung");
+        const DataFile::TWriteOutcome outcome = write(m_path, false);
+        QVERIFY(!outcome.ok());
+        QVERIFY(outcome.notice.isEmpty());
+        QVERIFY(outcome.error.contains(QStringLiteral("bleibt unverändert")));
+        QVERIFY(QFileInfo(m_path + QStringLiteral("/inhalt")).isDir());
+        QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("alte Sicherung"));
+        QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".bak1")));
+    }
+
+    // A name taken by a dangling link is skipped, so nothing is written through it.
+    void danglingLinkTakesItsName()
+    {
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nirgends")), m_path + QStringLiteral(".bak")));
+        writeAll(m_path, "kaputt");
+        QCOMPARE(DataFile::backupPath(m_path), m_path + QStringLiteral(".bak1"));
+        QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml"))).ok());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nirgends"))));
+        QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("kaputt"));
+    }
+
+    // What start-up reports: a missing file is not unusable.
+    void missingFileIsNotUnusable()
+    {
+        QVERIFY(!TemplateFile::unusable(m_path));
+        QVERIFY(!FormMailerFile::unusable(m_path));
+        writeAll(m_path, "<liste/>");
+        QVERIFY(!TemplateFile::unusable(m_path));
+        QVERIFY(FormMailerFile::unusable(m_path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"

@@ -1,6 +1,8 @@
 // Saves and opens projects of many articles and reports time and peak memory.
-//   bench_projectfile            runs 1,000 and 10,000 articles, each in a process of its own
+//   bench_projectfile            runs 1,000 and 10,000 articles and the long memo, each in a
+//                                process of its own
 //   bench_projectfile <count> [copy-to]   one size, optionally keeping the file
+//   bench_projectfile memo [lines]        a memo of short lines (10 million: 20 MB)
 #include "files/ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/EinzField.h"
@@ -106,19 +108,48 @@ int runOne(int articles, const QString &keep)
     return 0;
 }
 
+// Line breaks are converted on every load and save: this must stay linear in their number.
+int runMemo(int lines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("memo.kmo"));
+    TProject project;
+    project.settings.setText(QStringLiteral("memoMailtext"), QStringLiteral("x\n").repeated(lines));
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = ProjectFile::SaveFile(project, path);
+    const qint64 saveMs = timer.elapsed();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    TProject loaded;
+    timer.restart();
+    const bool ok = ProjectFile::LoadXML(path, loaded);
+    const qint64 loadMs = timer.elapsed();
+    if (!ok || loaded.settings.text(QStringLiteral("memoMailtext")).size() != qsizetype(lines) * 2)
+        return 1;
+    std::printf("memo of %d lines  file %6.1f MB  save %5lld ms  load %5lld ms  peak RSS %ld MB\n", lines,
+                QFileInfo(path).size() / 1048576.0, saveMs, loadMs, peakRssKb() / 1024);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() > 1 && args.at(1) == QLatin1String("memo"))
+        return runMemo(args.size() > 2 ? args.at(2).toInt() : 10000000);
     if (args.size() > 1)
         return runOne(args.at(1).toInt(), args.value(2));
     int rc = 0;
-    for (int n : {1000, 10000}) {
+    for (const QString &run : {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("memo")}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QString::number(n)});
+        child.start(app.applicationFilePath(), {run});
         child.waitForFinished(-1);
         rc |= child.exitCode();
     }

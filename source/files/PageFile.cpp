@@ -1,14 +1,14 @@
 #include "PageFile.h"
 
+#include "shared/tools/LineBreaks.h"
+
 #include <QSaveFile>
 
 namespace PageFile {
 
 QByteArray bytes(const QString &page)
 {
-    QString text = page;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString text = LineBreaks::replaced(page, u"\n");
     if (!text.endsWith(QLatin1Char('\n')))
         text.append(QLatin1Char('\n'));
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

@@ -13,12 +13,14 @@
 #include "model/RadioField.h"
 #include "model/XmlValues.h"
 #include "model/ZwField.h"
+#include "shared/tools/LineBreaks.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
 
 #include <QFileInfo>
 
 #include <array>
+#include <new>
 #include <stdexcept>
 
 namespace ProjectFile {
@@ -195,9 +197,9 @@ T &known(T *value, const QString &name)
 }
 
 // Memo lines are held with "\n" between them and written so.
-QString lfOnly(QString text)
+QString lfOnly(const QString &text)
 {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return LineBreaks::replacedText(text, u"\r\n", u"\n");
 }
 
 QString writtenValue(const TProject &project, const QString &name)
@@ -223,9 +225,9 @@ QString writtenValue(const TProject &project, const QString &name)
     }
 }
 
-[[noreturn]] void malformed(const QString &name)
+[[noreturn]] void malformed(const QString &name, const QString &text)
 {
-    throw TXmlError(QStringLiteral("Ungültiger Wert im Element \"%1\".").arg(name));
+    throw XmlValue::badValue(name, text);
 }
 
 void applyText(TProject &project, const QString &name, const QString &value)
@@ -267,16 +269,18 @@ void readSetting(const TXmlElement &content, const Row &row, TProject &project, 
         applyText(project, name, GetXML(content, name, QString::fromUtf8(row.fallback)));
         break;
     case Read::Truth: {
-        const auto value = ToBool(GetXMLBool(content, name));
+        const QString text = GetXMLBool(content, name);
+        const auto value = ToBool(text);
         if (!value)
-            malformed(name);
+            malformed(name, text);
         applyFlag(project, name, *value);
         break;
     }
     case Read::Index: {
-        const auto index = listIndex(name, GetXML(content, name, QStringLiteral("0")));
+        const QString text = GetXML(content, name, QStringLiteral("0"));
+        const auto index = listIndex(name, text);
         if (!index)
-            malformed(name);
+            malformed(name, text);
         project.settings.setIndex(name, *index);
         break;
     }
@@ -331,6 +335,11 @@ QString notAProjectFileMessage()
     return QStringLiteral("Die Datei scheint keine Kalumo-Datei zu sein.");
 }
 
+QString refusalMessage(const QString &reason)
+{
+    return reason.isEmpty() ? notAProjectFileMessage() : notAProjectFileMessage() + QLatin1Char('\n') + reason;
+}
+
 QString GetXML(const TXmlElement &node, const QString &name)
 {
     const TXmlElement *child = node.find(name);
@@ -362,8 +371,8 @@ void SetXMLArticleNode(TXmlElement &node, const TArtikelField &article)
     using namespace XmlValue;
     addText(node, QStringLiteral("name"), article.name);
     addText(node, QStringLiteral("artikelNummer"), article.artikelNummer);
-    QString description = article.beschreibung;
-    addText(node, QStringLiteral("beschreibung"), description.replace(QLatin1String("\r\n"), QLatin1String("#br#")));
+    // Other programs that read the file expect every line break of a description as "#br#".
+    addText(node, QStringLiteral("beschreibung"), LineBreaks::replaced(article.beschreibung, u"#br#"));
     addNumber(node, QStringLiteral("mwst"), article.mwst);
     addNumber(node, QStringLiteral("preis"), article.preis);
     addInt(node, QStringLiteral("artikelTyp"), article.artikelTyp);
@@ -418,8 +427,7 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     // Files written under another locale use the other separator; we never write grouping.
     article->preis = readNumber(node, QStringLiteral("preis"));
     article->mwst = readNumber(node, QStringLiteral("mwst"));
-    article->beschreibung =
-        readText(node, QStringLiteral("beschreibung")).replace(QLatin1String("#br#"), QLatin1String("\r\n"));
+    article->beschreibung = LineBreaks::replacedText(readText(node, QStringLiteral("beschreibung")), u"#br#", u"\r\n");
 
     // Older files mark a fixed charge with `festpreis`; `artikelTyp`, when it holds a number, wins.
     article->artikelTyp = readBool(node, QStringLiteral("festpreis"), false) ? 1 : 0;
@@ -520,16 +528,29 @@ std::optional<TProject> ReadProjectBytes(const QByteArray &bytes, const TProject
 bool LoadXML(const QString &fileName, TProject &project, const QStringList &formMailers)
 {
     std::optional<TProject> loaded;
+    QString reason;
     try {
         const QFileInfo info(fileName);
-        if (info.exists() && info.size() <= kMaxFileSize)
+        if (!info.exists())
+            reason = QStringLiteral("Die Datei wurde nicht gefunden.");
+        else if (info.isDir())
+            reason = QStringLiteral("Das ist ein Ordner, keine Datei.");
+        else if (info.size() > kMaxFileSize)
+            reason = QStringLiteral("Die Datei ist größer als %1 MB.").arg(kMaxFileSize / (1024 * 1024));
+        else
             loaded = ReadProject(XmlDocument::readFile(fileName), project, formMailers);
-    } catch (...) {
+    } catch (const TXmlError &e) {
         // Whatever went wrong, the current project stays as it was.
+        loaded.reset();
+        reason = e.message();
+    } catch (const std::bad_alloc &) {
+        loaded.reset();
+        reason = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
+    } catch (...) {
         loaded.reset();
     }
     if (!loaded) {
-        UserMessages::showMessage(notAProjectFileMessage());
+        UserMessages::showMessage(refusalMessage(reason));
         return false;
     }
     project = std::move(*loaded);

@@ -16,8 +16,11 @@ class TArtikelField;
 // Everything here is widget-free; the main window passes in what it shows.
 namespace ProjectFile {
 
-// The one message a refused load shows.
+// The first line of every refused load's message.
 QString notAProjectFileMessage();
+// The message a refused load shows: notAProjectFileMessage(), then the reason on a line of
+// its own (nothing more when there is no reason to give).
+QString refusalMessage(const QString &reason);
 
 // Files larger than this are refused before they are read.
 constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
@@ -38,7 +41,7 @@ void SetXMLArticleNode(TXmlElement &node, const TArtikelField &article);
 
 // Reads `fileName` into `project`. The file is read into a copy of the current settings and
 // swapped in only when the whole file was read, so a refused load leaves `project` exactly as
-// it was; it then shows notAProjectFileMessage() once and returns false. `formMailers` is the
+// it was; it then shows refusalMessage() with the reader's reason once and returns false. `formMailers` is the
 // main window's list of form-mailer addresses (an empty `cboFormMailer` takes the first one).
 bool LoadXML(const QString &fileName, TProject &project, const QStringList &formMailers = {});
 

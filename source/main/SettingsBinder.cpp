@@ -1,5 +1,6 @@
 #include "SettingsBinder.h"
 
+#include "shared/tools/LineBreaks.h"
 #include "shared/tools/TarvColorText.h"
 
 #include <QCheckBox>
@@ -95,9 +96,8 @@ void TSettingsBinder::show(const Binding &b)
         static_cast<TTarvColorText *>(b.widget)->SetText(m_values->text(name));
         break;
     case Kind::Memo: {
-        QString text = m_values->text(name);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        static_cast<QPlainTextEdit *>(b.widget)->setPlainText(text);
+        static_cast<QPlainTextEdit *>(b.widget)->setPlainText(
+            LineBreaks::replacedText(m_values->text(name), u"\r\n", u"\n"));
         break;
     }
     case Kind::Spin: {

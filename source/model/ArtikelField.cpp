@@ -3,6 +3,7 @@
 #include "Fragment.h"
 #include "GenText.h"
 #include "SelectPriceOption.h"
+#include "shared/tools/LineBreaks.h"
 
 TArtikelField::TArtikelField() = default;
 TArtikelField::~TArtikelField() = default;
@@ -94,10 +95,7 @@ void TArtikelField::appendRow(QString &out, bool css, int fieldNo, const TGenCon
     else if (artikelTyp == 2)
         checkBox.appendTo(out, {serverSide ? u"     " : u"      ", i, cls});
 
-    QString text = beschreibung;
-    if (text.contains(QLatin1Char('\n')))
-        text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    description.appendTo(out, {html(name), html(text)});
+    description.appendTo(out, {html(name), html(LineBreaks::replacedText(beschreibung, u"\n", u"<br>"))});
     if (!link.isEmpty())
         linkLine.appendTo(out, {html(link), html(linklabel)});
     for (size_t j = 0; j < listOptionen.size(); ++j)

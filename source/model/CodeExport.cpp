@@ -15,6 +15,7 @@
 #include "SelectOption.h"
 #include "SelectPriceOption.h"
 
+#include "shared/tools/LineBreaks.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QRandomGenerator>
@@ -42,16 +43,13 @@ QString num(double v)
 
 QStringList memoLines(const QString &memo)
 {
-    QString text = memo;
-    text.replace(CRLF, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text.split(QLatin1Char('\n'));
+    return LineBreaks::replaced(memo, u"\n").split(QLatin1Char('\n'));
 }
 
 // A memo's text as the page gets it: its lines separated by CR LF.
 QString memoText(const QString &memo)
 {
-    return memoLines(memo).join(CRLF);
+    return LineBreaks::replaced(memo, CRLF);
 }
 
 // A spin box value in the general number form ("14"); its text when it is no number.

@@ -34,9 +34,12 @@ std::optional<int> parseWhole(const QString &text)
     return int(*v);
 }
 
-static TXmlError badValue(const QString &name, const QString &text)
+TXmlError badValue(const QString &name, const QString &text)
 {
-    return TXmlError(QStringLiteral("Element \"%1\": ungültiger Wert \"%2\".").arg(name, text));
+    // A hostile file may hold megabytes in one value: the message shows its start.
+    constexpr qsizetype kShown = 60;
+    const QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+    return TXmlError(QStringLiteral("Element \"%1\": ungültiger Wert \"%2\".").arg(name, shown));
 }
 
 void addText(TXmlElement &node, const QString &name, const QString &value)

@@ -18,6 +18,9 @@ std::optional<bool> parseBool(const QString &text);
 // around them (" 2" is malformed), within the range of int.
 std::optional<int> parseWhole(const QString &text);
 
+// The error for a value that does not convert: the element's name and the value's start.
+TXmlError badValue(const QString &name, const QString &text);
+
 void addText(TXmlElement &node, const QString &name, const QString &value);
 void addBool(TXmlElement &node, const QString &name, bool value);
 void addInt(TXmlElement &node, const QString &name, int value);

@@ -1,5 +1,6 @@
 #include "shared/tools/ErrorAlert.h"
 #include "shared/tools/GlobalFunctions.h"
+#include "shared/tools/LineBreaks.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/TarvRGBToHtml.h"
 
@@ -238,6 +239,30 @@ private Q_SLOTS:
 
         QVERIFY(!ErrorAlert::text(std::make_exception_ptr(TAbort())).has_value());
         QCOMPARE(*ErrorAlert::text(std::make_exception_ptr(42)), QStringLiteral("Unbekannter Fehler."));
+    }
+
+    // Each break counts once, whatever its form: CR LF is one break, LF CR two.
+    void lineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("breaks");
+        QTest::addColumn<QString>("crlfOnly");
+        QTest::newRow("none") << "abc" << "abc" << "abc";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("mixed") << "a\r\nb\nc\rd" << "a#br#b#br#c#br#d" << "a\nb\nc\rd";
+        QTest::newRow("LF CR is two") << "a\n\rb" << "a#br##br#b" << "a\n\rb";
+        QTest::newRow("CR CR LF") << "\r\r\n" << "#br##br#" << "\r\n";
+        QTest::newRow("only breaks at the ends") << "\nx\r" << "#br#x#br#" << "\nx\r";
+    }
+    void lineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, breaks);
+        QFETCH(QString, crlfOnly);
+        QCOMPARE(LineBreaks::replaced(text, u"#br#"), breaks);
+        QCOMPARE(LineBreaks::replacedText(text, u"\r\n", u"\n"), crlfOnly);
+        // Read back the way descriptions are.
+        QCOMPARE(LineBreaks::replacedText(breaks, u"#br#", u"\r\n"), LineBreaks::replaced(text, u"\r\n"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "shared/tools/TarvMessageBox.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,20 +70,25 @@ private Q_SLOTS:
 
     void readLanguageIniFile()
     {
-        useLangIni("\xEF\xBB\xBF[Deutsch]\r\n  txtYes  =  Ja  \r\n[English]\r\ntxtYes=Yes\r\n");
+        useLangIni("\xEF\xBB\xBF[Deutsch]\r\n  txtYes  =  Jawohl  \r\n[English]\r\ntxtYes=Yes\r\n");
         TScriptedMessages messages;
         QString value = QStringLiteral("old");
         LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("TXTYES"), value);
-        QCOMPARE(value, QStringLiteral("Ja"));
+        QCOMPARE(value, QStringLiteral("Jawohl"));
         LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("missing"), value);
         QCOMPARE(value, QString());
+        LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("txtNo"), value);
+        QCOMPARE(value, QStringLiteral("Nein"));
         QVERIFY(messages.shown.isEmpty());
 
         QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("lang.ini"))));
         value = QStringLiteral("old");
-        LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("txtYes"), value);
+        LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("missing"), value);
         QCOMPARE(value, QStringLiteral("old"));
-        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Language-file doesnt exist!")});
+        LanguageIni::ReadLanguageIniFile(QStringLiteral("Deutsch"), QStringLiteral("txtYes"), value);
+        QCOMPARE(value, QStringLiteral("Ja"));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().constFirst().contains(m_dir.filePath(QStringLiteral("lang.ini"))));
     }
 
     // One generation looks up many keys: the file is read on the first lookup and the
@@ -101,8 +107,9 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("lang.ini"))));
         const auto withoutFile = LanguageIni::cachedText();
-        QCOMPARE(withoutFile(QStringLiteral("txtYes")), QString());
-        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Language-file doesnt exist!")});
+        QCOMPARE(withoutFile(QStringLiteral("txtYes")), QStringLiteral("Ja"));
+        QCOMPARE(withoutFile(QStringLiteral("missing")), QString());
+        QCOMPARE(messages.texts().size(), 1);
     }
 
     void result_data()
@@ -165,22 +172,82 @@ private Q_SLOTS:
         QCOMPARE(int(messages.shown.constFirst().style), style);
     }
 
-    void captionsReadPerButton()
+    // Whatever is wrong with the file, no button is blank; a file that cannot be read is
+    // reported once, with its path, however many texts are looked up.
+    void brokenLanguageFile_data()
     {
-        // A missing key gives an empty caption; a missing file is reported once per button.
-        useLangIni("[Deutsch]\ntxtYes=Jawohl\n");
-        TScriptedMessages messages;
-        messages.answer(0);
-        QCOMPARE(TTarvMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType::mtConfirmation, mbYes | mbNo), mrYes);
-        QCOMPARE(messages.shown.constFirst().buttons, (QStringList {QStringLiteral("Jawohl"), QString()}));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("empty") << "empty" << false;
+        QTest::newRow("garbage") << "garbage" << false;
+        QTest::newRow("other section only") << "english" << false;
+        QTest::newRow("missing") << "missing" << true;
+        QTest::newRow("a folder") << "folder" << true;
+    }
+    void brokenLanguageFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, reported);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lang.ini"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lang.ini")));
+        } else if (kind != QLatin1String("missing")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == QLatin1String("garbage"))
+                f.write(QByteArray("\x00\xFF\xFE=[[\n=\n\x80\x81txtYes\n", 20));
+            else if (kind == QLatin1String("english"))
+                f.write("[English]\ntxtYes=Yes\ntxtNo=No\ntxtCancel=Cancel\n");
+        }
+        TTarvPlatform::SetApplicationFolderOverride(dir.path());
+        // Read the shipped file first, so that any earlier report is forgotten.
+        const QString shipped = QStringLiteral(KALUMO_TEST_RESOURCES);
+        TTarvPlatform::SetApplicationFolderOverride(shipped);
+        QCOMPARE(LanguageIni::text(QStringLiteral("txtYes")), QStringLiteral("Ja"));
+        TTarvPlatform::SetApplicationFolderOverride(dir.path());
 
-        QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("lang.ini"))));
-        messages.clear();
-        messages.answer(1);
-        QCOMPARE(TTarvMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType::mtConfirmation, mbYes | mbNo), mrNo);
-        QCOMPARE(messages.texts(), (QStringList {QStringLiteral("Language-file doesnt exist!"),
-                                                 QStringLiteral("Language-file doesnt exist!"), QStringLiteral("?")}));
-        QCOMPARE(messages.shown.last().buttons, (QStringList {QString(), QString()}));
+        TScriptedMessages messages;
+        messages.answer(2);
+        messages.answer(0);
+        QCOMPARE(TTarvMessageBox::MessageDialog(QStringLiteral("Soll die aktuelle Datei gespeichert werden?"),
+                                                TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel),
+                 mrCancel);
+        QCOMPARE(TTarvMessageBox::MessageDialog(QStringLiteral("?"), TMsgDlgType::mtConfirmation, mbOK | mbCancel),
+                 mrYes);
+        QCOMPARE(LanguageIni::text(QStringLiteral("txtSaveChanges")),
+                 QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+
+        QStringList alerts;
+        QStringList notes;
+        for (const auto &s : messages.shown)
+            (s.alert ? alerts : notes) << s.text;
+        QCOMPARE(messages.shown.at(reported ? 1 : 0).buttons,
+                 (QStringList {QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}));
+        QCOMPARE(messages.shown.last().buttons, (QStringList {QStringLiteral("OK"), QStringLiteral("Abbrechen")}));
+        QCOMPARE(alerts.size(), 2);
+        QCOMPARE(notes.size(), reported ? 1 : 0);
+        if (reported) {
+            QVERIFY(notes.constFirst().startsWith(QStringLiteral("Die Sprachdatei „%1“").arg(path)));
+            QVERIFY(messages.shown.constFirst().text == notes.constFirst()); // before the question
+        }
+    }
+
+    // The built-in texts are those the program ships, so a broken file changes no wording.
+    void builtInTextsMatchTheShippedFile()
+    {
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+        const TIniFile ini = LanguageIni::load();
+        int checked = 0;
+        for (const QString &line : ini.toText().split(QLatin1Char('\n'))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+            const QString builtIn = LanguageIni::builtInText(key);
+            if (builtIn.isEmpty())
+                continue;
+            QCOMPARE(builtIn, ini.value(QStringLiteral("Deutsch"), key));
+            ++checked;
+        }
+        QCOMPARE(checked, 23);
     }
 };
 

@@ -238,6 +238,16 @@ void setOrRemove(TXmlElement &root, const QString &path, const QString &value)
     QFAIL(qPrintable(QStringLiteral("no element ") + path));
 }
 
+// The reason line of the one refusal shown (its first line is always the same sentence);
+// "<no refusal>" when anything else was shown.
+QString refusalReason(const TScriptedMessages &messages)
+{
+    const QString first = ProjectFile::notAProjectFileMessage() + QLatin1Char('\n');
+    if (messages.shown.size() != 1 || messages.shown.first().alert || !messages.shown.first().text.startsWith(first))
+        return QStringLiteral("<no refusal>");
+    return messages.shown.first().text.mid(first.size());
+}
+
 } // namespace
 
 class TestProjectFile : public QObject
@@ -451,7 +461,7 @@ private Q_SLOTS:
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<article>\n"
                             "  <name>Tasse &amp; Teller</name>\n"
                             "  <artikelNummer>T&lt;1&gt;</artikelNummer>\n"
-                            "  <beschreibung>wei\xC3\x9F#br#rund\nCR&#xD;</beschreibung>\n"
+                            "  <beschreibung>wei\xC3\x9F#br#rund#br#CR#br#</beschreibung>\n"
                             "  <mwst>19,5</mwst>\n"
                             "  <preis>7</preis>\n"
                             "  <artikelTyp>2</artikelTyp>\n"
@@ -752,8 +762,9 @@ private Q_SLOTS:
         const bool ok = ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")});
         if (check.isEmpty()) {
             QVERIFY(!ok);
-            QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
-        QVERIFY(!m_messages.shown.first().alert);
+            const QString reason = refusalReason(m_messages);
+            QVERIFY2(reason.contains(path.section(QLatin1Char('/'), -1)) || reason.contains(QLatin1String("Kalumo")),
+                     qPrintable(reason));
             QCOMPARE(bytesOf(project), before);
             return;
         }
@@ -787,6 +798,60 @@ private Q_SLOTS:
         QVERIFY(bytesOf(*loaded).contains("<preis>1234.5</preis>"));
     }
 
+    // A refusal names what is wrong, so the file can be mended; the open project stays.
+    void refusalSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray valid = readAll(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"));
+        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.startsWith("<?xml"));
+        const qsizetype prolog = valid.indexOf('\n') + 1;
+        auto withDoctype = [&](const QByteArray &doctype) {
+            return QByteArray(valid).insert(prolog, doctype + '\n');
+        };
+        // 600 KB that expand to 600 MB of text: refused before a single reference is expanded.
+        const QByteArray manyReferences =
+            withDoctype("<!DOCTYPE xml [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>")
+                .replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><x>" + QByteArray("&e;").repeated(150000) + "</x>");
+        const QString doctype = XmlDocument::doctypeMessage();
+        QTest::newRow("DOCTYPE, entity used 150,000 times") << manyReferences << doctype;
+        QTest::newRow("DOCTYPE without entities") << withDoctype("<!DOCTYPE xml>") << doctype;
+        QTest::newRow("DOCTYPE, external entity") << withDoctype("<!DOCTYPE xml SYSTEM \"file:///etc/passwd\">")
+                                                  << doctype;
+        QTest::newRow("bad price") << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>NaN</preis>")
+                                   << QStringLiteral("Element \"preis\": ungültiger Wert \"NaN\".");
+        QTest::newRow("long bad value is cut")
+            << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>" + QByteArray(5000, '9') + "x</preis>")
+            << QStringLiteral("Element \"preis\": ungültiger Wert \"%1…\".").arg(QString(60, QLatin1Char('9')));
+        QTest::newRow("bad truth value")
+            << QByteArray(valid).replace("<cbCryptAddr>0</cbCryptAddr>", "<cbCryptAddr>vielleicht</cbCryptAddr>")
+            << QStringLiteral("Element \"cbCryptAddr\": ungültiger Wert \"vielleicht\".");
+        QTest::newRow("element missing") << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "")
+                                         << QStringLiteral("Element \"Prog\" fehlt.");
+        QTest::newRow("broken XML") << QByteArray("<?xml version=\"1.0\"?>\n<xml>\n  <FileInfo></xml>")
+                                    << QStringLiteral("Die Datei ist kein gültiges XML: Zeile 3, Spalte ");
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("Die Datei ist kein gültiges XML: Zeile 1,");
+    }
+    void refusalSaysWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = tempFile(QStringLiteral("grund.kmo"));
+        QVERIFY(writeAll(path, bytes));
+        TProject project = unusualProject();
+        const QByteArray before = bytesOf(project);
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        const long peakBefore = usage.ru_maxrss;
+
+        QVERIFY(!ProjectFile::LoadXML(path, project));
+        getrusage(RUSAGE_SELF, &usage);
+        QVERIFY2(usage.ru_maxrss - peakBefore < 100 * 1024, "the refusal used more than 100 MB");
+        const QString shown = refusalReason(m_messages);
+        QVERIFY2(shown.startsWith(reason), qPrintable(shown));
+        QCOMPARE(bytesOf(project), before);
+    }
+
     void brokenFilesAreRefused_data()
     {
         QTest::addColumn<QString>("file");
@@ -813,8 +878,8 @@ private Q_SLOTS:
         project.ListArtikel.back()->name = QStringLiteral("bleibt");
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")}));
-        QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
-        QVERIFY(!m_messages.shown.first().alert);
+        const QString reason = refusalReason(m_messages);
+        QVERIFY2(!reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -841,8 +906,8 @@ private Q_SLOTS:
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
-        QVERIFY(!m_messages.shown.first().alert);
+        const QString reason = refusalReason(m_messages);
+        QVERIFY2(!reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -857,8 +922,8 @@ private Q_SLOTS:
         }
         TProject project;
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(m_messages.texts(), QStringList{ProjectFile::notAProjectFileMessage()});
-        QVERIFY(!m_messages.shown.first().alert);
+        const QString reason = refusalReason(m_messages);
+        QVERIFY2(!reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
         QFile::remove(path);
     }
 

@@ -1,4 +1,9 @@
+#include "files/FormMailerFile.h"
+#include "files/TemplateFile.h"
 #include "shared/tools/XmlElement.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -58,6 +63,33 @@ private Q_SLOTS:
         QCOMPARE(XmlDocument::escapeText(text), QStringLiteral("ab\U0001F600\t\n&#xD;"));
         TXmlElement root(QStringLiteral("r"), text);
         QCOMPARE(XmlDocument::fromBytes(XmlDocument::toBytes(root)).text(), QStringLiteral("ab\U0001F600\t\n\r"));
+    }
+
+    // A document type declaration is refused as soon as it is read, before its entities grow.
+    void templateAndFormMailerFilesWithDoctypeAreRefused()
+    {
+        QByteArray laughs = "<!ENTITY l0 \"" + QByteArray(100, 'h') + "\">";
+        for (int i = 1; i < 10; ++i)
+            laughs += "<!ENTITY l" + QByteArray::number(i) + " \""
+                      + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE xml [" + laughs
+                                 + "]>\n<xml><feld><beschriftung>&l9;</beschriftung></feld>"
+                                   "<formmailers><formmail>&l9;</formmail></formmailers></xml>";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(TemplateFile::fieldFileName());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        try {
+            XmlDocument::readFile(path);
+            QFAIL("read");
+        } catch (const TXmlError &e) {
+            QCOMPARE(e.message(), XmlDocument::doctypeMessage());
+        }
+        QVERIFY(TemplateFile::names(path, TemplateFile::fieldShownChild()).isEmpty());
+        QVERIFY_THROWS_EXCEPTION(TXmlError, TemplateFile::entry(path, 0));
+        QVERIFY(FormMailerFile::read(path).isEmpty());
     }
 };
 

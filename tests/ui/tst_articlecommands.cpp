@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -170,7 +171,12 @@ private Q_SLOTS:
         w->project().ListArtikel.clear();
         QVERIFY(w->commands().OpenFile(file));
         QCOMPARE(w->project().ListArtikel.size(), size_t(1));
-        QCOMPARE(describe(*w->project().ListArtikel[0]), expected);
+        // The file holds the description's line break as "#br#", which reads back as CR LF.
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("Grüner Tee#br#100 g"));
+        QCOMPARE(describe(*w->project().ListArtikel[0]),
+                 QString(expected).replace(QStringLiteral("Tee\n100 g"), QStringLiteral("Tee\r\n100 g")));
         QCOMPARE(articleGrid(*w)->rowCount(), 1);
 
         const QString page = TPageOutput::generatePage(w->project());

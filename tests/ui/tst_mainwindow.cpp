@@ -496,7 +496,8 @@ private Q_SLOTS:
         f.close();
         messages.clear();
         QVERIFY(!c.OpenFile(foreign));
-        QCOMPARE(messages.texts(), QStringList {ProjectFile::notAProjectFileMessage()});
+        QCOMPARE(messages.texts(),
+                 QStringList {ProjectFile::refusalMessage(QStringLiteral("Element \"FileInfo\" fehlt."))});
         QCOMPARE(w->statusText(), first);
         QCOMPARE(c.strSavePath(), first);
 

@@ -4,52 +4,116 @@
 #include "TarvPlatform.h"
 #include "UserMessages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 namespace LanguageIni {
+
+namespace {
+
+// Set while the file is missing and the user has been told so; cleared once it can be read.
+std::atomic<bool> g_reported {false};
+
+// The file, or nullopt when it is missing or cannot be read; the first failure is reported.
+std::optional<TIniFile> readFile()
+{
+    const QString path = fileName();
+    const QFileInfo info(path);
+    if (info.isFile() && info.isReadable()) {
+        g_reported = false;
+        return TIniFile::load(path);
+    }
+    if (!g_reported.exchange(true))
+        UserMessages::showMessage(
+            QStringLiteral("Die Sprachdatei „%1“ fehlt oder kann nicht gelesen werden. Kalumo zeigt seine "
+                           "eingebauten deutschen Texte.")
+                .arg(QDir::toNativeSeparators(path)));
+    return std::nullopt;
+}
+
+QString lookUp(const std::optional<TIniFile> &file, const QString &ident)
+{
+    const QString value = file ? file->value(TTarvPlatform::LanguageInEffect(), ident) : QString();
+    return value.isEmpty() ? builtInText(ident) : value;
+}
+
+} // namespace
 
 QString fileName()
 {
     return TTarvPlatform::GetApplicationFolder(QStringLiteral("lang.ini"));
 }
 
+QString builtInText(const QString &ident)
+{
+    struct Text
+    {
+        const char *ident;
+        const char *text;
+    };
+    static constexpr Text kTexts[] = {
+        {"155", "OK"},
+        {"156", "Abbrechen"},
+        {"txtYes", "Ja"},
+        {"txtNo", "Nein"},
+        {"txtCancel", "Abbrechen"},
+        {"48", "Kalenderfeld"},
+        {"txtCalender0", "Bitte geben Sie einen Feldnamen ein."},
+        {"txtCalender1", "Es gibt bereits ein Feld mit diesem Namen. Bitte wählen Sie einen anderen Namen."},
+        {"txtCalender2", "Das Endjahr darf nicht vor dem Startjahr liegen."},
+        {"txtCalender3", "Bitte füllen Sie das Feld"},
+        {"txtCalender4", "aus!"},
+        {"txtRadioButtons0", "Bitte treffen Sie eine Auswahl im Feld"},
+        {"txtCheckbox0", "Bitte treffen Sie eine Auswahl im Feld"},
+        {"txtCheckbox1", "Bitte kreuzen Sie das Feld"},
+        {"txtCheckbox2", "an!"},
+        {"txtCheckboxList0", "Bitte wählen Sie in der Gruppe"},
+        {"txtCheckboxList1", "mindestens einen Eintrag aus!"},
+        {"txtDropDown0", "Bitte wählen Sie einen Eintrag im Feld"},
+        {"txtMultiline0", "Zeichen übrig"},
+        {"txtMainFrmDelete", "Soll der Eintrag wirklich gelöscht werden?"},
+        {"txtSaveChanges", "Sollen die Änderungen gespeichert werden?"},
+        {"txtMinLength0", "Bitte geben Sie als Mindestlänge eine ganze Zahl ab 0 ein."},
+        {"txtFieldNameReserved", "Der Name „%1“ ist für die Bestelldaten der Bestellseite reserviert. Bitte wählen "
+                                 "Sie einen anderen Namen."},
+    };
+    for (const Text &t : kTexts)
+        if (ident.compare(QLatin1String(t.ident), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(t.text);
+    return QString();
+}
+
 void ReadLanguageIniFile(const QString &section, const QString &ident, QString &value)
 {
-    const QString path = fileName();
-    if (!QFileInfo::exists(path)) {
-        UserMessages::showMessage(QStringLiteral("Language-file doesnt exist!"));
-        return;
-    }
-    value = TIniFile::load(path).value(section, ident);
+    const std::optional<TIniFile> file = readFile();
+    const QString read = file ? file->value(section, ident) : QString();
+    const QString text = read.isEmpty() ? builtInText(ident) : read;
+    if (file || !text.isEmpty())
+        value = text;
 }
 
 QString text(const QString &ident)
 {
-    QString value;
-    ReadLanguageIniFile(TTarvPlatform::LanguageInEffect(), ident, value);
-    return value;
+    return lookUp(readFile(), ident);
 }
 
 std::function<QString(const QString &ident)> cachedText()
 {
-    auto file = std::make_shared<std::optional<TIniFile>>();
+    auto file = std::make_shared<std::optional<std::optional<TIniFile>>>();
     return [file](const QString &ident) {
-        if (!*file) {
-            const QString path = fileName();
-            if (!QFileInfo::exists(path))
-                return text(ident);
-            *file = TIniFile::load(path);
-        }
-        return (*file)->value(TTarvPlatform::LanguageInEffect(), ident);
+        if (!*file)
+            *file = readFile();
+        return lookUp(**file, ident);
     };
 }
 
 TIniFile load()
 {
-    return TIniFile::load(fileName());
+    return readFile().value_or(TIniFile());
 }
 
 } // namespace LanguageIni

@@ -31,7 +31,12 @@ public:
     Translator() : m_ini(LanguageIni::load()), m_section(TTarvPlatform::LanguageInEffect()) {}
 
     QString text(int tag) const { return text(QString::number(tag)); }
-    QString text(const QString &key) const { return m_ini.value(m_section, key); }
+    QString text(const QString &key) const
+    {
+        // OK and Cancel must never be blank, whatever the file holds.
+        const QString value = m_ini.value(m_section, key);
+        return value.isEmpty() ? LanguageIni::builtInText(key) : value;
+    }
     bool has(int tag) const { return m_ini.hasKey(m_section, QString::number(tag)); }
 
     void translate(QObject *o) const

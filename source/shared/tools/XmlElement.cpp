@@ -168,6 +168,11 @@ private:
 
 } // namespace
 
+QString doctypeMessage()
+{
+    return QStringLiteral("Die Datei enthält eine Dokumenttyp-Deklaration (DOCTYPE); Kalumo-Dateien haben keine.");
+}
+
 QString escapeText(const QString &text)
 {
     QString out;
@@ -220,6 +225,9 @@ TXmlElement fromBytes(const QByteArray &bytes)
             stack.pop_back();
             break;
         }
+        case QXmlStreamReader::DTD:
+            // We never write one; stopping here means no entity of it is ever expanded.
+            throw TXmlError(doctypeMessage());
         case QXmlStreamReader::Characters:
             if (!stack.empty())
                 stack.back()->appendText(reader.text());
@@ -229,7 +237,10 @@ TXmlElement fromBytes(const QByteArray &bytes)
         }
     }
     if (reader.hasError())
-        throw TXmlError(reader.errorString());
+        throw TXmlError(QStringLiteral("Die Datei ist kein gültiges XML: Zeile %1, Spalte %2 (%3)")
+                            .arg(reader.lineNumber())
+                            .arg(reader.columnNumber())
+                            .arg(reader.errorString()));
     if (!haveRoot)
         throw TXmlError(QStringLiteral("Das Dokument ist leer."));
     return root;

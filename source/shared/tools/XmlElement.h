@@ -81,8 +81,13 @@ QByteArray toBytes(const TXmlElement &root);
 QString escapeText(const QString &text);
 
 // Parses a document. Whitespace-only text between elements is dropped; attributes are ignored.
-// Throws TXmlError when the bytes are not well-formed XML or nest deeper than 256 levels.
+// Throws TXmlError, its message in German, when the bytes are not well-formed XML (with line
+// and column), nest deeper than 256 levels, or hold a document type declaration: that is
+// refused as soon as it is read, before any of its entities is expanded.
 TXmlElement fromBytes(const QByteArray &bytes);
+
+// The reason fromBytes() gives for a document type declaration.
+QString doctypeMessage();
 
 // Reads and parses a file; throws TXmlError when it cannot be read or parsed.
 TXmlElement readFile(const QString &path);

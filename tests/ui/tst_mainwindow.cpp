@@ -269,8 +269,9 @@ private Q_SLOTS:
         QCOMPARE(values.text(QStringLiteral("edtSizeHeader")), QStringLiteral("0"));
         QCOMPARE(control<QSpinBox>(*w, "edtSizeHeader")->value(), 0);
         QCOMPARE(values.index(QStringLiteral("cboMailFormat")), -1);
+        // A memo shows every text; it gives back the very characters it was given.
         QCOMPARE(control<QPlainTextEdit>(*w, "memoTextEnde")->toPlainText(), QStringLiteral("a\nb"));
-        QCOMPARE(values.text(QStringLiteral("memoTextEnde")), QStringLiteral("a\nb"));
+        QCOMPARE(values.text(QStringLiteral("memoTextEnde")), QStringLiteral("a\r\nb"));
     }
 
     // Tab walks by the numbers across tabs, Shift+Tab too; a memo never gets a Tab character.

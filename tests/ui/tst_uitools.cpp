@@ -233,10 +233,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lineBreak");
         QTest::addColumn<QString>("afterNewLine");
         QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("\n") << QStringLiteral("a\r\nb\r\nx");
-        QTest::newRow("LF, last line empty") << QStringLiteral("a\n") << QStringLiteral("\r\n") << QStringLiteral("a\n\nx");
+        QTest::newRow("LF, last line empty")
+            << QStringLiteral("a\n") << QStringLiteral("\r\n") << QStringLiteral("a\n\nx");
         QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("\n") << QStringLiteral("a\rb\rx");
         QTest::newRow("no-break space, line separator")
-            << QStringLiteral("500\u00a0g\u2028zwei") << QStringLiteral("\n") << QStringLiteral("500\u00a0g\u2028zwei\nx");
+            << QStringLiteral("500\u00a0g\u2028zwei") << QStringLiteral("\n")
+            << QStringLiteral("500\u00a0g\u2028zwei\nx");
         QTest::newRow("empty, CR LF for new lines") << QString() << QStringLiteral("\r\n") << QStringLiteral("\r\nx");
     }
     void memoKeepsItsText()

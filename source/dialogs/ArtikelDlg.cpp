@@ -9,8 +9,10 @@
 #include "model/SelectPriceOption.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/MemoText.h"
 #include "shared/tools/NumberFormat.h"
 #include "shared/tools/TarvMessageBox.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_ArtikelDlg.h"
 
@@ -46,6 +48,7 @@ TfrmArtikel::TfrmArtikel(TfrmEditArtikelOption &optionDialog, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmArtikel>()), m_optionDialog(optionDialog)
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmArtikel"));
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     TFormHelper::InstallTabHandling(this);
@@ -87,7 +90,7 @@ void TfrmArtikel::ClearAll()
     ui->edtName->clear();
     ui->edtPreis->clear();
     setMwstText(ui->cboMwst->itemText(2));
-    ui->memoBeschreibung->clear();
+    MemoText::set(ui->memoBeschreibung, QString());
     ui->cboArtikelTyp->setCurrentIndex(0);
     ui->edtLinkLabel->setText(QStringLiteral("Weitere Informationen"));
     ui->edtLink->clear();
@@ -101,7 +104,7 @@ void TfrmArtikel::LoadFromObject()
         return;
     ui->edtArtikelNummer->setText(myField->artikelNummer);
     ui->edtName->setText(myField->name);
-    ui->memoBeschreibung->setPlainText(myField->beschreibung);
+    MemoText::set(ui->memoBeschreibung, myField->beschreibung);
     ui->edtPreis->setText(NumberFormat::general(myField->preis));
     setMwstText(NumberFormat::general(myField->mwst));
     ui->cboArtikelTyp->setCurrentIndex(
@@ -120,7 +123,7 @@ void TfrmArtikel::SaveToObject()
         return;
     myField->artikelNummer = ui->edtArtikelNummer->text();
     myField->name = ui->edtName->text();
-    myField->beschreibung = ui->memoBeschreibung->toPlainText();
+    myField->beschreibung = MemoText::text(ui->memoBeschreibung);
     // OK passes only numbers; a value that cannot be read keeps the article's own.
     myField->preis = NumberFormat::parse(ui->edtPreis->text()).value_or(myField->preis);
     myField->mwst = NumberFormat::parse(ui->cboMwst->currentText()).value_or(myField->mwst);
@@ -279,9 +282,9 @@ void TfrmArtikel::btHtmlBeschreibungClick()
 {
     try {
         TfrmHtmlEdit editor(this);
-        editor.SetSource(ui->memoBeschreibung->toPlainText());
+        editor.SetSource(MemoText::text(ui->memoBeschreibung));
         if (TDialogRunner::Exec(editor) == QDialog::Accepted)
-            ui->memoBeschreibung->setPlainText(editor.GetSource());
+            MemoText::set(ui->memoBeschreibung, editor.GetSource());
     } catch (...) {
         UserMessages::showMessage(
             QStringLiteral("Sie benötigen mindestens den InternetExplorer 5.5 zur Nutzung des HTML-Editors."));

@@ -2,12 +2,14 @@
 
 #include "model/OptionField.h"
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/UserInput.h"
 #include "ui_EditArtikelOptionDlg.h"
 
 TfrmEditArtikelOption::TfrmEditArtikelOption(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmEditArtikelOption>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmEditArtikelOption"));
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     TFormHelper::InstallTabHandling(this);

@@ -1,12 +1,14 @@
 #include "EditOptionDlg.h"
 
 #include "shared/tools/NumberFormat.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_EditOptionDlg.h"
 
 TfrmEditOption::TfrmEditOption(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmEditOption>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmEditOption"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,6 +1,7 @@
 #include "ErwEinstellungenDlg.h"
 
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/WebAddress.h"
 #include "ui_ErwEinstellungenDlg.h"
 
@@ -10,6 +11,7 @@ TfrmErwEinstellungen::TfrmErwEinstellungen(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmErwEinstellungen>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     TFormHelper::InstallTabHandling(this);
     const QIcon go =

@@ -5,6 +5,7 @@
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/NameValidator.h"
+#include "shared/tools/UserInput.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@ TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
 
 void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton)
 {
+    PrepareUserInput(this);
     m_pages = pages;
     m_nameEdit = nameEdit;
     // Enter in an edit means OK, through its checks; no other button is pressed by surprise.

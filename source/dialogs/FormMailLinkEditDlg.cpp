@@ -2,6 +2,7 @@
 
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/WebAddress.h"
 #include "ui_FormMailLinkEditDlg.h"
 
@@ -11,6 +12,7 @@ TfrmFormMailLinkEdit::TfrmFormMailLinkEdit(QWidget *owner)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmFormMailLinkEdit>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     SetLanguage(this);
     ui->buttonLaunchLink->setIcon(

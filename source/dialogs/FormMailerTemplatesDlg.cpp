@@ -9,6 +9,7 @@
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/TarvMessageBox.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_FormMailerTemplatesDlg.h"
 
@@ -27,6 +28,7 @@ TfrmFormMailerTemplates::TfrmFormMailerTemplates(QWidget *owner, TDialogSet &dia
     : QDialog(owner), ui(std::make_unique<Ui::TfrmFormMailerTemplates>()), m_dialogs(dialogs)
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     TFormHelper::setPosition(this, TFormPosition::poMainFormCenter);
     ui->actNew->setIcon(themeIcon(this, "document-new", QStyle::SP_FileIcon));
     ui->actEdit->setIcon(themeIcon(this, "document-edit", QStyle::SP_FileDialogDetailedView));

@@ -3,6 +3,7 @@
 #include "LinkEditDlg.h"
 #include "PopUpLinkDlg.h"
 #include "shared/tools/DialogRunner.h"
+#include "shared/tools/UserInput.h"
 #include "ui_HtmlEditDlg.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 TfrmHtmlEdit::TfrmHtmlEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmHtmlEdit>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmHtmlEdit"));
     for (QToolBar *bar : {ui->ToolBar1, ui->ToolBar2}) {
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -2,11 +2,13 @@
 
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/HtmlText.h"
+#include "shared/tools/UserInput.h"
 #include "ui_LinkEditDlg.h"
 
 TfrmLinkEdit::TfrmLinkEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLinkEdit>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmLinkEdit"));
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     ui->cboTarget->setCurrentIndex(-1);

@@ -1,11 +1,13 @@
 #include "PopUpLinkDlg.h"
 
 #include "shared/tools/HtmlText.h"
+#include "shared/tools/UserInput.h"
 #include "ui_PopUpLinkDlg.h"
 
 TfrmPopUpLink::TfrmPopUpLink(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmPopUpLink>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmPopUpLink"));
     ui->cboType->setCurrentIndex(0);
     connect(ui->btOK, &QPushButton::clicked, this, &QDialog::accept);

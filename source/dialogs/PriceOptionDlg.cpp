@@ -4,6 +4,7 @@
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/NumberFormat.h"
+#include "shared/tools/UserInput.h"
 #include "ui_PriceOptionDlg.h"
 
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 TfrmPriceOption::TfrmPriceOption(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmPriceOption>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmPriceOption"));
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     TFormHelper::InstallTabHandling(this);

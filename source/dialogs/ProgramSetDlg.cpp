@@ -3,11 +3,13 @@
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/ProgramSettings.h"
+#include "shared/tools/UserInput.h"
 #include "ui_ProgramSetDlg.h"
 
 TfrmProgramSet::TfrmProgramSet(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmProgramSet>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     TFormHelper::setPosition(this, TFormPosition::poMainFormCenter);
     SetLanguage(this);
     connect(ui->btOK, &QPushButton::clicked, this, &QDialog::accept);

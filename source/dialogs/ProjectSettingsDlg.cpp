@@ -2,6 +2,8 @@
 
 #include "model/ExtSettings.h"
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/MemoText.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/WebAddress.h"
 #include "ui_ProjectSettingsDlg.h"
 
@@ -11,6 +13,7 @@ TfrmProjectSettings::TfrmProjectSettings(QWidget *owner, TProjectSettings &setti
     : QDialog(owner), ui(std::make_unique<Ui::TfrmProjectSettings>()), m_settings(settings)
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     ui->btGOIP->setIcon(
         QIcon::fromTheme(QStringLiteral("internet-web-browser"), style()->standardIcon(QStyle::SP_DirLinkIcon)));
@@ -22,15 +25,14 @@ TfrmProjectSettings::TfrmProjectSettings(QWidget *owner, TProjectSettings &setti
 
 TfrmProjectSettings::~TfrmProjectSettings() = default;
 
-// The comment keeps CR LF line ends in the project; the editor works with LF.
+// The comment keeps CR LF line ends in the project.
 void TfrmProjectSettings::FormCreate()
 {
     ui->edtTitle->setText(m_settings.title);
     ui->edtAuthor->setText(m_settings.author);
     ui->edtURL->setText(m_settings.url);
     ui->edtCompany->setText(m_settings.company);
-    QString comment = m_settings.comment;
-    ui->edtComment->setPlainText(comment.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    MemoText::set(ui->edtComment, m_settings.comment, QStringLiteral("\r\n"));
 }
 
 void TfrmProjectSettings::btOKClick()
@@ -39,8 +41,7 @@ void TfrmProjectSettings::btOKClick()
     m_settings.author = ui->edtAuthor->text();
     m_settings.url = ui->edtURL->text();
     m_settings.company = ui->edtCompany->text();
-    QString comment = ui->edtComment->toPlainText();
-    m_settings.comment = comment.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    m_settings.comment = MemoText::text(ui->edtComment);
 }
 
 void TfrmProjectSettings::done(int result)

@@ -6,6 +6,7 @@
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/TarvMessageBox.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/UserMessages.h"
 #include "ui_VorlagenDlg.h"
 
@@ -18,6 +19,7 @@ TfrmVorlagen::TfrmVorlagen(QWidget *owner, const QString &xmlFile, const QString
     : QDialog(owner), ui(std::make_unique<Ui::TfrmVorlagen>()), m_xmlFile(xmlFile), m_xmlTag(xmlTag)
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     TFormHelper::setPosition(this, TFormPosition::poMainFormCenter);
     SetLanguage(this);
     connect(ui->btClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "ZwTextDlg.h"
 
 #include "model/ZwField.h"
+#include "shared/tools/MemoText.h"
 #include "ui_ZwTextDlg.h"
 
 TfrmZwText::TfrmZwText(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmZwText>())
@@ -13,17 +14,17 @@ TfrmZwText::~TfrmZwText() = default;
 
 void TfrmZwText::ClearAll()
 {
-    ui->edtZwischentext->clear();
+    MemoText::set(ui->edtZwischentext, QString());
 }
 
 void TfrmZwText::LoadFromObject(const TZwField &myField)
 {
-    ui->edtZwischentext->setPlainText(myField.Beschriftung);
+    MemoText::set(ui->edtZwischentext, myField.Beschriftung);
 }
 
 void TfrmZwText::SaveToObject(TZwField &myField) const
 {
-    myField.Beschriftung = ui->edtZwischentext->toPlainText();
+    myField.Beschriftung = MemoText::text(ui->edtZwischentext);
 }
 
 void TfrmZwText::showEvent(QShowEvent *event)

@@ -1,6 +1,6 @@
 #include "SettingsBinder.h"
 
-#include "shared/tools/LineBreaks.h"
+#include "shared/tools/MemoText.h"
 #include "shared/tools/TarvColorText.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ void TSettingsBinder::store(const Binding &b)
         m_values->setText(name, static_cast<TTarvColorText *>(b.widget)->GetText());
         break;
     case Kind::Memo:
-        m_values->setText(name, static_cast<QPlainTextEdit *>(b.widget)->toPlainText());
+        m_values->setText(name, MemoText::text(static_cast<QPlainTextEdit *>(b.widget)));
         break;
     case Kind::Spin:
         m_values->setText(name, QString::number(static_cast<QSpinBox *>(b.widget)->value()));
@@ -95,11 +95,9 @@ void TSettingsBinder::show(const Binding &b)
     case Kind::Colour:
         static_cast<TTarvColorText *>(b.widget)->SetText(m_values->text(name));
         break;
-    case Kind::Memo: {
-        static_cast<QPlainTextEdit *>(b.widget)->setPlainText(
-            LineBreaks::replacedText(m_values->text(name), u"\r\n", u"\n"));
+    case Kind::Memo:
+        MemoText::set(static_cast<QPlainTextEdit *>(b.widget), m_values->text(name));
         break;
-    }
     case Kind::Spin: {
         auto *spin = static_cast<QSpinBox *>(b.widget);
         bool ok = false;

@@ -15,6 +15,7 @@
 #include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/UserInput.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/WebAddress.h"
 #include "ui_mainFrm.h"
@@ -50,6 +51,7 @@ QIcon themeIcon(const QWidget *w, const char *name, QStyle::StandardPixmap fallb
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
+    PrepareUserInput(this);
     setObjectName(QStringLiteral("frmMain"));
     frmMain = this;
 

@@ -212,6 +212,24 @@ private Q_SLOTS:
         QCOMPARE(optionGrid()->rowCount(), 0);
     }
 
+    // A rate typed and confirmed with Enter is the article's, not a new item of the box.
+    void taxRateBoxKeepsItsItems()
+    {
+        TScriptedMessages messages;
+        dialog().ClearAll();
+        auto *mwst = ctl<QComboBox>(m_dialog.get(), "cboMwst");
+        for (const QString &rate : {QStringLiteral("12,5"), QStringLiteral("16")}) {
+            mwst->lineEdit()->selectAll();
+            QTest::keyClicks(mwst->lineEdit(), rate);
+            QTest::keyClick(mwst->lineEdit(), Qt::Key_Return);
+            QCOMPARE(mwst->currentText(), rate);
+        }
+        QStringList items;
+        for (int i = 0; i < mwst->count(); ++i)
+            items << mwst->itemText(i);
+        QCOMPARE(items, (QStringList {"0", "7", "19"}));
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<int>("typ");

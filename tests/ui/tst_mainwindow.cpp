@@ -33,6 +33,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
@@ -41,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -269,8 +272,9 @@ private Q_SLOTS:
         QCOMPARE(values.text(QStringLiteral("edtSizeHeader")), QStringLiteral("0"));
         QCOMPARE(control<QSpinBox>(*w, "edtSizeHeader")->value(), 0);
         QCOMPARE(values.index(QStringLiteral("cboMailFormat")), -1);
+        // A memo shows every text; it gives back the very characters it was given.
         QCOMPARE(control<QPlainTextEdit>(*w, "memoTextEnde")->toPlainText(), QStringLiteral("a\nb"));
-        QCOMPARE(values.text(QStringLiteral("memoTextEnde")), QStringLiteral("a\nb"));
+        QCOMPARE(values.text(QStringLiteral("memoTextEnde")), QStringLiteral("a\r\nb"));
     }
 
     // Tab walks by the numbers across tabs, Shift+Tab too; a memo never gets a Tab character.
@@ -402,6 +406,91 @@ private Q_SLOTS:
                                  expected.text(def.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             }
         QVERIFY(loaded == expected);
+    }
+
+    // What is typed into "Pfad zum FormMailer" stays, whatever the list suggests.
+    void typedFormMailerStays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("beginning of an item") << QStringLiteral("http://host/mailer.php");
+        QTest::newRow("an item in other letter case") << QStringLiteral("HTTP://HOST/MAILER.PHP?A=1&B=2");
+    }
+    void typedFormMailerStays()
+    {
+        QFETCH(QString, typed);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QApplication::setActiveWindow(w.get());
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        auto *combo = control<QComboBox>(*w, "cboFormMailer");
+        for (QWidget *p = combo; p; p = p->parentWidget())
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+        combo->clear();
+        combo->addItems({QStringLiteral("http://host/mailer.php?a=1&b=2"), QStringLiteral("https://other/fm.php")});
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QCOMPARE(combo->currentText(), typed);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        control<QLineEdit>(*w, "edtEMail")->setFocus();
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(w->project().settings.text(QStringLiteral("cboFormMailer")), typed);
+    }
+
+    // The wheel over a drop-down or number box on a scrolling tab scrolls the page; it changes
+    // the control only once the user has clicked into it.
+    void wheelScrollsPastControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("drop-down") << QStringLiteral("cboTabAusrichtung");
+        QTest::newRow("editable drop-down") << QStringLiteral("cboFontHeader");
+        QTest::newRow("number box") << QStringLiteral("edtSizeHeader");
+    }
+    void wheelScrollsPastControls()
+    {
+        QFETCH(QString, name);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        w->resize(w->width(), 420);
+        QApplication::setActiveWindow(w.get());
+        auto *control = w->findChild<QWidget *>(name);
+        QVERIFY(control);
+        auto *tabs = ::control<QTabWidget>(*w, "PageControl1");
+        QScrollArea *area = nullptr;
+        for (QWidget *p = control; p; p = p->parentWidget()) {
+            if (!area)
+                area = qobject_cast<QScrollArea *>(p);
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+        }
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(0);
+        if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->count() > 1)
+            combo->setCurrentIndex(1);
+        tabs->setFocus();
+        const QString before = w->project().settings.text(name) + QString::number(w->project().settings.index(name));
+
+        const auto wheel = [control] {
+            const QPoint at = control->rect().center();
+            QWheelEvent down(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(control, &down);
+        };
+        wheel();
+        const QString unchanged = w->project().settings.text(name) + QString::number(w->project().settings.index(name));
+        QCOMPARE(unchanged, before);
+        QVERIFY(bar->value() > 0);
+
+        const int scrolled = bar->value();
+        control->setFocus(Qt::MouseFocusReason);
+        wheel();
+        const QString changed = w->project().settings.text(name) + QString::number(w->project().settings.index(name));
+        QVERIFY2(changed != before, qPrintable(changed));
+        QCOMPARE(bar->value(), scrolled);
     }
 
     // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus.

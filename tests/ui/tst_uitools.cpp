@@ -2,6 +2,7 @@
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/ColorButton.h"
 #include "shared/tools/DialogRunner.h"
+#include "shared/tools/MemoText.h"
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
 #include "shared/tools/QtMessageBackend.h"
@@ -15,10 +16,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 
@@ -221,6 +224,45 @@ private Q_SLOTS:
         QCOMPARE(frame.ComboBox()->color().rgb(), colour);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(frame.property("Text").toString(), shown);
+    }
+
+    // A memo gives back the characters it was given; an edit keeps them and the line break.
+    void memoKeepsItsText_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("lineBreak");
+        QTest::addColumn<QString>("afterNewLine");
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("\n") << QStringLiteral("a\r\nb\r\nx");
+        QTest::newRow("LF, last line empty")
+            << QStringLiteral("a\n") << QStringLiteral("\r\n") << QStringLiteral("a\n\nx");
+        QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("\n") << QStringLiteral("a\rb\rx");
+        QTest::newRow("no-break space, line separator")
+            << QStringLiteral("500\u00a0g\u2028zwei") << QStringLiteral("\n")
+            << QStringLiteral("500\u00a0g\u2028zwei\nx");
+        QTest::newRow("empty, CR LF for new lines") << QString() << QStringLiteral("\r\n") << QStringLiteral("\r\nx");
+    }
+    void memoKeepsItsText()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, lineBreak);
+        QFETCH(QString, afterNewLine);
+        QPlainTextEdit memo;
+        MemoText::set(&memo, given, lineBreak);
+        QCOMPARE(MemoText::text(&memo), given);
+
+        QTextCursor cursor(memo.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("x"));
+        QCOMPARE(MemoText::text(&memo), afterNewLine);
+        // Typed back to what it was: the text given, in its own form.
+        cursor.deletePreviousChar();
+        cursor.deletePreviousChar();
+        QCOMPARE(MemoText::text(&memo), given);
+
+        // The next text set replaces the kept one.
+        MemoText::set(&memo, QStringLiteral("neu"));
+        QCOMPARE(MemoText::text(&memo), QStringLiteral("neu"));
     }
 
     void colorTextCommitsWhenEditingFinishes()

@@ -24,6 +24,14 @@ TTarvColorText::TTarvColorText(QWidget *parent)
     connect(m_box, &TColorButton::colorChanged, this, &TTarvColorText::ComboBoxChange);
 }
 
+TTarvColorText::~TTarvColorText()
+{
+    // Destroying the focused edit ends its editing; the slot must not run on a half-destroyed
+    // frame.
+    disconnect(m_edit, nullptr, this, nullptr);
+    disconnect(m_box, nullptr, this, nullptr);
+}
+
 QString TTarvColorText::GetText() const
 {
     return m_edit->text();

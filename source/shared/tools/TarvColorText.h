@@ -14,6 +14,7 @@ class TTarvColorText : public QWidget
     Q_PROPERTY(QString Text READ GetText WRITE SetText NOTIFY colorChanged)
 public:
     explicit TTarvColorText(QWidget *parent = nullptr);
+    ~TTarvColorText() override;
 
     QString GetText() const;
     void SetText(const QString &text);

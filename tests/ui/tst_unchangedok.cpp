@@ -1,0 +1,123 @@
+#include "common/Controls.h"
+#include "common/ScriptedMessages.h"
+#include "dialogs/ArtikelDlg.h"
+#include "files/ProjectFile.h"
+#include "main/ArtikelCommands.h"
+#include "main/FieldCommands.h"
+#include "main/ProjectCommands.h"
+#include "main/SettingsCommands.h"
+#include "main/mainFrm.h"
+#include "model/ArtikelField.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/FileDialog.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void pressOk(QDialog &dialog)
+{
+    dialog.done(QDialog::Accepted);
+}
+
+// The article dialog: OK on every option's dialog, then OK on the article.
+void okOnOptionsThenArticle(QDialog &dialog)
+{
+    auto *options = findControl<QTableWidget>(&dialog, "lstOptionen");
+    auto *edit = findControl<QPushButton>(&dialog, "btEdit");
+    for (int row = 0; row < options->rowCount(); ++row) {
+        options->setCurrentCell(row, 0);
+        TDialogRunner::setNextAnswer(pressOk);
+        edit->click();
+    }
+    dialog.done(QDialog::Accepted);
+}
+
+} // namespace
+
+// Open a project, press OK without a change in every dialog that edits it, save: the file
+// keeps its bytes.
+class TestUnchangedOk : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+        TTarvPlatform::SetOpenHandler([](const QString &, bool) { return true; });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void okEverywhereKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        // Plain project: fields of every kind, articles with options.
+        QTest::newRow("hofladen") << QStringLiteral("ui/hofladen.kmo");
+        // Descriptions with "#br#", CR LF in headings and multi-line values and the comment.
+        QTest::newRow("line breaks") << QStringLiteral("ui/unchanged/zeilen.kmo");
+        // No-break spaces, line separators and lone CRs in memos, edits and lists.
+        QTest::newRow("special spaces") << QStringLiteral("ui/unchanged/sonderzeichen.kmo");
+        // Values longer than a single-line edit holds by default.
+        QTest::newRow("long values") << QStringLiteral("ui/unchanged/lang.kmo");
+    }
+
+    void okEverywhereKeepsTheFile()
+    {
+        QFETCH(QString, file);
+        const QString original = QStringLiteral(KALUMO_TEST_DATA "/") + file;
+        TScriptedMessages messages;
+        TfrmMain w;
+        w.show();
+        QVERIFY(w.commands().OpenFile(original));
+        const TProject &project = w.project();
+        QVERIFY(!project.ListField.empty() || !project.ListArtikel.empty());
+
+        for (int row = 0; row < int(project.ListField.size()); ++row) {
+            TDialogRunner::setNextAnswer(pressOk);
+            w.fieldCommands().editField(row);
+        }
+        for (int row = 0; row < int(project.ListArtikel.size()); ++row) {
+            TDialogRunner::setNextAnswer(okOnOptionsThenArticle);
+            w.artikelCommands().editArtikel(row);
+        }
+        TDialogRunner::setNextAnswer(pressOk);
+        w.settingsCommands().btErwEinstellungenClick();
+        TDialogRunner::setNextAnswer(pressOk);
+        w.settingsCommands().Eigen1Click();
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        QCOMPARE(messages.texts(), QStringList());
+
+        const QString saved = m_dir.filePath(QFileInfo(file).fileName());
+        TFileDialog::setNextFileName(saved);
+        QCOMPARE(w.commands().actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
+        const QByteArray before = readAll(original);
+        const QByteArray after = readAll(saved);
+        if (after != before) {
+            // The first difference, readable.
+            qsizetype at = 0;
+            while (at < before.size() && at < after.size() && before[at] == after[at])
+                ++at;
+            QCOMPARE(after.mid(std::max<qsizetype>(0, at - 60), 160), before.mid(std::max<qsizetype>(0, at - 60), 160));
+        }
+        QCOMPARE(after.size(), before.size());
+    }
+};
+
+QTEST_MAIN(TestUnchangedOk)
+#include "tst_unchangedok.moc"

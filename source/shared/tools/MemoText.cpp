@@ -1,5 +1,7 @@
 #include "MemoText.h"
 
+#include "LineBreaks.h"
+
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -35,12 +37,13 @@ void set(QPlainTextEdit *memo, const QString &text, const QString &lineBreak)
 QString text(const QPlainTextEdit *memo)
 {
     // Raw: no-break spaces and line separators stay; only the lines are separated by U+2029.
-    QString raw = memo->document()->toRawText();
+    const QString raw = memo->document()->toRawText();
     const QVariant shown = memo->property(kShown);
     if (shown.isValid() && raw == shown.toString())
         return memo->property(kGiven).toString();
     const QVariant lineBreak = memo->property(kLineBreak);
-    return raw.replace(QChar::ParagraphSeparator, lineBreak.isValid() ? lineBreak.toString() : QStringLiteral("\n"));
+    const QString with = lineBreak.isValid() ? lineBreak.toString() : QStringLiteral("\n");
+    return LineBreaks::replacedText(raw, u"\u2029", with);
 }
 
 } // namespace MemoText

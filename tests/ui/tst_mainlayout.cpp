@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -149,6 +150,24 @@ private Q_SLOTS:
             QVERIFY2(squeezed.isEmpty(), qPrintable(m_tabs->tabText(i) + QStringLiteral(": ") + squeezed.join(", ")));
         }
         m_window->resize(opening);
+    }
+
+    // A colour entry squeezed to the least its layout allows still shows six digits.
+    void colourCodeShowsSixDigitsAtItsLeast()
+    {
+        QWidget form;
+        auto *layout = new QHBoxLayout(&form);
+        auto *colour = new TTarvColorText(&form);
+        layout->addWidget(colour);
+        colour->SetText(QStringLiteral("DDDDDD"));
+        form.resize(form.minimumSizeHint());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(1, 1);
+        settle();
+        QLineEdit *edit = colour->ColorText();
+        QCOMPARE(edit->text(), QStringLiteral("DDDDDD"));
+        QVERIFY2(edit->width() >= widthFor(edit, edit->text()), qPrintable(QString::number(edit->width())));
     }
 
     // Tab to a control on another tab shows that tab and scrolls the control into view.

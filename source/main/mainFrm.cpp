@@ -1,6 +1,7 @@
 #include "mainFrm.h"
 
 #include "ArtikelCommands.h"
+#include "dialogs/DialogSet.h"
 #include "FieldCommands.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
@@ -10,7 +11,6 @@
 #include "SettingsBinder.h"
 #include "SettingsCommands.h"
 #include "TemplateCommands.h"
-#include "dialogs/DialogSet.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvColorText.h"

@@ -71,6 +71,7 @@ TfrmCheckBoxList::TfrmCheckBoxList(TfrmCheckBox &entryDialog, QWidget *parent)
     connect(ui->ListItems, &QTableWidget::cellDoubleClicked, this, &TfrmCheckBoxList::sbEditFieldClick);
 
     FormCreate(nullptr, ui->edtName, ui->btOK);
+    connectHtmlButton("btOpenBeschriftung", ui->edtBeschriftung);
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
 }
 

@@ -1,6 +1,7 @@
 #include "FieldDialog.h"
 
 #include "FieldNameCheck.h"
+#include "HtmlTools.h"
 #include "model/FormField.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
@@ -49,6 +50,14 @@ void TFieldDialog::setHeadEdits(QLineEdit *label, QLineEdit *after)
 {
     m_labelEdit = label;
     m_afterEdit = after;
+    connectHtmlButton("btOpenBeschriftung", label);
+    connectHtmlButton("btHtmlTextNachFeld", after);
+}
+
+void TFieldDialog::connectHtmlButton(const char *buttonName, QLineEdit *edit)
+{
+    if (auto *button = findChild<QPushButton *>(QString::fromLatin1(buttonName)))
+        connect(button, &QPushButton::clicked, edit, [edit] { HtmlTools::OpenHtmlEditor(edit); });
 }
 
 void TFieldDialog::ClearHead()

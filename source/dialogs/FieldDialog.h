@@ -48,7 +48,10 @@ protected:
 
     // The label and after-text edits of the head every field has; the name edit comes with
     // FormCreate. The head helpers move these three texts between the dialog and a field.
+    // Their hidden "..." buttons open the HTML editor on them.
     void setHeadEdits(QLineEdit *label, QLineEdit *after);
+    // The dialog's button `buttonName`, when it has one, opens the HTML editor on `edit`.
+    void connectHtmlButton(const char *buttonName, QLineEdit *edit);
     // Empties the head and forgets the edited field (feldNr -1).
     void ClearHead();
     void LoadHead(const TFormField &field);

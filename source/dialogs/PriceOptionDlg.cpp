@@ -24,6 +24,13 @@ TfrmPriceOption::TfrmPriceOption(QWidget *parent) : QDialog(parent), ui(std::mak
     ui->lstOptions->verticalHeader()->setVisible(false);
     ui->lstOptions->horizontalHeader()->setStretchLastSection(true);
     ui->lstOptions->setColumnWidth(0, 200);
+    // The red labels keep their room while hidden, so the edits never move or shrink under
+    // the mouse when they appear.
+    for (QWidget *error : {ui->LabelError, ui->LabelErrorName, ui->LabelErrorPrice}) {
+        QSizePolicy policy = error->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        error->setSizePolicy(policy);
+    }
 
     connect(ui->btAdd, &QPushButton::clicked, this, &TfrmPriceOption::btAddClick);
     connect(ui->btEdit, &QPushButton::clicked, this, &TfrmPriceOption::btEditClick);

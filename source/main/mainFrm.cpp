@@ -20,13 +20,16 @@
 #include "shared/tools/WebAddress.h"
 #include "ui_mainFrm.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -46,6 +49,27 @@ QIcon themeIcon(const QWidget *w, const char *name, QStyle::StandardPixmap fallb
     return QIcon::fromTheme(QString::fromLatin1(name), w->style()->standardIcon(fallback));
 }
 
+// Drop-downs, number boxes and edits never get narrower than their content asks for; a tab
+// that does not fit scrolls instead.
+void keepContentWidths(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QLineEdit *>(w))
+            continue;
+        // Edits inside a compound control are sized by it; a colour edit keeps room for six digits.
+        QWidget *owner = w->parentWidget();
+        if (qobject_cast<QComboBox *>(owner) || qobject_cast<QAbstractSpinBox *>(owner) ||
+            qobject_cast<TTarvColorText *>(owner))
+            continue;
+        QSizePolicy policy = w->sizePolicy();
+        if (policy.horizontalPolicy() == QSizePolicy::Preferred)
+            policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        else if (policy.horizontalPolicy() == QSizePolicy::Expanding)
+            policy.setHorizontalPolicy(QSizePolicy::MinimumExpanding);
+        w->setSizePolicy(policy);
+    }
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>())
@@ -53,6 +77,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     ui->setupUi(this);
     PrepareUserInput(this);
     setObjectName(QStringLiteral("frmMain"));
+    keepContentWidths(this);
     frmMain = this;
 
     m_binder = std::make_unique<TSettingsBinder>(this, &m_project.settings);
@@ -332,8 +357,12 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     if (const QScreen *screen = this->screen()) {
+        // Never larger than the screen: on a small one the tabs scroll.
+        const QRect available = screen->availableGeometry();
+        const QSize decoration = frameGeometry().size() - size();
+        resize(size().boundedTo(available.size() - decoration));
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(available.center());
         move(frame.topLeft());
     }
     MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml"));

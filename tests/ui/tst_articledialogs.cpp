@@ -549,6 +549,41 @@ private Q_SLOTS:
         QCOMPARE(list.focusWidget(), name);
     }
 
+    // The red labels appear and vanish beside the edits without moving or shrinking them.
+    void surchargeListEditsStayPut()
+    {
+        TfrmPriceOption list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const char *edits[] = {"edtOptionsName", "edtName", "edtPreis"};
+        const auto geometries = [&list, &edits] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QList<QRect> g;
+            for (const char *name : edits)
+                g << edit(&list, name)->geometry();
+            return g;
+        };
+        const QList<QRect> before = geometries();
+        const QSize size = list.size();
+        list.btAddClick();
+        TDialogRunner::setNextAnswer([](QDialog &d) { d.done(QDialog::Accepted); });
+        TDialogRunner::Exec(list);
+        list.show();
+        for (const char *name : {"LabelError", "LabelErrorName", "LabelErrorPrice"}) {
+            auto *label = ctl<QLabel>(&list, name);
+            QVERIFY2(label->isVisible(), name);
+            // The label is drawn whole where it stands.
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        }
+        QCOMPARE(geometries(), before);
+        QCOMPARE(list.size(), size);
+        edit(&list, "edtName")->setText(QStringLiteral("Rot"));
+        edit(&list, "edtPreis")->setText(QStringLiteral("1"));
+        list.btAddClick();
+        QVERIFY(!ctl<QLabel>(&list, "LabelErrorPrice")->isVisible());
+        QCOMPARE(geometries(), before);
+    }
+
     void surchargeMoneyColumn_data()
     {
         QTest::addColumn<QLocale>("locale");

@@ -165,6 +165,28 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_main.reset(); }
 
+    // The hidden "..." buttons of the calendar field and the group's label open the HTML
+    // editor on their edit.
+    void hiddenHtmlButtonsOpenTheEditor()
+    {
+        TCalendarDesign design;
+        TfrmCalender calendar(design);
+        const std::pair<QDialog *, const char *> buttons[] = {{&calendar, "btOpenBeschriftung"},
+                                                              {&calendar, "btHtmlTextNachFeld"},
+                                                              {&groupDialog(), "btOpenBeschriftung"}};
+        for (const auto &[dialog, name] : buttons) {
+            auto *button = control<QPushButton>(dialog, name);
+            QVERIFY2(!button->isVisibleTo(dialog), name);
+            QString editor;
+            TDialogRunner::setNextAnswer([&editor](QDialog &d) {
+                editor = d.objectName();
+                d.done(QDialog::Accepted);
+            });
+            button->click();
+            QCOMPARE(editor, QStringLiteral("frmHtmlEdit"));
+        }
+    }
+
     // ---- calendar field dialog ----
 
     void newCalendarDialogOffersTenYearsAroundToday()

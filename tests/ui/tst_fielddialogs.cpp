@@ -4,6 +4,7 @@
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FieldNameCheck.h"
 #include "dialogs/FileUploadDlg.h"
+#include "dialogs/HtmlEditDlg.h"
 #include "dialogs/ListBoxDlg.h"
 #include "dialogs/MehrzFieldDlg.h"
 #include "dialogs/PassFieldDlg.h"
@@ -18,6 +19,7 @@
 #include "model/PassField.h"
 #include "model/RadioField.h"
 #include "model/ZwField.h"
+#include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
@@ -619,6 +621,65 @@ private Q_SLOTS:
         }
         for (const QPlainTextEdit *memo : d.findChildren<QPlainTextEdit *>())
             QCOMPARE(memo->toPlainText(), QString()); // no Tab character typed
+    }
+
+    // Tab with a modifier walks like Tab: Qt's own chain would switch to the second tab and
+    // into the cookie frame.
+    void tabWithModifiersWalksLikeTab_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift") << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+    }
+    void tabWithModifiersWalksLikeTab()
+    {
+        QFETCH(int, modifiers);
+        auto k = kindFor(QStringLiteral("TfrmListBox"));
+        TFieldDialog &d = k->dialog();
+        k->clearAll();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        k->control("edtFelder")->setFocus();
+        const Qt::Key key = modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btOk"));
+        QCOMPARE(k->control<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    }
+
+    // The hidden "..." buttons open the HTML editor on their edit, whose text stays.
+    void hiddenHtmlButtonsOpenTheEditor_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : kNamedKinds)
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void hiddenHtmlButtonsOpenTheEditor()
+    {
+        QFETCH(QString, kind);
+        auto k = kindFor(kind);
+        TFieldDialog &d = k->dialog();
+        k->clearAll();
+        const std::pair<const char *, const char *> buttons[] = {{"btOpenBeschriftung", "edtBeschriftung"},
+                                                                 {"btHtmlTextNachFeld", "edtTextNach"}};
+        for (const auto &[buttonName, editName] : buttons) {
+            auto *button = k->control<QPushButton>(buttonName);
+            auto *edit = k->control<QLineEdit>(editName);
+            QVERIFY2(!button->isVisibleTo(&d), buttonName);
+            edit->setText(QStringLiteral("<b>Ihr</b> Name"));
+            bool opened = false;
+            TDialogRunner::setNextAnswer([&opened](QDialog &editor) {
+                opened = qobject_cast<TfrmHtmlEdit *>(&editor) != nullptr;
+                editor.done(QDialog::Accepted);
+            });
+            button->click();
+            QVERIFY2(opened, buttonName);
+            QCOMPARE(edit->text(), QStringLiteral("<b>Ihr</b> Name"));
+        }
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
     }
 
     // Enter presses OK through its checks and no other button; Esc cancels without a check.

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -73,6 +74,18 @@ private Q_SLOTS:
             // Nothing on the page is cut off: what does not fit scrolls.
             QWidget *page = tabs->widget(i);
             QVERIFY2(page->minimumSizeHint().width() <= page->width(), qPrintable(file));
+        }
+
+        // The design tab with every optional control shown, then with all of them hidden.
+        tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("ts1")));
+        for (const bool shown : {true, false}) {
+            window.findChild<QCheckBox *>(QStringLiteral("chkPrintButton"))->setChecked(shown);
+            window.findChild<QCheckBox *>(QStringLiteral("cboStandardButton"))->setChecked(!shown);
+            window.findChild<QCheckBox *>(QStringLiteral("cboStandardFeld"))->setChecked(!shown);
+            QTest::qWait(150);
+            const QString file = QStringLiteral(KALUMO_SCREENSHOT_DIR "/5-design-%1.png")
+                                     .arg(shown ? QStringLiteral("alle") : QStringLiteral("keine"));
+            QVERIFY(window.screen()->grabWindow(window.winId()).toImage().save(file));
         }
     }
 

@@ -90,6 +90,8 @@ private Q_SLOTS:
         list.elements.push_back(entry(QStringLiteral("Geschenkkarton"), 2.5));
         list.elements.push_back(entry(QStringLiteral("Holzkiste mit Gravur"), 1234));
         list.elements.push_back(entry(QStringLiteral("Rabatt Selbstabholung"), -1.5));
+        list.findChild<QTableWidget *>(QStringLiteral("lstOptions"))->setCurrentCell(1, 0);
+        shoot(list, QStringLiteral("surcharge-list-dialog-no-errors"));
         // Both red labels, as after adding an entry without a name and with a wrong price.
         list.findChild<QLineEdit *>(QStringLiteral("edtPreis"))->setText(QStringLiteral("zwei"));
         list.btAddClick();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -66,9 +67,9 @@ protected:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
+        // Tab with any modifier (Ctrl+Tab too) is our Tab: Qt's focus chain would enter
+        // frames and switch tabs by its own order.
         if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            return false;
-        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || widget->window() != m_form)
@@ -179,10 +180,15 @@ void TFormHelper::DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder)
             target = w; // the last one in creation order wins
     if (!target)
         return;
+    // The control's tab is shown first, so the focus is seen and typing lands in it.
     for (QWidget *p = target; p && p != form; p = p->parentWidget())
         if (QTabWidget *tabs = tabWidgetOfPage(p))
             tabs->setCurrentWidget(p);
     target->setFocus(Qt::TabFocusReason);
+    // Our walk bypasses Qt's, which would scroll the control into view.
+    for (QWidget *p = target->parentWidget(); p && p != form; p = p->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(p))
+            scroll->ensureWidgetVisible(target);
 }
 
 void TFormHelper::InstallTabHandling(QWidget *form)

@@ -37,11 +37,12 @@ public:
     static void UpdateFormPosition(QWidget *form);
 
     // Moves the focus to the form's own visible, enabled control with the smallest help-context
-    // number above `tabOrder`, bringing its tab page to the front. `comp` is not used.
+    // number above `tabOrder`, bringing its tab page to the front and scrolling it into view.
+    // `comp` is not used.
     static void DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder);
 
-    // Makes Tab and Shift+Tab in `form` run DoTabHandlingXE (both move forward); the key never
-    // reaches a control, so memos get no Tab character.
+    // Makes Tab in `form`, with any modifier (Shift+Tab, Ctrl+Tab), run DoTabHandlingXE (all
+    // move forward); the key never reaches a control, so memos get no Tab character.
     static void InstallTabHandling(QWidget *form);
 
     // The help-context number that the focused widget `focus` stands for in `form`.

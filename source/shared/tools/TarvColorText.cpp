@@ -5,6 +5,29 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace {
+
+// The width a line edit needs to show six hex digits of its font, as Qt's own hint counts it
+// (a margin of 2 on each side and the cursor).
+int sixDigitWidth(const QLineEdit *edit)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    int digit = 0;
+    for (const QChar c : QStringLiteral("0123456789ABCDEF"))
+        digit = std::max(digit, fm.horizontalAdvance(c));
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QSize text(6 * digit + 2 * 2 + 1, fm.height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+}
+
+} // namespace
 
 TTarvColorText::TTarvColorText(QWidget *parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_box(new TColorButton(this))
@@ -16,6 +39,8 @@ TTarvColorText::TTarvColorText(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
+    // A colour code is never cut, however tight the form gets.
+    m_edit->setMinimumWidth(sixDigitWidth(m_edit));
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_box);
     setFocusProxy(m_edit);

@@ -27,6 +27,11 @@ void TArtikelField::appendHTMLField(QString &out, bool css, int fieldNo, const T
     appendRow(out, css, fieldNo, ctx, false);
 }
 
+QString TArtikelField::scriptPrice() const
+{
+    return NumberFormat::roundedScript(preis, 2);
+}
+
 // The starting line total of a fixed charge in the server-side row: two decimals without a
 // forced digit before the point (0.5 gives ".50").
 static QString serverSideTotal(double preis)
@@ -186,7 +191,7 @@ void TArtikelField::appendJSField(QString &out, int fieldNo, const TGenContext &
     case 0:
         quantityHead.appendTo(out, {i});
         surcharges(quantitySurcharge);
-        quantityTotal.appendTo(out, {i, NumberFormat::generalScript(preis), currency});
+        quantityTotal.appendTo(out, {i, scriptPrice(), currency});
         break;
     case 1:
         fixedHead.appendTo(out, {});
@@ -196,7 +201,7 @@ void TArtikelField::appendJSField(QString &out, int fieldNo, const TGenContext &
     default:
         checkHead.appendTo(out, {i});
         surcharges(surcharge);
-        checkTotal.appendTo(out, {i, NumberFormat::generalScript(preis), currency});
+        checkTotal.appendTo(out, {i, scriptPrice(), currency});
         break;
     }
 }

@@ -23,6 +23,9 @@ public:
     // Server-side variant of the row: the quantity box shows the submitted quantity and the
     // options their server-side controls.
     QString generatePHPField(bool css, int fieldNo, const TGenContext &ctx) const;
+    // The price as the page's scripts and hidden fields use it: rounded to the two decimals the
+    // row shows, so the page charges and sends what the customer sees.
+    QString scriptPrice() const;
     // Statements computing line total b_ges⟦i⟧ (empty for an unknown article type).
     QString generateJSField(int fieldNo, const TGenContext &ctx) const;
     // The same two, appended to a page text that is being built.

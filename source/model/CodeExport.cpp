@@ -248,7 +248,7 @@ QString TCodeExport::GenArtikelInfos() const
     for (int n = 0; n < int(m_project.ListArtikel.size()); ++n) {
         const TArtikelField &a = *m_project.ListArtikel[n];
         const TIntText i(n);
-        article.appendTo(out, {i, GenText::htmlAttr(a.name), num(a.preis), num(a.mwst),
+        article.appendTo(out, {i, GenText::htmlAttr(a.name), a.scriptPrice(), num(a.mwst),
                                GenText::htmlAttr(a.artikelNummer), TIntText(qint64(a.listOptionen.size()))});
         for (int j = 0; j < int(a.listOptionen.size()); ++j) {
             const TOptionField &o = *a.listOptionen[j];
@@ -314,7 +314,7 @@ QString TCodeExport::GenerateJSGesamtKosten() const
             continue;
         const TIntText i(n);
         appendOptionLines(out, a, i);
-        lines[a.artikelTyp]->appendTo(out, {i, num(a.preis)});
+        lines[a.artikelTyp]->appendTo(out, {i, a.scriptPrice()});
     }
     return out;
 }
@@ -360,7 +360,7 @@ QString TCodeExport::GenerateJSSteuer() const
             continue;
         const TIntText i(n);
         appendOptionLines(out, a, i);
-        (brutto ? gross : net)[a.artikelTyp]->appendTo(out, {i, num(a.preis), num(a.mwst), num(a.mwst / 100)});
+        (brutto ? gross : net)[a.artikelTyp]->appendTo(out, {i, a.scriptPrice(), num(a.mwst), num(a.mwst / 100)});
     }
     return out;
 }

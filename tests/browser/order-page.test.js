@@ -399,7 +399,7 @@ async function main() {
       assert.deepEqual(errors, []);
     });
 
-    await step('a surcharge typed as 2,499 is shown, sent and added as 2,50', async () => {
+    await step('a surcharge typed as 2,499 and a price typed as 4,499 are shown, sent and added as 2,50 and 4,50', async () => {
       const r = await newPage(context, errors);
       await r.goto(`${base}/rounded.htm`, { waitUntil: 'load' });
       const glanz = r.locator('select[name="b_opt0_0"] option').nth(1);
@@ -409,6 +409,10 @@ async function main() {
       await setQuantity(r, 0, '10');
       assert.equal(await value(r, 'b_ges0'), money(25), 'line total of 10 units');
       assert.equal(await value(r, 'b_gesamt'), money(25), 'grand total');
+      assert.equal(await r.locator('input[name="b_preis1"]').getAttribute('value'), '4.5', 'sent price');
+      await setQuantity(r, 1, '10');
+      assert.equal(await value(r, 'b_ges1'), money(45), 'line total of 10 at 4,499 shown as 4,50');
+      assert.equal(await value(r, 'b_gesamt'), money(70), 'grand total with both');
       assert.deepEqual(errors, []);
     });
 

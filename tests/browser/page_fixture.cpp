@@ -398,12 +398,14 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    // A surcharge typed with three decimals: shown and sent rounded to cents.
+    // A surcharge and a price typed with three decimals: shown, sent and added rounded to cents.
     {
         TProject rounded;
         rounded.ExtSettings.tax = QStringLiteral("brutto");
         rounded.settings.setText(QStringLiteral("cboFormMailer"), QStringLiteral("formmailer.php"));
         priceOption(article(rounded, "K-1", "Karte", 0, 0, 0), "Papier", {{"Matt", 0}, {"Glanz", 2.499}});
+        // A price typed with three decimals too: the row shows 4,50 and charges it.
+        article(rounded, "B-1", "Becher", 4.499, 0, 0);
         TGenHTML gen(rounded, ctx);
         if (!writeFile(out + QStringLiteral("/rounded.htm"), pageBytes(gen.GenCode()))) {
             std::fprintf(stderr, "cannot write the page into %s\n", qPrintable(out));

@@ -545,6 +545,33 @@ private slots:
         QCOMPARE(none.GenerateJSSteuer(), QString());
     }
 
+    // A price typed with more decimals than the row shows: every script, hidden field and tax
+    // line uses the shown amount, gross and net, for each kind of article; the project keeps
+    // what was typed.
+    void pageChargesTheShownPrice_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<int>("kind");
+        for (const char *tax : {"brutto", "netto"})
+            for (int kind = 0; kind < 3; ++kind)
+                QTest::addRow("%s, kind %d", tax, kind) << QString::fromLatin1(tax) << kind;
+    }
+    void pageChargesTheShownPrice()
+    {
+        QFETCH(QString, tax);
+        QFETCH(int, kind);
+        TProject p;
+        p.ExtSettings.tax = tax;
+        addArticle(p, QStringLiteral("Becher"), 4.499, 19, kind);
+        QFile shipped(QStringLiteral(KALUMO_TEST_RESOURCES "/template.htm"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString page = this->page(p, QString::fromUtf8(shipped.readAll()));
+        QVERIFY(page.contains(QStringLiteral(">4.50 ")));
+        QVERIFY(page.contains(QStringLiteral("name=\"b_preis0\" value=\"4.5\"")));
+        QVERIFY2(!page.contains(QStringLiteral("4.499")), "the page must not charge the unrounded price");
+        QCOMPARE(p.ListArtikel[0]->preis, 4.499);
+    }
+
     void addMwstField_data()
     {
         QTest::addColumn<double>("mwst");

@@ -35,10 +35,15 @@ std::optional<TIniFile> readFile()
     return std::nullopt;
 }
 
+QString lookUp(const std::optional<TIniFile> &file, const QString &section, const QString &ident)
+{
+    const QString value = file ? file->value(section, ident) : QString();
+    return value.isEmpty() ? builtInText(ident) : value;
+}
+
 QString lookUp(const std::optional<TIniFile> &file, const QString &ident)
 {
-    const QString value = file ? file->value(TTarvPlatform::LanguageInEffect(), ident) : QString();
-    return value.isEmpty() ? builtInText(ident) : value;
+    return lookUp(file, TTarvPlatform::LanguageInEffect(), ident);
 }
 
 } // namespace
@@ -90,8 +95,7 @@ QString builtInText(const QString &ident)
 void ReadLanguageIniFile(const QString &section, const QString &ident, QString &value)
 {
     const std::optional<TIniFile> file = readFile();
-    const QString read = file ? file->value(section, ident) : QString();
-    const QString text = read.isEmpty() ? builtInText(ident) : read;
+    const QString text = lookUp(file, section, ident);
     if (file || !text.isEmpty())
         value = text;
 }

@@ -4,6 +4,7 @@
 #include "files/TemplateFile.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvMessageBox.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserInput.h"
@@ -36,7 +37,10 @@ void TfrmVorlagen::FormCreate()
     if (!QFileInfo::exists(path))
         return;
     try {
-        m_document = XmlDocument::readFile(path);
+        m_document = XmlDocument::readFile(path, SafeFile::kMaxTemplateSize);
+    } catch (const TFileError &e) {
+        m_loadError = e.message();
+        return;
     } catch (const std::exception &e) {
         m_loadError = QStringLiteral("Die Vorlagendatei \"%1\" kann nicht gelesen werden: %2")
                           .arg(path, QString::fromStdString(e.what()));
@@ -57,7 +61,7 @@ void TfrmVorlagen::btDelClick()
     TXmlElement changed = m_document;
     changed.removeChild(row);
     const DataFile::TWriteOutcome outcome =
-        DataFile::replace(TTarvPlatform::GetApplicationDataFolder(m_xmlFile), changed);
+        DataFile::replace(TTarvPlatform::GetApplicationDataFolder(m_xmlFile), changed, SafeFile::kMaxTemplateSize);
     if (!outcome.ok()) {
         UserMessages::showMessage(outcome.error);
         return;

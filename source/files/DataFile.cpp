@@ -1,11 +1,12 @@
 #include "DataFile.h"
 
+#include "shared/tools/SafeFile.h"
+#include "shared/tools/TarvPlatform.h"
 #include "shared/tools/XmlElement.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <exception>
+#include <new>
 
 namespace DataFile {
 
@@ -36,27 +37,34 @@ QString backupPath(const QString &path)
     return {};
 }
 
-bool unusable(const QString &path, TFits fits)
+QString problem(const QString &path, qint64 maxSize, TFits fits)
 {
     if (!QFileInfo::exists(path))
-        return false;
+        return {};
     try {
-        const TXmlElement root = XmlDocument::readFile(path);
-        return fits && !fits(root);
-    } catch (const std::exception &) {
-        return true;
+        const TXmlElement root = XmlDocument::readFile(path, maxSize);
+        if (fits && !fits(root))
+            return QStringLiteral("Die Datei \"%1\" hat nicht den erwarteten Aufbau.").arg(path);
+        return {};
+    } catch (const TFileError &e) {
+        return e.message();
+    } catch (const TXmlError &e) {
+        return QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden: %2").arg(path, e.message());
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("Für die Datei \"%1\" reicht der Arbeitsspeicher nicht.").arg(path);
     }
 }
 
-TWriteOutcome replace(const QString &path, const TXmlElement &root, TFits fits)
+TWriteOutcome replace(const QString &path, const TXmlElement &root, qint64 maxSize, TFits fits)
 {
-    return replace(path, root, unusable(path, fits));
+    return replaceAfterRead(path, root, unusable(path, maxSize, fits));
 }
 
-TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unusable)
+TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, bool unusable)
 {
     TWriteOutcome outcome;
-    if (unusable) {
+    // A folder, FIFO or device is neither copied nor replaced: the write below refuses it.
+    if (unusable && QFileInfo(path).isFile()) {
         const QString backup = backupPath(path);
         if (backup.isEmpty()) {
             outcome.error = QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden, und für eine "
@@ -64,11 +72,11 @@ TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unusabl
                                 .arg(path);
             return outcome;
         }
-        // QFile::copy never overwrites, so an earlier backup survives even a race for the name.
-        if (!QFile::copy(path, backup)) {
+        // The copy never overwrites, so an earlier backup survives even a race for the name.
+        if (const QString why = SafeFile::copyToNew(path, backup); !why.isEmpty()) {
             outcome.error = QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden, und eine Sicherungskopie "
-                                           "\"%2\" konnte nicht angelegt werden; sie bleibt unverändert.")
-                                .arg(path, backup);
+                                           "\"%2\" konnte nicht angelegt werden (%3); sie bleibt unverändert.")
+                                .arg(path, backup, why);
             return outcome;
         }
         outcome.notice = QStringLiteral("Die Datei \"%1\" konnte nicht verwendet werden. Sie wurde als \"%2\" "

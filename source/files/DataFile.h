@@ -23,16 +23,22 @@ using TFits = bool (*)(const TXmlElement &root);
 // none is free.
 QString backupPath(const QString &path);
 
-// True when a file is at `path` and the program cannot use it: it cannot be read, is no XML
-// document, or its root does not pass `fits` (any root passes when none is given).
-bool unusable(const QString &path, TFits fits = nullptr);
+// Why the program cannot use the file at `path`, in a sentence that names it: it may not be
+// read (a folder, a FIFO, larger than `maxSize`, ...), is no XML document, or its root does not
+// pass `fits` (any root passes when none is given). Empty when the file is usable or missing.
+QString problem(const QString &path, qint64 maxSize, TFits fits = nullptr);
+inline bool unusable(const QString &path, qint64 maxSize, TFits fits = nullptr)
+{
+    return !problem(path, maxSize, fits).isEmpty();
+}
 
-// Writes `root` to `path` atomically. An unusable file at `path` (see above) is first copied
-// to backupPath(), and `notice` names the backup; when that copy fails, nothing is written.
-// On a failed write the previous file stays as it was.
-TWriteOutcome replace(const QString &path, const TXmlElement &root, TFits fits = nullptr);
+// Writes `root` to `path` (SafeFile::write). An unusable regular file at `path` (see above) is
+// first copied to backupPath(), and `notice` names the backup; when that copy fails, nothing is
+// written. Anything but a regular file is never replaced. On a failed write the previous file
+// stays as it was.
+TWriteOutcome replace(const QString &path, const TXmlElement &root, qint64 maxSize, TFits fits = nullptr);
 // The same, for a caller that has just tried to read the file: `unusable` says that a file is
 // there and could not be used, so it is not read a second time.
-TWriteOutcome replace(const QString &path, const TXmlElement &root, bool unusable);
+TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, bool unusable);
 
 } // namespace DataFile

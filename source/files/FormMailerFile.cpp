@@ -1,5 +1,6 @@
 #include "FormMailerFile.h"
 
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/XmlElement.h"
 
 #include <exception>
@@ -10,7 +11,7 @@ QStringList read(const QString &path)
 {
     QStringList addresses;
     try {
-        const TXmlElement root = XmlDocument::readFile(path);
+        const TXmlElement root = XmlDocument::readFile(path, SafeFile::kMaxMailerListSize);
         if (const TXmlElement *list = root.find(QStringLiteral("formmailers")))
             for (int i = 0; i < list->childCount(); ++i)
                 addresses.append(list->child(i).text());
@@ -30,21 +31,22 @@ TXmlElement toXml(const QStringList &addresses)
 
 namespace {
 
+// What read() needs: the document element's name is not looked at.
 bool fits(const TXmlElement &root)
 {
-    return root.name() == QLatin1String("xml") && root.hasChild(QStringLiteral("formmailers"));
+    return root.hasChild(QStringLiteral("formmailers"));
 }
 
 } // namespace
 
-bool unusable(const QString &path)
+QString problem(const QString &path)
 {
-    return DataFile::unusable(path, &fits);
+    return DataFile::problem(path, SafeFile::kMaxMailerListSize, &fits);
 }
 
 DataFile::TWriteOutcome write(const QString &path, const QStringList &addresses)
 {
-    return DataFile::replace(path, toXml(addresses), &fits);
+    return DataFile::replace(path, toXml(addresses), SafeFile::kMaxMailerListSize, &fits);
 }
 
 } // namespace FormMailerFile

@@ -21,9 +21,12 @@ QStringList read(const QString &path);
 
 TXmlElement toXml(const QStringList &addresses);
 
-// True when a file is at `path` that is not in the form toXml() writes at its top (root `xml`
-// holding `formmailers`): rewriting it would lose what it holds, so it is kept as a backup first.
-bool unusable(const QString &path);
+// Why the file at `path` gives no addresses although it is there, naming it: it may not be
+// read (see SafeFile; at most SafeFile::kMaxMailerListSize bytes), is no XML document, or its
+// document element, whatever its name, holds no `formmailers`. Empty when the reader can read
+// it or there is none. Rewriting such a file would lose what it holds, so it is kept as a
+// backup first; a file the reader reads is rewritten whole, with nothing to lose.
+QString problem(const QString &path);
 
 // Writes the addresses (see DataFile::replace; an unusable file is kept as a backup).
 DataFile::TWriteOutcome write(const QString &path, const QStringList &addresses);

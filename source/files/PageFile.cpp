@@ -1,8 +1,7 @@
 #include "PageFile.h"
 
 #include "shared/tools/LineBreaks.h"
-
-#include <QSaveFile>
+#include "shared/tools/SafeFile.h"
 
 namespace PageFile {
 
@@ -16,18 +15,7 @@ QByteArray bytes(const QString &page)
 
 QString write(const QString &path, const QString &page)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray data = bytes(page);
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return SafeFile::write(path, bytes(page));
 }
 
 } // namespace PageFile

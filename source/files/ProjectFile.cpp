@@ -14,10 +14,10 @@
 #include "model/XmlValues.h"
 #include "model/ZwField.h"
 #include "shared/tools/LineBreaks.h"
+#include "shared/tools/SafeFile.h"
+#include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
-
-#include <QFileInfo>
 
 #include <array>
 #include <new>
@@ -31,16 +31,16 @@ const QString kProg = QStringLiteral("Kalumo");
 
 // How the reader applies one setting element.
 enum class Read {
-    Text,          // text; missing gives ""
-    TextOr,        // text; missing gives the fallback
-    Truth,         // truth; missing gives false; malformed refuses the load
-    Index,         // whole number or "0"; malformed refuses the load
-    IndexOrFirst,  // whole number or "0"; malformed selects the first entry
-    MailFormat,    // "html" / "plain"; any other text changes nothing
-    TruthOrTrue,   // truth; missing or malformed gives true
-    TruthOrKeep,   // truth; missing gives false; malformed keeps the current state
-    TruthIfValid,  // truth; missing or malformed keeps the current state
-    FormMailer,    // text; an empty text takes the first address of the list
+    Text,         // text; missing gives ""
+    TextOr,       // text; missing gives the fallback
+    Truth,        // truth; missing gives false; malformed refuses the load
+    Index,        // whole number or "0"; malformed refuses the load
+    IndexOrFirst, // whole number or "0"; malformed selects the first entry
+    MailFormat,   // "html" / "plain"; any other text changes nothing
+    TruthOrTrue,  // truth; missing or malformed gives true
+    TruthOrKeep,  // truth; missing gives false; malformed keeps the current state
+    TruthIfValid, // truth; missing or malformed keeps the current state
+    FormMailer,   // text; an empty text takes the first address of the list
 };
 
 struct Row
@@ -51,7 +51,7 @@ struct Row
 };
 
 // The setting elements in the order of the file.
-constexpr std::array<Row, 80> kRows{{
+constexpr std::array<Row, 80> kRows {{
     {"edtFormTitel", Read::Text},
     {"cboFontHeader", Read::Text},
     {"edtSizeHeader", Read::Text},
@@ -102,8 +102,7 @@ constexpr std::array<Row, 80> kRows{{
     {"CaptchaErrorPage", Read::Text},
     {"encoding", Read::TextOr, "windows-1252"},
     {"tax", Read::TextOr, "brutto"},
-    {"CaptchaErrorMessage", Read::TextOr,
-     "Falsche Eingabe im Spam-Schutz-Feld. Bitte überprüfen Sie Ihre Eingaben."},
+    {"CaptchaErrorMessage", Read::TextOr, "Falsche Eingabe im Spam-Schutz-Feld. Bitte überprüfen Sie Ihre Eingaben."},
     {"cartActive", Read::TruthOrTrue},
     {"ProjectSettings_author", Read::Text},
     {"ProjectSettings_comment", Read::Text},
@@ -139,7 +138,7 @@ constexpr std::array<Row, 80> kRows{{
 // settings (rows 44 to 57) before the hidden upload group (rows 36 to 43).
 std::array<int, 80> readOrder()
 {
-    std::array<int, 80> order{};
+    std::array<int, 80> order {};
     int n = 0;
     auto add = [&](int from, int to) {
         for (int i = from; i <= to; ++i)
@@ -161,35 +160,46 @@ QString elementName(const Row &row)
 }
 
 // The extended settings that have an element of their own (E: TExtSettings, const or not).
-template<class E>
-auto extText(E &e, const QString &name) -> decltype(&e.tax)
+template <class E> auto extText(E &e, const QString &name) -> decltype(&e.tax)
 {
-    if (name == QLatin1String("HTMLExportFileName")) return &e.HTMLExportFileName;
-    if (name == QLatin1String("IPErrorPage")) return &e.ErrorPages.IPErrorPage;
-    if (name == QLatin1String("FileErrorPage")) return &e.ErrorPages.FileErrorPage;
-    if (name == QLatin1String("CaptchaErrorPage")) return &e.ErrorPages.CaptchaErrorPage;
-    if (name == QLatin1String("encoding")) return &e.encoding;
-    if (name == QLatin1String("tax")) return &e.tax;
-    if (name == QLatin1String("CaptchaErrorMessage")) return &e.ErrorMessages.CaptchaError;
-    if (name == QLatin1String("ProjectSettings_author")) return &e.ProjectSettings.author;
-    if (name == QLatin1String("ProjectSettings_comment")) return &e.ProjectSettings.comment;
-    if (name == QLatin1String("ProjectSettings_title")) return &e.ProjectSettings.title;
-    if (name == QLatin1String("ProjectSettings_company")) return &e.ProjectSettings.company;
-    if (name == QLatin1String("ProjectSettings_url")) return &e.ProjectSettings.url;
+    if (name == QLatin1String("HTMLExportFileName"))
+        return &e.HTMLExportFileName;
+    if (name == QLatin1String("IPErrorPage"))
+        return &e.ErrorPages.IPErrorPage;
+    if (name == QLatin1String("FileErrorPage"))
+        return &e.ErrorPages.FileErrorPage;
+    if (name == QLatin1String("CaptchaErrorPage"))
+        return &e.ErrorPages.CaptchaErrorPage;
+    if (name == QLatin1String("encoding"))
+        return &e.encoding;
+    if (name == QLatin1String("tax"))
+        return &e.tax;
+    if (name == QLatin1String("CaptchaErrorMessage"))
+        return &e.ErrorMessages.CaptchaError;
+    if (name == QLatin1String("ProjectSettings_author"))
+        return &e.ProjectSettings.author;
+    if (name == QLatin1String("ProjectSettings_comment"))
+        return &e.ProjectSettings.comment;
+    if (name == QLatin1String("ProjectSettings_title"))
+        return &e.ProjectSettings.title;
+    if (name == QLatin1String("ProjectSettings_company"))
+        return &e.ProjectSettings.company;
+    if (name == QLatin1String("ProjectSettings_url"))
+        return &e.ProjectSettings.url;
     return nullptr;
 }
 
-template<class E>
-auto extFlag(E &e, const QString &name) -> decltype(&e.cartActive)
+template <class E> auto extFlag(E &e, const QString &name) -> decltype(&e.cartActive)
 {
-    if (name == QLatin1String("ip_informationen")) return &e.ip_informationen;
-    if (name == QLatin1String("cartActive")) return &e.cartActive;
+    if (name == QLatin1String("ip_informationen"))
+        return &e.ip_informationen;
+    if (name == QLatin1String("cartActive"))
+        return &e.cartActive;
     return nullptr;
 }
 
 // A setting element that is neither a control nor an extended setting is a programming error.
-template<class T>
-T &known(T *value, const QString &name)
+template <class T> T &known(T *value, const QString &name)
 {
     if (!value)
         throw std::logic_error("no setting named " + name.toStdString());
@@ -314,6 +324,50 @@ void readSetting(const TXmlElement &content, const Row &row, TProject &project, 
     }
 }
 
+// The fields and articles of a file being read, each made as soon as its element is complete.
+struct TStreamed
+{
+    std::vector<std::unique_ptr<TFormField>> fields;
+    std::vector<std::unique_ptr<TArtikelField>> articles;
+};
+
+// Turns every entry of the field and article lists into its object while the file is read, so a
+// file is refused at its first bad entry and no list stands in memory twice; a wrong program
+// name refuses the file before the rest is read. Looks only where ReadProject looks: the first
+// FileInfo, FileContent, ItemList and ArticleList.
+XmlDocument::TElementSink streamLists(TStreamed &streamed)
+{
+    struct Places
+    {
+        const TXmlElement *items = nullptr;
+        const TXmlElement *articles = nullptr;
+    };
+    return [&streamed, places = Places()](const std::vector<TXmlElement *> &ancestors, TXmlElement &element) mutable {
+        const TXmlElement &root = *ancestors.front();
+        if (ancestors.size() == 2) {
+            if (element.name() == QLatin1String("Prog") && ancestors[1] == root.find(QStringLiteral("FileInfo")) &&
+                ancestors[1]->find(QStringLiteral("Prog")) == &element && element.text() != kProg)
+                throw TXmlError(notKalumoMessage());
+            return false;
+        }
+        if (ancestors.size() != 3 || ancestors[1] != root.find(QStringLiteral("FileContent")))
+            return false;
+        if (!places.items)
+            places.items = ancestors[1]->find(QStringLiteral("ItemList"));
+        if (!places.articles)
+            places.articles = ancestors[1]->find(QStringLiteral("ArticleList"));
+        if (ancestors[2] == places.items) {
+            streamed.fields.push_back(GetXMLNode(element));
+            return true;
+        }
+        if (ancestors[2] == places.articles) {
+            streamed.articles.push_back(GetXMLArticle(element));
+            return true;
+        }
+        return false;
+    };
+}
+
 QString crlf(QString text)
 {
     // A LF becomes CR LF only where no CR precedes it, so CR LF does not grow on every load.
@@ -329,6 +383,11 @@ QString crlf(QString text)
 }
 
 } // namespace
+
+QString notKalumoMessage()
+{
+    return QStringLiteral("Die Datei ist keine Kalumo-Datei.");
+}
 
 QString notAProjectFileMessage()
 {
@@ -484,7 +543,10 @@ std::unique_ptr<TFormField> GetXMLNode(const TXmlElement &node)
     return field;
 }
 
-TProject ReadProject(const TXmlElement &root, const TProject &current, const QStringList &formMailers)
+namespace {
+
+TProject readProject(const TXmlElement &root, const TProject &current, const QStringList &formMailers,
+                     TStreamed streamed)
 {
     const TXmlElement *info = root.find(QStringLiteral("FileInfo"));
     const TXmlElement *content = root.find(QStringLiteral("FileContent"));
@@ -493,7 +555,7 @@ TProject ReadProject(const TXmlElement &root, const TProject &current, const QSt
     if (!content)
         throw TXmlMissing(QStringLiteral("FileContent"));
     if (info->childText(QStringLiteral("Prog")) != kProg)
-        throw TXmlError(QStringLiteral("Die Datei ist keine Kalumo-Datei."));
+        throw TXmlError(notKalumoMessage());
 
     TProject project = current.copySettings();
     for (int i : readOrder())
@@ -502,24 +564,36 @@ TProject ReadProject(const TXmlElement &root, const TProject &current, const QSt
     const TXmlElement *items = content->find(QStringLiteral("ItemList"));
     if (!items)
         throw TXmlMissing(QStringLiteral("ItemList"));
-    project.ListField.reserve(size_t(items->childCount()));
+    // Entries read while the file was parsed come first; a tree built without that has them all.
+    project.ListField = std::move(streamed.fields);
+    project.ListField.reserve(project.ListField.size() + size_t(items->childCount()));
     for (int i = 0; i < items->childCount(); ++i)
         project.ListField.push_back(GetXMLNode(items->child(i)));
 
     const TXmlElement *articles = content->find(QStringLiteral("ArticleList"));
     if (!articles)
         throw TXmlMissing(QStringLiteral("ArticleList"));
-    project.ListArtikel.reserve(size_t(articles->childCount()));
+    project.ListArtikel = std::move(streamed.articles);
+    project.ListArtikel.reserve(project.ListArtikel.size() + size_t(articles->childCount()));
     for (int i = 0; i < articles->childCount(); ++i)
         project.ListArtikel.push_back(GetXMLArticle(articles->child(i)));
     return project;
+}
+
+} // namespace
+
+TProject ReadProject(const TXmlElement &root, const TProject &current, const QStringList &formMailers)
+{
+    return readProject(root, current, formMailers, TStreamed());
 }
 
 std::optional<TProject> ReadProjectBytes(const QByteArray &bytes, const TProject &current,
                                          const QStringList &formMailers)
 {
     try {
-        return ReadProject(XmlDocument::fromBytes(bytes), current, formMailers);
+        TStreamed streamed;
+        const TXmlElement root = XmlDocument::fromBytes(bytes, streamLists(streamed));
+        return readProject(root, current, formMailers, std::move(streamed));
     } catch (...) {
         return std::nullopt;
     }
@@ -530,17 +604,15 @@ bool LoadXML(const QString &fileName, TProject &project, const QStringList &form
     std::optional<TProject> loaded;
     QString reason;
     try {
-        const QFileInfo info(fileName);
-        if (!info.exists())
-            reason = QStringLiteral("Die Datei wurde nicht gefunden.");
-        else if (info.isDir())
-            reason = QStringLiteral("Das ist ein Ordner, keine Datei.");
-        else if (info.size() > kMaxFileSize)
-            reason = QStringLiteral("Die Datei ist größer als %1 MB.").arg(kMaxFileSize / (1024 * 1024));
-        else
-            loaded = ReadProject(XmlDocument::readFile(fileName), project, formMailers);
+        TStreamed streamed;
+        const TXmlElement root = XmlDocument::readFile(fileName, kMaxFileSize, streamLists(streamed));
+        loaded = readProject(root, project, formMailers, std::move(streamed));
     } catch (const TXmlError &e) {
         // Whatever went wrong, the current project stays as it was.
+        loaded.reset();
+        reason = e.message();
+    } catch (const TFileError &e) {
+        // Not read at all: a folder, a FIFO, a device, too large, missing.
         loaded.reset();
         reason = e.message();
     } catch (const std::bad_alloc &) {

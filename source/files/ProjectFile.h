@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/tools/SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +20,14 @@ namespace ProjectFile {
 
 // The first line of every refused load's message.
 QString notAProjectFileMessage();
+// The reason given for a file whose `Prog` is not "Kalumo".
+QString notKalumoMessage();
 // The message a refused load shows: notAProjectFileMessage(), then the reason on a line of
 // its own (nothing more when there is no reason to give).
 QString refusalMessage(const QString &reason);
 
-// Files larger than this are refused before they are read.
-constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
+// Files larger than this are refused before they are read; only regular files are read.
+constexpr qint64 kMaxFileSize = SafeFile::kMaxProjectSize;
 
 // --- writing -------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/FormField.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/XmlElement.h"
 
 #include <QFileInfo>
@@ -23,15 +24,15 @@ QStringList names(const TXmlElement &root, const QString &shownChild)
 QStringList names(const QString &path, const QString &shownChild)
 {
     try {
-        return names(XmlDocument::readFile(path), shownChild);
+        return names(XmlDocument::readFile(path, SafeFile::kMaxTemplateSize), shownChild);
     } catch (const std::exception &) {
         return {};
     }
 }
 
-bool unusable(const QString &path)
+QString problem(const QString &path)
 {
-    return DataFile::unusable(path);
+    return DataFile::problem(path, SafeFile::kMaxTemplateSize);
 }
 
 TXmlElement fieldElement(const TFormField &field)
@@ -50,7 +51,7 @@ TXmlElement articleElement(const TArtikelField &article)
 
 TXmlElement entry(const QString &path, int index)
 {
-    TXmlElement root = XmlDocument::readFile(path);
+    TXmlElement root = XmlDocument::readFile(path, SafeFile::kMaxTemplateSize);
     if (index < 0 || index >= root.childCount())
         throw TXmlError(
             QStringLiteral("Die Vorlage Nr. %1 ist nicht mehr in der Datei \"%2\".").arg(index + 1).arg(path));
@@ -63,14 +64,14 @@ DataFile::TWriteOutcome append(const QString &path, const TXmlElement &element)
     bool unreadable = false;
     if (QFileInfo::exists(path)) {
         try {
-            root = XmlDocument::readFile(path);
+            root = XmlDocument::readFile(path, SafeFile::kMaxTemplateSize);
         } catch (const std::exception &) {
-            // DataFile::replace keeps the unreadable file before anything is written.
+            // The unreadable file is kept as a backup before anything is written.
             unreadable = true;
         }
     }
     root.appendChild(element);
-    return DataFile::replace(path, root, unreadable);
+    return DataFile::replaceAfterRead(path, root, unreadable);
 }
 
 } // namespace TemplateFile

@@ -38,8 +38,9 @@ QStringList names(const TXmlElement &root, const QString &shownChild);
 // The same for a file; a file that cannot be read gives no entries.
 QStringList names(const QString &path, const QString &shownChild);
 
-// True when a file is at `path` that cannot be read as a template file (any root will do).
-bool unusable(const QString &path);
+// Why a file at `path` cannot be read as a template file (any root will do), naming it; empty
+// when it can, or when there is none.
+QString problem(const QString &path);
 
 // A new `feld` element holding the field's or article's project-file children.
 TXmlElement fieldElement(const TFormField &field);
@@ -47,6 +48,9 @@ TXmlElement articleElement(const TArtikelField &article);
 
 // Template `index` of the file, read afresh. Throws (std::exception) when the file cannot be
 // read or has no template at that index.
+//
+// Every template file is read only when it is a regular file of at most
+// SafeFile::kMaxTemplateSize bytes.
 TXmlElement entry(const QString &path, int index);
 
 // Appends `element` as the last template of the file and writes the file. A missing file is

@@ -2,6 +2,7 @@
 
 #include "files/FormMailerFile.h"
 #include "files/TemplateFile.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 
@@ -19,13 +20,12 @@ bool ensureDataFolder()
 bool copyWhenMissing(const QString &name)
 {
     const QString target = TTarvPlatform::GetApplicationDataFolder(name);
-    if (QFileInfo::exists(target))
+    // A dangling link counts as there: the copy never writes through it.
+    const QFileInfo info(target);
+    if (info.exists() || info.isSymLink())
         return true;
-    if (!QFile::copy(TTarvPlatform::GetApplicationFolder(name), target))
-        return false;
-    // A copy of a read-only installed file must stay writable for the template commands.
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    return true;
+    // The copy of a read-only installed file stays writable for the template commands.
+    return SafeFile::copyToNew(TTarvPlatform::GetApplicationFolder(name), target).isEmpty();
 }
 
 QStringList formMailers()
@@ -33,36 +33,41 @@ QStringList formMailers()
     return FormMailerFile::read(TTarvPlatform::GetApplicationDataFolder(FormMailerFile::fileName()));
 }
 
-QStringList unusableDataFiles()
+QList<TDataFileProblem> dataFileProblems()
 {
-    QStringList out;
+    QList<TDataFileProblem> out;
+    auto check = [&out](const QString &path, QString problem) {
+        if (!problem.isEmpty())
+            out.append({path, std::move(problem)});
+    };
     for (const QString &name : {TemplateFile::fieldFileName(), TemplateFile::articleFileName()}) {
         const QString path = TTarvPlatform::GetApplicationDataFolder(name);
-        if (TemplateFile::unusable(path))
-            out.append(path);
+        check(path, TemplateFile::problem(path));
     }
     const QString mailers = TTarvPlatform::GetApplicationDataFolder(FormMailerFile::fileName());
-    if (FormMailerFile::unusable(mailers))
-        out.append(mailers);
+    check(mailers, FormMailerFile::problem(mailers));
     return out;
 }
 
 void reportUnusableDataFiles()
 {
-    const QStringList paths = unusableDataFiles();
-    if (paths.isEmpty())
+    const QList<TDataFileProblem> problems = dataFileProblems();
+    if (problems.isEmpty())
         return;
-    const QString text =
-        paths.size() == 1
-            ? QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden oder hat nicht den erwarteten Aufbau.\n"
-                             "Sie bleibt unverändert; bevor Kalumo sie neu schreibt, wird sie als Sicherungskopie "
-                             "aufbewahrt.")
-                  .arg(paths.constFirst())
-            : QStringLiteral("Diese Dateien können nicht gelesen werden oder haben nicht den erwarteten Aufbau:\n"
-                             "\"%1\"\nSie bleiben unverändert; bevor Kalumo eine von ihnen neu schreibt, wird sie "
-                             "als Sicherungskopie aufbewahrt.")
-                  .arg(paths.join(QStringLiteral("\"\n\"")));
-    UserMessages::showMessage(text);
+    QStringList lines;
+    for (const TDataFileProblem &p : problems)
+        lines.append(p.problem);
+    QString closing;
+    if (problems.size() > 1)
+        closing = QStringLiteral("Sie bleiben unverändert; bevor Kalumo eine von ihnen neu schreibt, wird sie als "
+                                 "Sicherungskopie aufbewahrt.");
+    else if (QFileInfo(problems.constFirst().path).isFile())
+        closing = QStringLiteral("Sie bleibt unverändert; bevor Kalumo sie neu schreibt, wird sie als Sicherungskopie "
+                                 "aufbewahrt.");
+    else
+        // A folder, FIFO or device is never replaced, so there is nothing to keep a copy of.
+        closing = QStringLiteral("Sie bleibt unverändert.");
+    UserMessages::showMessage(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + closing);
 }
 
 } // namespace MainStartup

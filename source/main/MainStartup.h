@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +18,15 @@ bool copyWhenMissing(const QString &name);
 // read gives none.
 QStringList formMailers();
 
+struct TDataFileProblem
+{
+    QString path;
+    QString problem; // a sentence naming the file and saying what is wrong
+};
+
 // The template files and the form-mailer list in the data folder that are there but cannot be
-// used, as full paths; a missing file is none of them.
-QStringList unusableDataFiles();
+// used; a missing file is none of them.
+QList<TDataFileProblem> dataFileProblems();
 
 // Tells the user once about unusable data files (nothing when there are none); the files are
 // left as they are.

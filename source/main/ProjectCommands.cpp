@@ -56,14 +56,16 @@ void TProjectCommands::actLoadExecute()
     if (!saveQuestionAllowsGoingOn())
         return;
     const auto dialog = TOpenSaveDialogHelper::OpenDialogKMF(m_dialogOwner);
-    if (!dialog->Execute() || !QFileInfo(dialog->FileName).isFile())
+    if (!dialog->Execute())
         return;
     OpenFile(dialog->FileName);
 }
 
 bool TProjectCommands::OpenFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
+    // Something that is there but no ordinary file (a folder, a FIFO, a device) is not missing:
+    // the reader refuses it and says what it is.
+    if (!QFileInfo::exists(path)) {
         UserMessages::showMessage(QStringLiteral("Datei konnte nicht gefunden werden."));
         return false;
     }

@@ -1,7 +1,7 @@
 #include "SettingsCommands.h"
 
-#include "dialogs/DialogSet.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/ErwEinstellungenDlg.h"
 #include "dialogs/FormMailerTemplatesDlg.h"
 #include "dialogs/ProjectSettingsDlg.h"
@@ -85,7 +85,7 @@ void TSettingsCommands::Eigen1Click()
 
 QString TSettingsCommands::onlineHelpAddress()
 {
-    const TIniFile ini = TIniFile::load(ProgramSettings().IniFileName());
+    const TIniFile ini = ReadProgramSettingsFile(ProgramSettings().IniFileName());
     const QString address = ini.value(QStringLiteral("Help"), QStringLiteral("Address")).trimmed();
     return address.isEmpty() ? QString() : address + QStringLiteral("_linux/");
 }

@@ -9,7 +9,7 @@ namespace Scrambler {
 
 quint8 KeyFromIniFile(const QString &path)
 {
-    const TIniFile ini = TIniFile::load(path);
+    const TIniFile ini = ReadProgramSettingsFile(path);
     QString value = ini.value(QStringLiteral("FormMailer"), QStringLiteral("ScrambleKey")).trimmed();
     bool ok = false;
     int key = 0;

@@ -1,6 +1,8 @@
+#include "common/FileSizeLimit.h"
 #include "files/DataFile.h"
 #include "files/FormMailerFile.h"
 #include "files/TemplateFile.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/XmlElement.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,7 +42,7 @@ private:
     static DataFile::TWriteOutcome write(const QString &path, bool formMailers)
     {
         return formMailers ? FormMailerFile::write(path, {QStringLiteral("https://neu.example/")})
-                           : DataFile::replace(path, TXmlElement(QStringLiteral("xml")));
+                           : DataFile::replace(path, TXmlElement(QStringLiteral("xml")), SafeFile::kMaxTemplateSize);
     }
 
 private Q_SLOTS:
@@ -46,7 +50,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         QDir dir(m_dir.path());
-        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
             QVERIFY(QFileInfo(dir.filePath(name)).isDir() ? QDir(dir.filePath(name)).removeRecursively()
                                                           : dir.remove(name));
         m_path = dir.filePath(QStringLiteral("daten.xml"));
@@ -63,9 +67,10 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << false << true;
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe<", 4) << false << true;
         QTest::newRow("templates, another root") << QByteArray("<liste><feld/></liste>") << false << false;
+        // The reader takes the list under any document element: the rewrite loses nothing.
         QTest::newRow("mailers, another root")
             << QByteArray("<liste><formmailers><formmail>https://alt.example/</formmail></formmailers></liste>") << true
-            << true;
+            << false;
         QTest::newRow("mailers, no list") << QByteArray("<xml><adressen/></xml>") << true << true;
         QTest::newRow("mailers, not XML") << QByteArray("formmailers") << true << true;
         QTest::newRow("mailers as written") << QByteArray("<xml><formmailers/></xml>") << true << false;
@@ -90,7 +95,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(outcome.notice.isEmpty());
         }
-        QVERIFY(!DataFile::unusable(m_path));
+        QVERIFY(!DataFile::unusable(m_path, SafeFile::kMaxTemplateSize));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), kept ? 4 : 3);
     }
 
@@ -98,28 +103,78 @@ private Q_SLOTS:
     void secondReplaceKeepsTheFirstBackup()
     {
         writeAll(m_path, "kaputt eins");
-        QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml"))).ok());
+        QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")), SafeFile::kMaxTemplateSize).ok());
         writeAll(m_path, "kaputt zwei");
-        const DataFile::TWriteOutcome outcome = DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")));
+        const DataFile::TWriteOutcome outcome =
+            DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")), SafeFile::kMaxTemplateSize);
         QVERIFY(outcome.ok());
         QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("kaputt eins"));
         QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("kaputt zwei"));
         QVERIFY(outcome.notice.contains(QStringLiteral("daten.xml.bak1")));
     }
 
-    // When no backup can be made, the original is not replaced, older backups stay, and the
-    // error says so. Here the "file" is a folder, which no copy can read.
+    // When no backup can be made (here the disk is full), the original is not replaced, older
+    // backups stay, and the error says why.
     void failedBackupChangesNothing()
     {
-        QVERIFY(QDir().mkpath(m_path + QStringLiteral("/inhalt")));
+        const QByteArray broken = "<xml>" + QByteArray(4000, 'k');
+        writeAll(m_path, broken);
         writeAll(m_path + QStringLiteral(".bak"), "alte Sicherung");
-        const DataFile::TWriteOutcome outcome = write(m_path, false);
+        DataFile::TWriteOutcome outcome;
+        {
+            TFileSizeLimit limit(1024);
+            QVERIFY(limit.active());
+            outcome = write(m_path, false);
+        }
         QVERIFY(!outcome.ok());
         QVERIFY(outcome.notice.isEmpty());
-        QVERIFY(outcome.error.contains(QStringLiteral("bleibt unverändert")));
-        QVERIFY(QFileInfo(m_path + QStringLiteral("/inhalt")).isDir());
+        QVERIFY2(outcome.error.contains(QStringLiteral("bleibt unverändert")), qPrintable(outcome.error));
+        QVERIFY2(outcome.error.contains(TFileSizeLimit::reason()), qPrintable(outcome.error));
+        QCOMPARE(readAll(m_path), broken);
         QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("alte Sicherung"));
         QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".bak1")));
+    }
+
+    // A folder, FIFO or device where a data file belongs is reported as what it is, never
+    // copied and never replaced.
+    void oddFileIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("formMailers");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder, templates") << "folder" << false << "ist ein Ordner, keine Datei.";
+        QTest::newRow("FIFO, templates") << "fifo" << false << "ist keine gewöhnliche Datei";
+        QTest::newRow("FIFO, mailers") << "fifo" << true << "ist keine gewöhnliche Datei";
+        QTest::newRow("link to /dev/zero, mailers") << "zero" << true << "ist keine gewöhnliche Datei";
+    }
+    void oddFileIsNeverReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, formMailers);
+        QFETCH(QString, reason);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(m_path + QStringLiteral("/inhalt")));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+        const QString problem = formMailers ? FormMailerFile::problem(m_path) : TemplateFile::problem(m_path);
+        QVERIFY2(problem.startsWith(QLatin1Char('"') + m_path + QLatin1Char('"')) && problem.contains(reason),
+                 qPrintable(problem));
+        QVERIFY(TemplateFile::names(m_path, TemplateFile::fieldShownChild()).isEmpty());
+        QVERIFY(FormMailerFile::read(m_path).isEmpty());
+
+        const DataFile::TWriteOutcome outcome = write(m_path, formMailers);
+        QVERIFY(!outcome.ok());
+        QVERIFY(outcome.notice.isEmpty());
+        QVERIFY2(outcome.error.contains(QStringLiteral("konnte nicht gespeichert werden: Das Ziel ist")),
+                 qPrintable(outcome.error));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList {QStringLiteral("daten.xml")});
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(m_path + QStringLiteral("/inhalt")).isDir());
+        else if (kind == QLatin1String("zero"))
+            QCOMPARE(QFileInfo(m_path).symLinkTarget(), QStringLiteral("/dev/zero"));
     }
 
     // A name taken by a dangling link is skipped, so nothing is written through it.
@@ -128,19 +183,24 @@ private Q_SLOTS:
         QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nirgends")), m_path + QStringLiteral(".bak")));
         writeAll(m_path, "kaputt");
         QCOMPARE(DataFile::backupPath(m_path), m_path + QStringLiteral(".bak1"));
-        QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml"))).ok());
+        QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")), SafeFile::kMaxTemplateSize).ok());
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nirgends"))));
         QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("kaputt"));
     }
 
-    // What start-up reports: a missing file is not unusable.
+    // What start-up reports: a missing file is not unusable; a form-mailer list is unusable
+    // only when its reader finds no list in it.
     void missingFileIsNotUnusable()
     {
-        QVERIFY(!TemplateFile::unusable(m_path));
-        QVERIFY(!FormMailerFile::unusable(m_path));
+        QVERIFY(TemplateFile::problem(m_path).isEmpty());
+        QVERIFY(FormMailerFile::problem(m_path).isEmpty());
         writeAll(m_path, "<liste/>");
-        QVERIFY(!TemplateFile::unusable(m_path));
-        QVERIFY(FormMailerFile::unusable(m_path));
+        QVERIFY(TemplateFile::problem(m_path).isEmpty());
+        QCOMPARE(FormMailerFile::problem(m_path),
+                 QStringLiteral("Die Datei \"%1\" hat nicht den erwarteten Aufbau.").arg(m_path));
+        writeAll(m_path, "<liste><formmailers><a>https://x.example/</a></formmailers></liste>");
+        QVERIFY(FormMailerFile::problem(m_path).isEmpty());
+        QCOMPARE(FormMailerFile::read(m_path), QStringList {QStringLiteral("https://x.example/")});
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The translated texts and the message box built on them.
 class TestMessageBox : public QObject
 {
@@ -183,6 +185,8 @@ private Q_SLOTS:
         QTest::newRow("other section only") << "english" << false;
         QTest::newRow("missing") << "missing" << true;
         QTest::newRow("a folder") << "folder" << true;
+        QTest::newRow("a FIFO") << "fifo" << true;
+        QTest::newRow("a link to /dev/zero") << "zero" << true;
     }
     void brokenLanguageFile()
     {
@@ -192,11 +196,15 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("lang.ini"));
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lang.ini")));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         } else if (kind != QLatin1String("missing")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             if (kind == QLatin1String("garbage"))
-                f.write(QByteArray("\x00\xFF\xFE=[[\n=\n\x80\x81txtYes\n", 20));
+                f.write(QByteArrayLiteral("\x00\xFF\xFE=[[\n=\n\x80\x81txtYes\n"));
             else if (kind == QLatin1String("english"))
                 f.write("[English]\ntxtYes=Yes\ntxtNo=No\ntxtCancel=Cancel\n");
         }
@@ -229,6 +237,10 @@ private Q_SLOTS:
         QCOMPARE(notes.size(), reported ? 1 : 0);
         if (reported) {
             QVERIFY(notes.constFirst().startsWith(QStringLiteral("Die Sprachdatei „%1“").arg(path)));
+            const char *what = kind == QLatin1String("missing")  ? "Die Datei fehlt."
+                               : kind == QLatin1String("folder") ? "ein Ordner"
+                                                                 : "keine gewöhnliche Datei";
+            QVERIFY2(notes.constFirst().contains(QString::fromUtf8(what)), qPrintable(notes.constFirst()));
             QVERIFY(messages.shown.constFirst().text == notes.constFirst()); // before the question
         }
     }

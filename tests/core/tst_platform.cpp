@@ -104,7 +104,7 @@ private Q_SLOTS:
             TTarvPlatform::OpenTextFile(QStringLiteral("/nirgends/template.htm"));
             QFAIL("no error");
         } catch (const TFileError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Die Datei \"/nirgends/template.htm\" wurde nicht gefunden"));
+            QCOMPARE(e.message(), QStringLiteral("Die Datei \"/nirgends/template.htm\" wurde nicht gefunden."));
         }
         TTarvPlatform::SetApplicationFolderOverride(QString());
     }

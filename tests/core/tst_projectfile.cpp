@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,13 +89,13 @@ TProject unusualProject()
     e.encoding = QStringLiteral("windows-1252");
     e.ProjectSettings = {QStringLiteral("Autorin"), QStringLiteral("Kommentar\r\nzweite Zeile"),
                          QStringLiteral("Titel"), QStringLiteral("Firma & Co"), QStringLiteral("https://example.org/")};
-    e.ErrorPages = {QStringLiteral("https://e/ip"), QStringLiteral("https://e/file"), QStringLiteral("https://e/captcha")};
+    e.ErrorPages = {QStringLiteral("https://e/ip"), QStringLiteral("https://e/file"),
+                    QStringLiteral("https://e/captcha")};
     e.ErrorMessages.CaptchaError = QStringLiteral("Falsch!");
     return p;
 }
 
-template<class T>
-T &addField(TProject &p, const QString &name)
+template <class T> T &addField(TProject &p, const QString &name)
 {
     auto field = std::make_unique<T>();
     T &ref = *field;
@@ -169,7 +170,7 @@ TProject fullProject()
     first.listOptionen.push_back(std::move(select));
     auto price = std::make_unique<TSelectPriceOption>();
     price->beschriftung = QStringLiteral("Farbe");
-    for (const auto &[name, preis] : {std::pair{"weiß", 0.0}, {"gold", 1234.5}, {"rot", 0.1}}) {
+    for (const auto &[name, preis] : {std::pair {"weiß", 0.0}, {"gold", 1234.5}, {"rot", 0.1}}) {
         auto e = std::make_unique<TPriceOptionElement>();
         e->name = QString::fromUtf8(name);
         e->preis = preis;
@@ -238,14 +239,20 @@ void setOrRemove(TXmlElement &root, const QString &path, const QString &value)
     QFAIL(qPrintable(QStringLiteral("no element ") + path));
 }
 
-// The reason line of the one refusal shown (its first line is always the same sentence);
-// "<no refusal>" when anything else was shown.
+// The reason line of the one refusal shown (its first line is always the same sentence); empty
+// when anything else was shown, so no check that wants a reason passes without the refusal.
 QString refusalReason(const TScriptedMessages &messages)
 {
     const QString first = ProjectFile::notAProjectFileMessage() + QLatin1Char('\n');
     if (messages.shown.size() != 1 || messages.shown.first().alert || !messages.shown.first().text.startsWith(first))
-        return QStringLiteral("<no refusal>");
+        return QString();
     return messages.shown.first().text.mid(first.size());
+}
+
+// One short line that says why.
+bool isReasonLine(const QString &reason)
+{
+    return !reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -326,11 +333,15 @@ private Q_SLOTS:
 
         // Every setting comes from the file: nothing of the previous project is inherited.
         TSettingsValues expected;
-        for (const auto &[name, value] :
-             std::initializer_list<std::pair<const char *, const char *>>{
-                 {"edtHeaderColor", "1F4E79"}, {"edtTextColor", "333333"}, {"edtTabColor", "F5F7FA"},
-                 {"edtTabKopfColor", "D9E2EC"}, {"edtErrorColor", "C00000"}, {"edtHintergrundButton", "E8EEF4"},
-                 {"edtFarbeButton", "1F4E79"}, {"edtColorFormField", "7F8C99"},
+        for (const auto &[name, value] : std::initializer_list<std::pair<const char *, const char *>> {
+                 {"edtHeaderColor", "1F4E79"},
+                 {"edtTextColor", "333333"},
+                 {"edtTabColor", "F5F7FA"},
+                 {"edtTabKopfColor", "D9E2EC"},
+                 {"edtErrorColor", "C00000"},
+                 {"edtHintergrundButton", "E8EEF4"},
+                 {"edtFarbeButton", "1F4E79"},
+                 {"edtColorFormField", "7F8C99"},
                  {"cboFormMailer", "https://a.example/fm.php"}})
             expected.setText(QString::fromLatin1(name), QString::fromLatin1(value));
         expected.setIndex(QStringLiteral("cboMailFormat"), 0);
@@ -343,8 +354,8 @@ private Q_SLOTS:
         QCOMPARE(project.ExtSettings.tax, QStringLiteral("brutto"));
         QCOMPARE(project.ExtSettings.cartActive, true);
         QCOMPARE(project.ExtSettings.ip_informationen, false);
-        QCOMPARE(project.ExtSettings.ProjectSettings, (TProjectSettings{{}, {}, {}, {}, QStringLiteral("http://")}));
-        QCOMPARE(project.ExtSettings.ErrorPages, TErrorPages{});
+        QCOMPARE(project.ExtSettings.ProjectSettings, (TProjectSettings {{}, {}, {}, {}, QStringLiteral("http://")}));
+        QCOMPARE(project.ExtSettings.ErrorPages, TErrorPages {});
         QCOMPARE(project.ExtSettings.ErrorMessages.CaptchaError,
                  QStringLiteral("Falsche Eingabe im Spam-Schutz-Feld. Bitte überprüfen Sie Ihre Eingaben."));
         QCOMPARE(project.ExtSettings.CalendarDesign.cboFont, QStringLiteral("bleibt"));
@@ -457,70 +468,78 @@ private Q_SLOTS:
         a.listOptionen.push_back(std::move(option));
         TXmlElement node(QStringLiteral("article"));
         ProjectFile::SetXMLArticleNode(node, a);
-        QCOMPARE(XmlDocument::toBytes(node),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<article>\n"
-                            "  <name>Tasse &amp; Teller</name>\n"
-                            "  <artikelNummer>T&lt;1&gt;</artikelNummer>\n"
-                            "  <beschreibung>wei\xC3\x9F#br#rund#br#CR#br#</beschreibung>\n"
-                            "  <mwst>19,5</mwst>\n"
-                            "  <preis>7</preis>\n"
-                            "  <artikelTyp>2</artikelTyp>\n"
-                            "  <link/>\n"
-                            "  <linklabel/>\n"
-                            "  <optionenNebeneinander>-1</optionenNebeneinander>\n"
-                            "  <Options>\n"
-                            "    <option>\n"
-                            "      <beschriftung>Farbe</beschriftung>\n"
-                            "      <defaultWert/>\n"
-                            "      <typ>Price</typ>\n"
-                            "      <elements>\n"
-                            "        <element>\n"
-                            "          <name>gold</name>\n"
-                            "          <preis>2,5</preis>\n"
-                            "        </element>\n"
-                            "      </elements>\n"
-                            "    </option>\n"
-                            "  </Options>\n"
-                            "</article>"));
+        QCOMPARE(XmlDocument::toBytes(node), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<article>\n"
+                                                        "  <name>Tasse &amp; Teller</name>\n"
+                                                        "  <artikelNummer>T&lt;1&gt;</artikelNummer>\n"
+                                                        "  <beschreibung>wei\xC3\x9F#br#rund#br#CR#br#</beschreibung>\n"
+                                                        "  <mwst>19,5</mwst>\n"
+                                                        "  <preis>7</preis>\n"
+                                                        "  <artikelTyp>2</artikelTyp>\n"
+                                                        "  <link/>\n"
+                                                        "  <linklabel/>\n"
+                                                        "  <optionenNebeneinander>-1</optionenNebeneinander>\n"
+                                                        "  <Options>\n"
+                                                        "    <option>\n"
+                                                        "      <beschriftung>Farbe</beschriftung>\n"
+                                                        "      <defaultWert/>\n"
+                                                        "      <typ>Price</typ>\n"
+                                                        "      <elements>\n"
+                                                        "        <element>\n"
+                                                        "          <name>gold</name>\n"
+                                                        "          <preis>2,5</preis>\n"
+                                                        "        </element>\n"
+                                                        "      </elements>\n"
+                                                        "    </option>\n"
+                                                        "  </Options>\n"
+                                                        "</article>"));
     }
 
     void articleElements_data()
     {
         QTest::addColumn<QByteArray>("children"); // inside <article>, after the required ones
         QTest::addColumn<QString>("expected");    // "typ|linklabel|link|nebeneinander|options", or "" = fails
-        const QByteArray options = "<Options><option><beschriftung>a</beschriftung><defaultWert/><typ>Input</typ></option>"
-                                   "<option><beschriftung>b</beschriftung><defaultWert/><typ>Zauber</typ></option>"
-                                   "<option><beschriftung>c</beschriftung><defaultWert/><typ>Select</typ></option></Options>";
+        const QByteArray options =
+            "<Options><option><beschriftung>a</beschriftung><defaultWert/><typ>Input</typ></option>"
+            "<option><beschriftung>b</beschriftung><defaultWert/><typ>Zauber</typ></option>"
+            "<option><beschriftung>c</beschriftung><defaultWert/><typ>Select</typ></option></Options>";
         QTest::newRow("only required") << QByteArray() << "0|||0|0";
         QTest::newRow("festpreis -1") << QByteArray("<festpreis>-1</festpreis>") << "1|||0|0";
         QTest::newRow("festpreis 0") << QByteArray("<festpreis>0</festpreis>") << "0|||0|0";
         QTest::newRow("festpreis x") << QByteArray("<festpreis>x</festpreis>") << "0|||0|0";
-        QTest::newRow("festpreis and type 2") << QByteArray("<festpreis>-1</festpreis><artikelTyp>2</artikelTyp>") << "2|||0|0";
-        QTest::newRow("festpreis and bad type") << QByteArray("<festpreis>true</festpreis><artikelTyp>zwei</artikelTyp>") << "1|||0|0";
+        QTest::newRow("festpreis and type 2")
+            << QByteArray("<festpreis>-1</festpreis><artikelTyp>2</artikelTyp>") << "2|||0|0";
+        QTest::newRow("festpreis and bad type")
+            << QByteArray("<festpreis>true</festpreis><artikelTyp>zwei</artikelTyp>") << "1|||0|0";
         QTest::newRow("type 5 unchecked") << QByteArray("<artikelTyp>5</artikelTyp>") << "5|||0|0";
         QTest::newRow("type too big") << QByteArray("<artikelTyp>99999999999</artikelTyp>") << "0|||0|0";
         QTest::newRow("type with blank") << QByteArray("<artikelTyp> 2</artikelTyp>") << "0|||0|0";
         QTest::newRow("link without label") << QByteArray("<link>https://x</link>") << "0|||0|0";
         QTest::newRow("label without link") << QByteArray("<linklabel>Mehr</linklabel>") << "0|Mehr||0|0";
-        QTest::newRow("label and link") << QByteArray("<link>https://x</link><linklabel>Mehr</linklabel>") << "0|Mehr|https://x|0|0";
+        QTest::newRow("label and link") << QByteArray("<link>https://x</link><linklabel>Mehr</linklabel>")
+                                        << "0|Mehr|https://x|0|0";
         QTest::newRow("side by side") << QByteArray("<optionenNebeneinander>True</optionenNebeneinander>") << "0|||1|0";
-        QTest::newRow("side by side bad") << QByteArray("<optionenNebeneinander>ja</optionenNebeneinander>") << "0|||0|0";
+        QTest::newRow("side by side bad")
+            << QByteArray("<optionenNebeneinander>ja</optionenNebeneinander>") << "0|||0|0";
         QTest::newRow("unknown option ends options") << options << "0|||0|1";
         QTest::newRow("option without typ")
-            << QByteArray("<Options><option><beschriftung>a</beschriftung><defaultWert/></option></Options>") << "0|||0|0";
+            << QByteArray("<Options><option><beschriftung>a</beschriftung><defaultWert/></option></Options>")
+            << "0|||0|0";
         QTest::newRow("price option without elements")
             << QByteArray("<Options><option><beschriftung>a</beschriftung><defaultWert/><typ>Select</typ></option>"
                           "<option><beschriftung>p</beschriftung><defaultWert/><typ>Price</typ></option></Options>")
             << "0|||0|1";
         QTest::newRow("options of any name")
-            << QByteArray("<Options><x><beschriftung>a</beschriftung><defaultWert/><typ>Input</typ></x></Options>") << "0|||0|1";
+            << QByteArray("<Options><x><beschriftung>a</beschriftung><defaultWert/><typ>Input</typ></x></Options>")
+            << "0|||0|1";
     }
     void articleElements()
     {
         QFETCH(QByteArray, children);
         QFETCH(QString, expected);
-        const QByteArray xml = "<article><name>N</name><artikelNummer>1</artikelNummer><beschreibung>a#br#b</beschreibung>"
-                               "<preis>2,5</preis><mwst>7.5</mwst>" + children + "</article>";
+        const QByteArray xml =
+            "<article><name>N</name><artikelNummer>1</artikelNummer><beschreibung>a#br#b</beschreibung>"
+            "<preis>2,5</preis><mwst>7.5</mwst>" +
+            children + "</article>";
         const auto article = ProjectFile::GetXMLArticle(XmlDocument::fromBytes(xml));
         QCOMPARE(article->beschreibung, QStringLiteral("a\r\nb"));
         QCOMPARE(article->preis, 2.5);
@@ -545,9 +564,12 @@ private Q_SLOTS:
                     xml += all[i];
             QTest::newRow(all[skip].constData()) << xml + "</article>";
         }
-        QTest::newRow("preis with currency") << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>2 €</preis><mwst>7</mwst></article>");
-        QTest::newRow("mwst empty") << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>2</preis><mwst/></article>");
-        QTest::newRow("preis inf") << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>1e999</preis><mwst>1</mwst></article>");
+        QTest::newRow("preis with currency")
+            << QByteArray("<article><name/><artikelNummer/><beschreibung/><preis>2 €</preis><mwst>7</mwst></article>");
+        QTest::newRow("mwst empty") << QByteArray(
+            "<article><name/><artikelNummer/><beschreibung/><preis>2</preis><mwst/></article>");
+        QTest::newRow("preis inf") << QByteArray(
+            "<article><name/><artikelNummer/><beschreibung/><preis>1e999</preis><mwst>1</mwst></article>");
     }
     void articleRequiredChildren()
     {
@@ -574,7 +596,8 @@ private Q_SLOTS:
         node.addChild(QStringLiteral("typ"), typ);
         for (const char *name : {"name", "beschriftung", "beschriftungnach", "vorgabewert", "meldung", "felder"})
             node.addChild(QString::fromLatin1(name), QStringLiteral("x"));
-        for (const char *name : {"groesse", "maxLaenge", "hoehe", "breite", "pflichttyp", "mindestLaenge", "StartYear", "EndYear"})
+        for (const char *name :
+             {"groesse", "maxLaenge", "hoehe", "breite", "pflichttyp", "mindestLaenge", "StartYear", "EndYear"})
             node.addChild(QString::fromLatin1(name), QStringLiteral("1"));
         for (const char *name : {"pflicht", "vorgabeloeschen", "Cookie", "zeichenAnzeige", "singleline"})
             node.addChild(QString::fromLatin1(name), QStringLiteral("0"));
@@ -596,18 +619,19 @@ private Q_SLOTS:
         p.settings.setText(QStringLiteral("edtFormTitel"), QStringLiteral("a & b <c> \"d\" 'e'\r\nf\tg"));
         p.settings.setText(QStringLiteral("memoEinleitung"), QStringLiteral("eins\nzwei\r\ndrei"));
         // Control characters and a lone surrogate cannot be held by XML 1.0: they are dropped.
-        p.settings.setText(QStringLiteral("edtTitel"), QStringLiteral("x") + QChar(0x01) + QChar(0xD800)
-                                                         + QStringLiteral("y") + QChar(0xDC00) + QChar(0xFFFE)
-                                                         + QStringLiteral("😀"));
+        p.settings.setText(QStringLiteral("edtTitel"), QStringLiteral("x") + QChar(0x01) + QChar(0xD800) +
+                                                           QStringLiteral("y") + QChar(0xDC00) + QChar(0xFFFE) +
+                                                           QStringLiteral("😀"));
         p.settings.setText(QStringLiteral("edtBetreff"), QString());
         p.settings.setIndex(QStringLiteral("cboMailFormat"), -1);
         p.settings.setIndex(QStringLiteral("cboTabAusrichtung"), 2);
         p.settings.setChecked(QStringLiteral("cbCryptAddr"), true);
         p.ExtSettings.cartActive = false;
         const QByteArray bytes = bytesOf(p);
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <FileInfo>\n"
-                                 "    <Prog>Kalumo</Prog>\n    <Version>1</Version>\n  </FileInfo>\n"
-                                 "  <FileContent>\n    <edtFormTitel>a &amp; b &lt;c&gt; \"d\" 'e'&#xD;\nf\tg</edtFormTitel>\n"));
+        QVERIFY(bytes.startsWith(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <FileInfo>\n"
+            "    <Prog>Kalumo</Prog>\n    <Version>1</Version>\n  </FileInfo>\n"
+            "  <FileContent>\n    <edtFormTitel>a &amp; b &lt;c&gt; \"d\" 'e'&#xD;\nf\tg</edtFormTitel>\n"));
         QVERIFY(bytes.contains("\n    <memoEinleitung>eins\nzwei\ndrei</memoEinleitung>\n"));
         QVERIFY(bytes.contains("\n    <edtTitel>xy\xF0\x9F\x98\x80</edtTitel>\n"));
         QVERIFY(bytes.contains("\n    <edtBetreff/>\n"));
@@ -651,10 +675,10 @@ private Q_SLOTS:
 
     void elementOutcomes_data()
     {
-        QTest::addColumn<QString>("path");      // element under the root, changed or removed
-        QTest::addColumn<QString>("value");     // new text, or <missing>
-        QTest::addColumn<QString>("check");     // setting element whose saved form we look at
-        QTest::addColumn<QString>("expected");  // its saved form after the load; empty check: refused
+        QTest::addColumn<QString>("path");     // element under the root, changed or removed
+        QTest::addColumn<QString>("value");    // new text, or <missing>
+        QTest::addColumn<QString>("check");    // setting element whose saved form we look at
+        QTest::addColumn<QString>("expected"); // its saved form after the load; empty check: refused
 
         auto row = [](const char *name, const char *element, const QString &value, const char *check,
                       const QString &expected) {
@@ -742,8 +766,12 @@ private Q_SLOTS:
         refused("FileContent missing", QStringLiteral("FileContent"), M);
         refused("ItemList missing", QStringLiteral("FileContent/ItemList"), M);
         refused("ArticleList missing", QStringLiteral("FileContent/ArticleList"), M);
-        QTest::newRow("Version is not read") << "FileInfo/Version" << "99" << "tax" << "netto";
-        QTest::newRow("Version missing") << "FileInfo/Version" << M << "tax" << "netto";
+        QTest::newRow("Version is not read") << "FileInfo/Version"
+                                             << "99"
+                                             << "tax"
+                                             << "netto";
+        QTest::newRow("Version missing") << "FileInfo/Version" << M << "tax"
+                                         << "netto";
     }
     void elementOutcomes()
     {
@@ -806,9 +834,7 @@ private Q_SLOTS:
         const QByteArray valid = readAll(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"));
         QVERIFY(valid.contains("<preis>4,5</preis>") && valid.startsWith("<?xml"));
         const qsizetype prolog = valid.indexOf('\n') + 1;
-        auto withDoctype = [&](const QByteArray &doctype) {
-            return QByteArray(valid).insert(prolog, doctype + '\n');
-        };
+        auto withDoctype = [&](const QByteArray &doctype) { return QByteArray(valid).insert(prolog, doctype + '\n'); };
         // 600 KB that expand to 600 MB of text: refused before a single reference is expanded.
         const QByteArray manyReferences =
             withDoctype("<!DOCTYPE xml [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>")
@@ -816,21 +842,40 @@ private Q_SLOTS:
         const QString doctype = XmlDocument::doctypeMessage();
         QTest::newRow("DOCTYPE, entity used 150,000 times") << manyReferences << doctype;
         QTest::newRow("DOCTYPE without entities") << withDoctype("<!DOCTYPE xml>") << doctype;
-        QTest::newRow("DOCTYPE, external entity") << withDoctype("<!DOCTYPE xml SYSTEM \"file:///etc/passwd\">")
-                                                  << doctype;
+        QTest::newRow("DOCTYPE, external entity")
+            << withDoctype("<!DOCTYPE xml SYSTEM \"file:///etc/passwd\">") << doctype;
         QTest::newRow("bad price") << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>NaN</preis>")
                                    << QStringLiteral("Element \"preis\": ungültiger Wert \"NaN\".");
         QTest::newRow("long bad value is cut")
             << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>" + QByteArray(5000, '9') + "x</preis>")
             << QStringLiteral("Element \"preis\": ungültiger Wert \"%1…\".").arg(QString(60, QLatin1Char('9')));
-        QTest::newRow("bad truth value")
-            << QByteArray(valid).replace("<cbCryptAddr>0</cbCryptAddr>", "<cbCryptAddr>vielleicht</cbCryptAddr>")
-            << QStringLiteral("Element \"cbCryptAddr\": ungültiger Wert \"vielleicht\".");
+        QTest::newRow("bad truth value") << QByteArray(valid).replace("<cbCryptAddr>0</cbCryptAddr>",
+                                                                      "<cbCryptAddr>vielleicht</cbCryptAddr>")
+                                         << QStringLiteral("Element \"cbCryptAddr\": ungültiger Wert \"vielleicht\".");
         QTest::newRow("element missing") << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "")
                                          << QStringLiteral("Element \"Prog\" fehlt.");
         QTest::newRow("broken XML") << QByteArray("<?xml version=\"1.0\"?>\n<xml>\n  <FileInfo></xml>")
                                     << QStringLiteral("Die Datei ist kein gültiges XML: Zeile 3, Spalte ");
         QTest::newRow("empty file") << QByteArray() << QStringLiteral("Die Datei ist kein gültiges XML: Zeile 1,");
+
+        // Crafted files are refused at once, without holding what follows the fault.
+        QByteArray attributes;
+        for (int i = 0; i < 200000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        const qsizetype prog = valid.indexOf("<Prog>");
+        QTest::newRow("200,000 attributes on one element")
+            << QByteArray(valid).replace("<Prog>", "<Prog" + attributes + ">")
+            << QStringLiteral("Zeile %1: Ein Element hat mehr als 100 Attribute").arg(valid.left(prog).count('\n') + 1);
+        const QByteArray emptyElements = QByteArray("<a/>").repeated(8 << 20);
+        QTest::newRow("32 MiB of empty elements in ItemList")
+            << QByteArray(valid).replace("<ItemList>", "<ItemList>" + emptyElements)
+            << QStringLiteral("Element \"typ\" fehlt.");
+        QTest::newRow("32 MiB of empty elements in one field")
+            << QByteArray(valid).replace("<typ>TEinzField</typ>", "<typ>TEinzField</typ>" + emptyElements)
+            << QStringLiteral("Die Datei enthält zu viele Elemente");
+        QTest::newRow("wrong program, then 32 MiB")
+            << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Andere</Prog>" + emptyElements)
+            << ProjectFile::notKalumoMessage();
     }
     void refusalSaysWhy()
     {
@@ -840,7 +885,9 @@ private Q_SLOTS:
         QVERIFY(writeAll(path, bytes));
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
-        struct rusage usage {};
+        struct rusage usage
+        {
+        };
         getrusage(RUSAGE_SELF, &usage);
         const long peakBefore = usage.ru_maxrss;
 
@@ -855,17 +902,28 @@ private Q_SLOTS:
     void brokenFilesAreRefused_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("says"); // part of the reason; empty: any reason
         const QDir dir(dataDir() + QStringLiteral("/broken"));
         const QStringList names = dir.entryList(QDir::Files, QDir::Name);
         QVERIFY(names.size() >= 10);
         for (const QString &name : names)
-            QTest::newRow(qPrintable(name)) << dir.filePath(name);
-        QTest::newRow("no such file") << tempFile(QStringLiteral("gibt-es-nicht.kmo"));
-        QTest::newRow("a folder") << m_dir.path();
+            QTest::newRow(qPrintable(name)) << dir.filePath(name) << QString();
+        QTest::newRow("no such file") << tempFile(QStringLiteral("gibt-es-nicht.kmo")) << "wurde nicht gefunden.";
+        QTest::newRow("a folder") << m_dir.path() << "ist ein Ordner, keine Datei.";
+        // Neither may block or flood the reader.
+        const QString fifo = tempFile(QStringLiteral("pipe.kmo"));
+        QFile::remove(fifo);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QTest::newRow("a FIFO") << fifo << "ist keine gewöhnliche Datei";
+        const QString zero = tempFile(QStringLiteral("null.kmo"));
+        QFile::remove(zero);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        QTest::newRow("a link to /dev/zero") << zero << "ist keine gewöhnliche Datei";
     }
     void brokenFilesAreRefused()
     {
         QFETCH(QString, file);
+        QFETCH(QString, says);
         // The broken files are made from this one, which opens.
         TProject valid;
         QVERIFY(ProjectFile::LoadXML(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"), valid));
@@ -879,7 +937,7 @@ private Q_SLOTS:
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")}));
         const QString reason = refusalReason(m_messages);
-        QVERIFY2(!reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
+        QVERIFY2(isReasonLine(reason) && reason.contains(says), qPrintable(reason));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -888,14 +946,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray valid = bytesOf(TProject());
         QByteArray hugeTruth = valid;
-        hugeTruth.replace("<cbCryptAddr>0</cbCryptAddr>", "<cbCryptAddr>" + QByteArray(4 << 20, '7') + "</cbCryptAddr>");
+        hugeTruth.replace("<cbCryptAddr>0</cbCryptAddr>",
+                          "<cbCryptAddr>" + QByteArray(4 << 20, '7') + "</cbCryptAddr>");
         QTest::newRow("huge number in a truth value") << hugeTruth;
         QByteArray hugeProg = valid;
         hugeProg.replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo" + QByteArray(8 << 20, 'x') + "</Prog>");
         QTest::newRow("huge Prog") << hugeProg;
         QTest::newRow("huge text, never closed")
-            << "<?xml version=\"1.0\"?><xml><FileInfo><Prog>Kalumo</Prog></FileInfo><FileContent><edtTitel>"
-                   + QByteArray(16 << 20, 'a');
+            << "<?xml version=\"1.0\"?><xml><FileInfo><Prog>Kalumo</Prog></FileInfo><FileContent><edtTitel>" +
+                   QByteArray(16 << 20, 'a');
         QTest::newRow("deep nesting") << QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000);
     }
     void hugeFilesAreRefused()
@@ -907,7 +966,7 @@ private Q_SLOTS:
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
         const QString reason = refusalReason(m_messages);
-        QVERIFY2(!reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
+        QVERIFY2(isReasonLine(reason), qPrintable(reason));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -923,7 +982,7 @@ private Q_SLOTS:
         TProject project;
         QVERIFY(!ProjectFile::LoadXML(path, project));
         const QString reason = refusalReason(m_messages);
-        QVERIFY2(!reason.isEmpty() && reason.size() < 300 && !reason.contains(QLatin1Char('\n')), qPrintable(reason));
+        QCOMPARE(reason, QStringLiteral("Die Datei \"%1\" ist größer als 256 MB.").arg(path));
         QFile::remove(path);
     }
 
@@ -936,7 +995,9 @@ private Q_SLOTS:
         // A file size limit makes the write fail like a full disk.
         TProject bigger = unusualProject();
         bigger.settings.setText(QStringLiteral("memoMailtext"), QString(200000, QLatin1Char('m')));
-        struct rlimit saved {};
+        struct rlimit saved
+        {
+        };
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;
@@ -948,7 +1009,7 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("alt.kmo")),
-                 QStringList{QStringLiteral("alt.kmo")});
+                 QStringList {QStringLiteral("alt.kmo")});
 
         // A folder that does not exist.
         QVERIFY(!ProjectFile::SaveFile(TProject(), tempFile(QStringLiteral("fehlt/neu.kmo"))).isEmpty());

@@ -1,10 +1,11 @@
 #include "common/Controls.h"
+#include "common/FileSizeLimit.h"
 #include "common/ScriptedMessages.h"
+#include "files/ProjectFile.h"
 #include "main/ListCommands.h"
 #include "main/MainGrids.h"
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
-#include "files/ProjectFile.h"
 #include "main/SettingsBinder.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
@@ -46,6 +47,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -562,11 +564,14 @@ private Q_SLOTS:
         QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
         QCOMPARE(TFileDialog::lastExecuted(), beforeOpen);
 
-        // No, then a file that does not exist: nothing happens.
+        // No, then a file that has vanished meanwhile: said so, nothing opens.
+        messages.clear();
         messages.answer(No);
         TFileDialog::setNextFileName(path(QStringLiteral("gibtsnicht.kmo")));
         c.actLoadExecute();
         QCOMPARE(w->statusText(), second);
+        QCOMPARE(messages.texts(),
+                 (QStringList {kSaveQuestion, QStringLiteral("Datei konnte nicht gefunden werden.")}));
 
         // No, then the first file.
         messages.answer(No);
@@ -595,6 +600,94 @@ private Q_SLOTS:
         c.actNeuExecute();
         QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
         QVERIFY(c.strSavePath().isEmpty() && c.LastSavePath().isEmpty() && !c.bSaved());
+    }
+
+    // A folder, a FIFO or a device given as a project is not called missing: whichever way it
+    // comes (launch, drop, the open dialog), the refusal says what it is, and nothing hangs.
+    void oddFilesAreRefusedWithTheirReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughDialog");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("FIFO") << "fifo" << false << "ist keine gewöhnliche Datei";
+        QTest::newRow("FIFO, open dialog") << "fifo" << true << "ist keine gewöhnliche Datei";
+        QTest::newRow("folder, open dialog") << "folder" << true << "ist ein Ordner, keine Datei.";
+        QTest::newRow("link to /dev/zero") << "zero" << false << "ist keine gewöhnliche Datei";
+    }
+    void oddFilesAreRefusedWithTheirReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughDialog);
+        QFETCH(QString, says);
+        const QString odd = path(QStringLiteral("seltsam-%1.kmo").arg(kind));
+        QDir(odd).removeRecursively();
+        QFile::remove(odd);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(odd));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), odd));
+
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TProjectCommands &c = w->commands();
+        if (throughDialog) {
+            messages.answer(No);
+            TFileDialog::setNextFileName(odd);
+            c.actLoadExecute();
+        } else {
+            QVERIFY(!c.OpenFile(odd));
+        }
+        const QStringList texts = messages.texts();
+        QCOMPARE(texts.size(), throughDialog ? 2 : 1);
+        QCOMPARE(texts.constLast(), ProjectFile::refusalMessage(texts.constLast().section(QLatin1Char('\n'), 1)));
+        QVERIFY2(texts.constLast().contains(QLatin1Char('"') + odd + QStringLiteral("\" ") + says),
+                 qPrintable(texts.constLast()));
+        QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
+    }
+
+    // A save that fails on a full disk says so and leaves the file as it was, both through
+    // "Speichern" and through "Ja" on closing, which then keeps the window open. Projects under
+    // and over Qt's 16 KiB write buffer alike.
+    void saveOnAFullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("grows");
+        QTest::newRow("small project") << 3000;
+        QTest::newRow("large project") << 40000;
+    }
+    void saveOnAFullDiskKeepsTheFile()
+    {
+        QFETCH(int, grows);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        TProjectCommands &c = w->commands();
+        const QString file = path(QStringLiteral("voll.kmo"));
+        QFile::remove(file);
+        QVERIFY(ProjectFile::SaveFile(w->project(), file).isEmpty());
+        QVERIFY(c.OpenFile(file));
+        const QByteArray old = readAll(file);
+        QVERIFY(old.size() < 16 * 1024);
+        control<QLineEdit>(*w, "edtTitel")->setText(QString(grows, QLatin1Char('t')));
+        const QString expected =
+            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(file, TFileSizeLimit::reason());
+        {
+            TFileSizeLimit limit(rlim_t(old.size()) + 100);
+            QVERIFY(limit.active());
+            control<QAction>(*w, "actSave")->trigger();
+            QCOMPARE(messages.texts(), QStringList {expected});
+            QCOMPARE(readAll(file), old);
+
+            messages.clear();
+            messages.answer(Yes);
+            QVERIFY(!w->close());
+            QVERIFY(w->isVisible());
+            QCOMPARE(messages.texts(), (QStringList {kSaveQuestion, expected}));
+            QCOMPARE(readAll(file), old);
+        }
+        QCOMPARE(w->statusText(), file);
+        QCOMPARE(int(c.actSaveExecute()), int(TProjectCommands::SaveResult::Saved));
+        QVERIFY(readAll(file).contains(QByteArray(grows, 't')));
     }
 
     // The open command with Yes: a cancelled or failed save stops the open.

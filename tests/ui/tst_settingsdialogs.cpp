@@ -1,12 +1,12 @@
 #include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/ErwEinstellungenDlg.h"
 #include "dialogs/FormMailLinkEditDlg.h"
 #include "dialogs/FormMailerTemplatesDlg.h"
 #include "dialogs/ProgramSetDlg.h"
 #include "dialogs/ProjectSettingsDlg.h"
-#include "dialogs/DialogSet.h"
 #include "files/FormMailerFile.h"
 #include "main/mainFrm.h"
 #include "model/ExtSettings.h"
@@ -251,9 +251,9 @@ private Q_SLOTS:
         QVERIFY(messages.texts().at(1).contains(QStringLiteral("formmailers.xml.bak")));
     }
 
-    // A list in another shape (here another root, whose addresses are still listed) is kept
-    // under the next free backup name when Yes rewrites it; the older backup stays.
-    void formMailerFileInAnotherShapeIsKept()
+    // A list under another document element is read like any other, so Yes rewrites it whole
+    // with nothing lost and no backup; an older backup stays as it is.
+    void formMailerFileUnderAnotherRootIsRewritten()
     {
         TScriptedMessages messages;
         const QByteArray other = "<liste><formmailers><formmail>https://alt.example/</formmail></formmailers></liste>";
@@ -266,10 +266,9 @@ private Q_SLOTS:
         messages.answer(Yes);
         dialog.done(QDialog::Accepted);
         QCOMPARE(readAll(formMailerPath() + QStringLiteral(".bak")), QByteArray("frühere Sicherung"));
-        QCOMPARE(readAll(formMailerPath() + QStringLiteral(".bak1")), other);
+        QVERIFY(!QFile::exists(formMailerPath() + QStringLiteral(".bak1")));
         QCOMPARE(readAll(formMailerPath()), XmlDocument::toBytes(FormMailerFile::toXml({"https://alt.example/"})));
-        QCOMPARE(messages.texts().size(), 2);
-        QVERIFY(messages.texts().at(1).contains(QStringLiteral("formmailers.xml.bak1\"")));
+        QCOMPARE(messages.texts().size(), 1);
     }
 
     // New keeps the text typed last; Edit shows the row's text, and after it New starts from

@@ -1,10 +1,10 @@
 #include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/VorlagenDlg.h"
-#include "main/MainGrids.h"
 #include "files/ProjectFile.h"
-#include "main/TemplateCommands.h"
 #include "files/TemplateFile.h"
+#include "main/MainGrids.h"
+#include "main/TemplateCommands.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
 #include "model/DropDownField.h"
@@ -14,6 +14,7 @@
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
 #include "shared/tools/DialogRunner.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/XmlElement.h"
 
@@ -156,7 +157,7 @@ private Q_SLOTS:
         TScriptedMessages messages;
         auto w = makeWindow();
         auto *combo = control<QComboBox>(*w, article ? "cboVorlagenArtikel" : "cboVorlagen");
-        const TXmlElement root = XmlDocument::readFile(dataPath(file));
+        const TXmlElement root = XmlDocument::readFile(dataPath(file), SafeFile::kMaxTemplateSize);
         QVERIFY(root.childCount() >= 3);
         QCOMPARE(combo->count(), root.childCount());
         for (int i = 0; i < root.childCount(); ++i) {
@@ -185,7 +186,7 @@ private Q_SLOTS:
         fillProject(w->project());
         w->UpDateGrid();
         const QString file = dataPath(article ? TemplateFile::articleFileName() : TemplateFile::fieldFileName());
-        const TXmlElement before = XmlDocument::readFile(file);
+        const TXmlElement before = XmlDocument::readFile(file, SafeFile::kMaxTemplateSize);
         auto *combo = control<QComboBox>(*w, article ? "cboVorlagenArtikel" : "cboVorlagen");
         const int countBefore = combo->count();
 
@@ -201,7 +202,7 @@ private Q_SLOTS:
         }
         QCOMPARE(w->project().ListField.size(), size_t(2));
         QCOMPARE(w->project().ListArtikel.size(), size_t(1));
-        const TXmlElement after = XmlDocument::readFile(file);
+        const TXmlElement after = XmlDocument::readFile(file, SafeFile::kMaxTemplateSize);
         QCOMPARE(after.childCount(), before.childCount() + 1);
         for (int i = 0; i < before.childCount(); ++i)
             QCOMPARE(bytesOf(after.child(i)), bytesOf(before.child(i)));
@@ -343,7 +344,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         const QString file = dataPath(TemplateFile::fieldFileName());
         writeAll(file, content);
-        const TXmlElement before = XmlDocument::readFile(file);
+        const TXmlElement before = XmlDocument::readFile(file, SafeFile::kMaxTemplateSize);
 
         TDialogRunner::setNextAnswer([&](QDialog &d) {
             auto *list = control<QListWidget>(d, "listVorlagen");
@@ -362,7 +363,7 @@ private Q_SLOTS:
         QCOMPARE(TDialogRunner::pendingAnswers(), 0);
         QCOMPARE(messages.texts(), QStringList {QStringLiteral("Diesen Eintrag löschen?")});
 
-        const TXmlElement after = XmlDocument::readFile(file);
+        const TXmlElement after = XmlDocument::readFile(file, SafeFile::kMaxTemplateSize);
         QCOMPARE(after.childCount(), 2);
         QCOMPARE(bytesOf(after.child(0)), bytesOf(before.child(0)));
         QCOMPARE(bytesOf(after.child(1)), bytesOf(before.child(2)));
@@ -421,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(readAll(file + QStringLiteral(".bak")), broken);
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().constFirst().contains(QStringLiteral("vorlagen.xml.bak")));
-        const TXmlElement fresh = XmlDocument::readFile(file);
+        const TXmlElement fresh = XmlDocument::readFile(file, SafeFile::kMaxTemplateSize);
         QCOMPARE(fresh.childCount(), 1);
         QCOMPARE(control<QComboBox>(*w, "cboVorlagen")->itemText(0), QStringLiteral("Land"));
     }

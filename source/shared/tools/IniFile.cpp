@@ -1,8 +1,5 @@
 #include "IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 TIniFile TIniFile::fromText(const QString &text)
 {
     TIniFile ini;
@@ -16,7 +13,7 @@ TIniFile TIniFile::fromText(const QString &text)
             const QString name = line.mid(1, line.size() - 2).trimmed();
             current = ini.findSection(name);
             if (!current) {
-                ini.m_sections.push_back(Section{name, {}});
+                ini.m_sections.push_back(Section {name, {}});
                 current = &ini.m_sections.back();
             }
             continue;
@@ -34,17 +31,20 @@ TIniFile TIniFile::fromText(const QString &text)
             }
         }
         if (!found)
-            current->entries.push_back(Entry{key, value});
+            current->entries.push_back(Entry {key, value});
     }
     return ini;
 }
 
-TIniFile TIniFile::load(const QString &path)
+TIniFile TIniFile::load(const QString &path, SafeFile::TReadResult *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    SafeFile::TReadResult read = SafeFile::readAll(path, SafeFile::kMaxIniSize);
+    if (!read.ok()) {
+        if (error)
+            *error = std::move(read);
         return TIniFile();
-    QByteArray bytes = file.readAll();
+    }
+    QByteArray bytes = std::move(read.bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     return fromText(QString::fromUtf8(bytes));
@@ -67,13 +67,7 @@ QString TIniFile::toText() const
 
 QString TIniFile::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = toText().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    return SafeFile::write(path, toText().toUtf8());
 }
 
 const TIniFile::Section *TIniFile::findSection(const QString &name) const
@@ -134,7 +128,7 @@ void TIniFile::setValue(const QString &section, const QString &key, const QStrin
 {
     Section *s = findSection(section);
     if (!s) {
-        m_sections.push_back(Section{section, {}});
+        m_sections.push_back(Section {section, {}});
         s = &m_sections.back();
     }
     for (Entry &e : s->entries) {
@@ -143,5 +137,5 @@ void TIniFile::setValue(const QString &section, const QString &key, const QStrin
             return;
         }
     }
-    s->entries.push_back(Entry{key, value});
+    s->entries.push_back(Entry {key, value});
 }

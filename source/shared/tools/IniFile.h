@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +16,12 @@ public:
     TIniFile() = default;
 
     static TIniFile fromText(const QString &text);
-    // Reads a UTF-8 file (a byte-order mark is dropped). A missing file gives an empty object.
-    static TIniFile load(const QString &path);
+    // Reads a UTF-8 file (a byte-order mark is dropped). A file that is missing or may not be
+    // read (see SafeFile) gives an empty object; `error`, when given, then holds the reason.
+    static TIniFile load(const QString &path, SafeFile::TReadResult *error = nullptr);
 
     QString toText() const;
-    // Writes atomically; returns an empty text on success, else the error.
+    // Writes through SafeFile::write; returns an empty text on success, else the reason.
     QString save(const QString &path) const;
 
     QStringList sections() const;

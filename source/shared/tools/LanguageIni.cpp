@@ -5,7 +5,6 @@
 #include "UserMessages.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <atomic>
 #include <memory>
@@ -22,16 +21,18 @@ std::atomic<bool> g_reported {false};
 std::optional<TIniFile> readFile()
 {
     const QString path = fileName();
-    const QFileInfo info(path);
-    if (info.isFile() && info.isReadable()) {
+    SafeFile::TReadResult fault;
+    TIniFile file = TIniFile::load(path, &fault);
+    if (fault.ok()) {
         g_reported = false;
-        return TIniFile::load(path);
+        return file;
     }
-    if (!g_reported.exchange(true))
+    if (!g_reported.exchange(true)) {
         UserMessages::showMessage(
-            QStringLiteral("Die Sprachdatei „%1“ fehlt oder kann nicht gelesen werden. Kalumo zeigt seine "
-                           "eingebauten deutschen Texte.")
-                .arg(QDir::toNativeSeparators(path)));
+            QStringLiteral("Die Sprachdatei „%1“ kann nicht verwendet werden: %2 Kalumo zeigt seine eingebauten "
+                           "deutschen Texte.")
+                .arg(QDir::toNativeSeparators(path), fault.what));
+    }
     return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace {
 const QString kLanguage = QStringLiteral("Language");
 const QString kLang = QStringLiteral("lang");
@@ -16,7 +18,22 @@ const QString kShownNumber = QStringLiteral("ShownNumber");
 constexpr int kDefaultShownNumber = 5;
 
 std::unique_ptr<TProgramSettings> g_instance;
+std::atomic<bool> g_unreadableReported {false};
 } // namespace
+
+TIniFile ReadProgramSettingsFile(const QString &path)
+{
+    SafeFile::TReadResult fault;
+    TIniFile ini = TIniFile::load(path, &fault);
+    if (fault.ok() || fault.fault == SafeFile::TReadFault::Missing)
+        g_unreadableReported = false;
+    else if (!g_unreadableReported.exchange(true))
+        UserMessages::showMessage(
+            QStringLiteral("Die Programmeinstellungen „%1“ können nicht gelesen werden: %2 Kalumo verwendet die "
+                           "voreingestellten Werte.")
+                .arg(QDir::toNativeSeparators(path), fault.what));
+    return ini;
+}
 
 TProgramSettings::TProgramSettings()
     : m_iniFileName(TTarvPlatform::GetApplicationDataFolder(QStringLiteral("ProgramSettings.ini")))
@@ -51,7 +68,11 @@ void TProgramSettings::write(const QString &section, const QString &key, const Q
 {
     if (!fileExists())
         return;
-    TIniFile ini = TIniFile::load(m_iniFileName);
+    SafeFile::TReadResult fault;
+    TIniFile ini = TIniFile::load(m_iniFileName, &fault);
+    // Writing one value into an empty copy would throw every other setting away.
+    if (!fault.ok())
+        throw TFileError(fault.reason + QStringLiteral(" Sie bleibt unverändert."));
     ini.setValue(section, key, value);
     const QString error = ini.save(m_iniFileName);
     if (!error.isEmpty())
@@ -68,7 +89,7 @@ int TProgramSettings::GetNumLastUsed() const
 {
     if (!fileExists())
         return kDefaultShownNumber;
-    return TIniFile::load(m_iniFileName).intValue(kLastUsed, kShownNumber, kDefaultShownNumber);
+    return ReadProgramSettingsFile(m_iniFileName).intValue(kLastUsed, kShownNumber, kDefaultShownNumber);
 }
 
 void TProgramSettings::SetNumLastUsed(int value)
@@ -92,7 +113,7 @@ QString TProgramSettings::ReadSettingsIniFile(const QString &section, const QStr
         UserMessages::showMessage(QStringLiteral("Setting-file doesnt exist!"));
         return QString();
     }
-    const TIniFile ini = TIniFile::load(m_iniFileName);
+    const TIniFile ini = ReadProgramSettingsFile(m_iniFileName);
     if (!ini.hasKey(section, ident))
         return QStringLiteral("Error");
     return ini.value(section, ident);

@@ -48,3 +48,9 @@ private:
 
 // The program-wide settings object; made on first use when the main window has not made it.
 TProgramSettings &ProgramSettings();
+
+class TIniFile;
+// The settings file at `path`. A file that is there but may not be read (a folder, a FIFO, too
+// large, no permission) reads as empty, so every default applies, and is reported once until
+// it can be read again.
+TIniFile ReadProgramSettingsFile(const QString &path);

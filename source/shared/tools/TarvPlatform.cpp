@@ -1,5 +1,6 @@
 #include "TarvPlatform.h"
 
+#include "SafeFile.h"
 #include "UserMessages.h"
 
 #include <QCoreApplication>
@@ -165,12 +166,10 @@ bool TTarvPlatform::Open(const QString &target, QString *error)
 
 QString TTarvPlatform::OpenTextFile(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile())
-        throw TFileError(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden").arg(path));
-    QByteArray bytes = file.readAll();
+    SafeFile::TReadResult read = SafeFile::readAll(path, SafeFile::kMaxPageSize);
+    if (!read.ok())
+        throw TFileError(read.reason);
+    QByteArray bytes = std::move(read.bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);

@@ -52,7 +52,7 @@ public:
     static OpenHandler SetOpenHandler(OpenHandler handler);
 
     // The whole text file as UTF-8 (a byte-order mark dropped), every line followed by CR LF.
-    // Throws TFileError when the file is missing or unreadable.
+    // Throws TFileError when the file is missing or may not be read (SafeFile, kMaxPageSize).
     static QString OpenTextFile(const QString &path);
     static QString OpenTextFileFromAppPath(const QString &path);
 

@@ -1,12 +1,19 @@
 #include "XmlElement.h"
 
+#include "SafeFile.h"
+#include "TarvPlatform.h"
+
+#include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
+#include <QLocale>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <unordered_map>
 
-TXmlElement::TXmlElement(QString name, QString text) : m_name(std::move(name)), m_text(std::move(text)) { }
+TXmlElement::TXmlElement(QString name, QString text) : m_name(std::move(name)), m_text(std::move(text)) {}
 
 TXmlElement::TXmlElement(const TXmlElement &other) : m_name(other.m_name), m_text(other.m_text)
 {
@@ -85,8 +92,8 @@ void appendEscaped(QString &out, QStringView text)
     qsizetype run = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if ((c >= 0x20 && c < 0xD800 && c != '&' && c != '<' && c != '>') || c == '\t' || c == '\n'
-            || (c >= 0xE000 && c <= 0xFFFD))
+        if ((c >= 0x20 && c < 0xD800 && c != '&' && c != '<' && c != '>') || c == '\t' || c == '\n' ||
+            (c >= 0xE000 && c <= 0xFFFD))
             continue;
         if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
             ++i;
@@ -95,11 +102,20 @@ void appendEscaped(QString &out, QStringView text)
         out += text.mid(run, i - run);
         run = i + 1;
         switch (c) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '\r': out += QLatin1String("&#xD;"); break;
-        default: break; // not an XML 1.0 character: dropped
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '\r':
+            out += QLatin1String("&#xD;");
+            break;
+        default:
+            break; // not an XML 1.0 character: dropped
         }
     }
     out += text.mid(run);
@@ -148,7 +164,8 @@ bool isBlank(QStringView text)
     return true;
 }
 
-// Element names repeat throughout a file: share one string per name.
+// Element names repeat throughout a file: share one string per name. A file of ever new names
+// gains nothing from the pool, so it stops growing.
 class TNamePool
 {
 public:
@@ -159,12 +176,255 @@ public:
         for (auto it = range.first; it != range.second; ++it)
             if (it->second == name)
                 return it->second;
+        if (m_names.size() >= kMaxPooledNames)
+            return name.toString();
         return m_names.emplace(h, name.toString())->second;
     }
 
 private:
+    static constexpr size_t kMaxPooledNames = 4096;
     std::unordered_multimap<size_t, QString> m_names;
 };
+
+// Counts the attributes of every start tag in the bytes on their way to the XML reader, so an
+// element with thousands of them is refused before the reader spends minutes on it. Knows just
+// enough XML to tell tags from comments, CDATA, processing instructions and quoted values.
+class TAttributeScanner
+{
+public:
+    // False when the bytes hold an element with more than kMaxAttributes attributes.
+    bool scan(const char *data, qint64 size)
+    {
+        for (qint64 i = 0; i < size; ++i) {
+            const char c = data[i];
+            if (c == '\n')
+                ++m_line;
+            switch (m_state) {
+            case State::Text:
+                if (c == '<') {
+                    m_state = State::Open;
+                } else if (const void *lt = memchr(data + i, '<', size_t(size - i))) {
+                    const qint64 at = static_cast<const char *>(lt) - data;
+                    m_line += std::count(data + i + 1, data + at, '\n');
+                    i = at;
+                    m_state = State::Open;
+                } else {
+                    m_line += std::count(data + i + 1, data + size, '\n');
+                    i = size;
+                }
+                break;
+            case State::Open:
+                m_matched = 0;
+                m_attributes = 0;
+                m_state = c == '!' ? State::Bang : c == '?' ? State::Pi : c == '/' ? State::EndTag : State::StartTag;
+                break;
+            case State::Bang:
+                // "<!--", "<![CDATA[" or a declaration.
+                if (c == '-' && m_matched == 0) {
+                    m_matched = -1;
+                } else if (c == '-' && m_matched == -1) {
+                    m_state = State::Comment;
+                    m_matched = 0;
+                } else if (m_matched >= 0 && m_matched < 7 && c == "[CDATA["[m_matched]) {
+                    if (++m_matched == 7) {
+                        m_state = State::CData;
+                        m_matched = 0;
+                    }
+                } else {
+                    m_state = c == '>' ? State::Text : State::Declaration;
+                }
+                break;
+            case State::Comment:
+                m_state = endOf(c, '-', 2);
+                break;
+            case State::CData:
+                m_state = endOf(c, ']', 2);
+                break;
+            case State::Pi:
+                m_state = endOf(c, '?', 1);
+                break;
+            case State::Declaration:
+            case State::EndTag:
+                if (c == '>')
+                    m_state = State::Text;
+                break;
+            case State::StartTag:
+                if (c == '>') {
+                    m_state = State::Text;
+                } else if (c == '"' || c == '\'') {
+                    m_quote = c;
+                    m_state = State::Quoted;
+                } else if (c == '=' && ++m_attributes > kMaxAttributes) {
+                    return false;
+                }
+                break;
+            case State::Quoted:
+                if (c == m_quote)
+                    m_state = State::StartTag;
+                break;
+            }
+        }
+        return true;
+    }
+
+    qint64 line() const { return m_line; }
+
+private:
+    enum class State { Text, Open, Bang, Comment, CData, Pi, Declaration, EndTag, StartTag, Quoted };
+
+    // In a construct that ends with `count` times `mark` and ">": where `c` leads.
+    State endOf(char c, char mark, int count)
+    {
+        if (c == '>' && m_matched >= count) {
+            m_matched = 0;
+            return State::Text;
+        }
+        m_matched = c == mark ? m_matched + 1 : 0;
+        return m_state;
+    }
+
+    State m_state = State::Text;
+    int m_matched = 0;
+    int m_attributes = 0;
+    char m_quote = 0;
+    qint64 m_line = 1;
+};
+
+// The bytes of a document on their way to the XML reader: counted against the size cap and
+// scanned for attributes. A fault ends the data; the parser then reports the fault.
+class TGuardedDevice : public QIODevice
+{
+public:
+    TGuardedDevice(QIODevice &source, QString path, qint64 maxSize)
+        : m_source(source), m_path(std::move(path)), m_maxSize(maxSize)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    // Throws what stopped the data, if anything did.
+    void throwFault() const
+    {
+        if (m_fault.isEmpty())
+            return;
+        if (m_fileFault)
+            throw TFileError(m_fault);
+        throw TXmlError(m_fault);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (!m_fault.isEmpty())
+            return -1;
+        const qint64 n = m_source.read(data, maxSize);
+        if (n < 0) {
+            m_fault =
+                QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2.").arg(m_path, m_source.errorString());
+            m_fileFault = true;
+            return -1;
+        }
+        m_total += n;
+        if (m_total > m_maxSize) {
+            // It grew since it was measured.
+            m_fault = SafeFile::tooLargeReason(m_path, m_maxSize);
+            m_fileFault = true;
+            return -1;
+        }
+        if (!m_scanner.scan(data, n)) {
+            m_fault = QStringLiteral("Zeile %1: Ein Element hat mehr als %2 Attribute; Kalumo-Dateien haben keine.")
+                          .arg(m_scanner.line())
+                          .arg(kMaxAttributes);
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_source;
+    QString m_path;
+    qint64 m_maxSize;
+    qint64 m_total = 0;
+    TAttributeScanner m_scanner;
+    QString m_fault;
+    bool m_fileFault = false;
+};
+
+qint64 countElements(const TXmlElement &e)
+{
+    qint64 n = 1;
+    for (int i = 0; i < e.childCount(); ++i)
+        n += countElements(e.child(i));
+    return n;
+}
+
+TXmlElement parse(TGuardedDevice &device, const TElementSink &sink)
+{
+    // Our files nest a few levels; a limit keeps a hostile file from exhausting the stack
+    // when the tree is later copied, written or destroyed.
+    constexpr size_t kMaxDepth = 256;
+    QXmlStreamReader reader(&device);
+    TNamePool names;
+    std::vector<TXmlElement *> stack;
+    TXmlElement root;
+    bool haveRoot = false;
+    qint64 live = 0;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (++live > kMaxLiveElements)
+                throw TXmlError(QStringLiteral("Die Datei enthält zu viele Elemente (mehr als %1).")
+                                    .arg(QLocale(QLocale::German).toString(kMaxLiveElements)));
+            if (stack.empty()) {
+                if (haveRoot)
+                    throw TXmlError(QStringLiteral("Mehr als ein Wurzelelement."));
+                root = TXmlElement(names.get(reader.name()));
+                haveRoot = true;
+                stack.push_back(&root);
+            } else {
+                if (stack.size() >= kMaxDepth)
+                    throw TXmlError(QStringLiteral("Die Elemente sind zu tief verschachtelt."));
+                TXmlElement *parent = stack.back();
+                // Text that is only layout between elements carries no meaning.
+                if (parent->childCount() == 0 && isBlank(parent->text()))
+                    parent->setText(QString());
+                stack.push_back(&parent->addChild(names.get(reader.name())));
+            }
+            break;
+        case QXmlStreamReader::EndElement: {
+            TXmlElement *e = stack.back();
+            if (e->childCount() > 0 && isBlank(e->text()))
+                e->setText(QString());
+            stack.pop_back();
+            if (sink && !stack.empty() && sink(stack, *e)) {
+                live -= countElements(*e);
+                stack.back()->removeChild(stack.back()->childCount() - 1);
+            }
+            break;
+        }
+        case QXmlStreamReader::DTD:
+            // We never write one; stopping here means no entity of it is ever expanded.
+            throw TXmlError(doctypeMessage());
+        case QXmlStreamReader::Characters:
+            if (!stack.empty())
+                stack.back()->appendText(reader.text());
+            break;
+        default:
+            break;
+        }
+    }
+    device.throwFault();
+    if (reader.hasError())
+        throw TXmlError(QStringLiteral("Die Datei ist kein gültiges XML: Zeile %1, Spalte %2 (%3)")
+                            .arg(reader.lineNumber())
+                            .arg(reader.columnNumber())
+                            .arg(reader.errorString()));
+    if (!haveRoot)
+        throw TXmlError(QStringLiteral("Das Dokument ist leer."));
+    return root;
+}
 
 } // namespace
 
@@ -188,83 +448,28 @@ QByteArray toBytes(const TXmlElement &root)
     return out.toUtf8();
 }
 
-TXmlElement fromBytes(const QByteArray &bytes)
+TXmlElement fromBytes(const QByteArray &bytes, const TElementSink &sink)
 {
-    // Our files nest a few levels; a limit keeps a hostile file from exhausting the stack
-    // when the tree is later copied, written or destroyed.
-    constexpr size_t kMaxDepth = 256;
-    QXmlStreamReader reader(bytes);
-    TNamePool names;
-    std::vector<TXmlElement *> stack;
-    TXmlElement root;
-    bool haveRoot = false;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        switch (token) {
-        case QXmlStreamReader::StartElement:
-            if (stack.empty()) {
-                if (haveRoot)
-                    throw TXmlError(QStringLiteral("Mehr als ein Wurzelelement."));
-                root = TXmlElement(names.get(reader.name()));
-                haveRoot = true;
-                stack.push_back(&root);
-            } else {
-                if (stack.size() >= kMaxDepth)
-                    throw TXmlError(QStringLiteral("Die Elemente sind zu tief verschachtelt."));
-                TXmlElement *parent = stack.back();
-                // Text that is only layout between elements carries no meaning.
-                if (parent->childCount() == 0 && isBlank(parent->text()))
-                    parent->setText(QString());
-                stack.push_back(&parent->addChild(names.get(reader.name())));
-            }
-            break;
-        case QXmlStreamReader::EndElement: {
-            TXmlElement *e = stack.back();
-            if (e->childCount() > 0 && isBlank(e->text()))
-                e->setText(QString());
-            stack.pop_back();
-            break;
-        }
-        case QXmlStreamReader::DTD:
-            // We never write one; stopping here means no entity of it is ever expanded.
-            throw TXmlError(doctypeMessage());
-        case QXmlStreamReader::Characters:
-            if (!stack.empty())
-                stack.back()->appendText(reader.text());
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError())
-        throw TXmlError(QStringLiteral("Die Datei ist kein gültiges XML: Zeile %1, Spalte %2 (%3)")
-                            .arg(reader.lineNumber())
-                            .arg(reader.columnNumber())
-                            .arg(reader.errorString()));
-    if (!haveRoot)
-        throw TXmlError(QStringLiteral("Das Dokument ist leer."));
-    return root;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TGuardedDevice device(buffer, QString(), std::numeric_limits<qint64>::max());
+    return parse(device, sink);
 }
 
-TXmlElement readFile(const QString &path)
+TXmlElement readFile(const QString &path, qint64 maxSize, const TElementSink &sink)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TXmlError(file.errorString());
-    return fromBytes(file.readAll());
+    SafeFile::TReadResult result;
+    const std::unique_ptr<QFile> file = SafeFile::openForReading(path, maxSize, result);
+    if (!file)
+        throw TFileError(result.reason);
+    TGuardedDevice device(*file, path, maxSize);
+    return parse(device, sink);
 }
 
 QString writeFile(const QString &path, const TXmlElement &root)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = toBytes(root);
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return SafeFile::write(path, toBytes(root));
 }
 
 } // namespace XmlDocument

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -58,16 +59,14 @@ private:
 class TXmlError : public std::runtime_error
 {
 public:
-    explicit TXmlError(const QString &message) : std::runtime_error(message.toStdString()) { }
+    explicit TXmlError(const QString &message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
 
 class TXmlMissing : public TXmlError
 {
 public:
-    explicit TXmlMissing(const QString &element)
-        : TXmlError(QStringLiteral("Element \"%1\" fehlt.").arg(element))
-    { }
+    explicit TXmlMissing(const QString &element) : TXmlError(QStringLiteral("Element \"%1\" fehlt.").arg(element)) {}
 };
 
 namespace XmlDocument {
@@ -80,20 +79,36 @@ QByteArray toBytes(const TXmlElement &root);
 // Escapes one text value the way the writer does.
 QString escapeText(const QString &text);
 
+// Called as each element below the root closes, with its ancestors from the root down. Returns
+// true when it has taken what it needs from the element, which then leaves the tree; throws
+// (TXmlError) to refuse the document at that element. A reader that turns every entry of a list
+// into its own object as soon as the entry is complete never holds the whole list twice, and
+// refuses a file at its first bad entry.
+using TElementSink = std::function<bool(const std::vector<TXmlElement *> &ancestors, TXmlElement &element)>;
+
+// Elements with more attributes than this are refused before the XML reader sees them (our
+// files have none, and the reader's check for repeated attribute names is quadratic).
+constexpr int kMaxAttributes = 100;
+// Elements held at once; elements a sink has taken no longer count.
+constexpr qint64 kMaxLiveElements = 500000;
+
 // Parses a document. Whitespace-only text between elements is dropped; attributes are ignored.
 // Throws TXmlError, its message in German, when the bytes are not well-formed XML (with line
-// and column), nest deeper than 256 levels, or hold a document type declaration: that is
-// refused as soon as it is read, before any of its entities is expanded.
-TXmlElement fromBytes(const QByteArray &bytes);
+// and column), nest deeper than 256 levels, hold more than kMaxLiveElements elements or an
+// element with more than kMaxAttributes attributes, or hold a document type declaration: that
+// is refused as soon as it is read, before any of its entities is expanded.
+TXmlElement fromBytes(const QByteArray &bytes, const TElementSink &sink = {});
 
 // The reason fromBytes() gives for a document type declaration.
 QString doctypeMessage();
 
-// Reads and parses a file; throws TXmlError when it cannot be read or parsed.
-TXmlElement readFile(const QString &path);
+// Reads and parses a regular file of at most `maxSize` bytes, piece by piece (see SafeFile).
+// Throws TFileError (from TarvPlatform.h) with a reason naming the file when it may not be
+// read, TXmlError when it cannot be parsed.
+TXmlElement readFile(const QString &path, qint64 maxSize, const TElementSink &sink = {});
 
-// Writes atomically (QSaveFile): on failure the previous file is untouched and the error
-// text is returned; an empty QString means success.
+// Writes the document through SafeFile::write: on failure the previous file is untouched and
+// the reason is returned; an empty QString means success.
 QString writeFile(const QString &path, const TXmlElement &root);
 
 } // namespace XmlDocument

@@ -1,0 +1,241 @@
+#include "common/FileSizeLimit.h"
+#include "files/FormMailerFile.h"
+#include "files/PageFile.h"
+#include "files/ProjectFile.h"
+#include "files/TemplateFile.h"
+#include "model/Project.h"
+#include "shared/tools/IniFile.h"
+#include "shared/tools/SafeFile.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Every writer of the program, each writing about `size` bytes to `path`; the reason on failure.
+using TWriter = std::function<QString(const QString &path, int size)>;
+
+QString writeProject(const QString &path, int size)
+{
+    TProject project;
+    project.settings.setText(QStringLiteral("memoMailtext"), QString(size, QLatin1Char('m')));
+    return ProjectFile::SaveFile(project, path);
+}
+
+QString writePage(const QString &path, int size)
+{
+    return PageFile::write(path, QString(size, QLatin1Char('p')));
+}
+
+QString writeTemplate(const QString &path, int size)
+{
+    TXmlElement element(QStringLiteral("feld"));
+    element.addChild(QStringLiteral("beschriftung"), QString(size, QLatin1Char('t')));
+    return TemplateFile::append(path, element).error;
+}
+
+QString writeMailers(const QString &path, int size)
+{
+    return FormMailerFile::write(path, {QString(size, QLatin1Char('f'))}).error;
+}
+
+QString writeSettings(const QString &path, int size)
+{
+    TIniFile ini;
+    ini.setValue(QStringLiteral("Help"), QStringLiteral("Address"), QString(size, QLatin1Char('s')));
+    return ini.save(path);
+}
+
+// The copy that start-up and the backups make, from the source the test puts beside `path`;
+// its target is new, so "old" is no file at all.
+QString sourceOf(const QString &path)
+{
+    return path + QStringLiteral(".quelle");
+}
+
+QString copyToNew(const QString &path, int)
+{
+    return SafeFile::copyToNew(sourceOf(path), path);
+}
+
+} // namespace
+
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir dir(m_dir.path());
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            QVERIFY(dir.remove(name));
+    }
+
+    // A write cut short by a full disk (here a file-size limit) is an error with the system's
+    // reason, and the file keeps its old bytes; no temporary file is left behind. Files under
+    // and over Qt's 16 KiB write buffer fail alike.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<TWriter>("writer");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<int>("size");
+        const QByteArray oldXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <feld>\n    "
+                                  "<beschriftung>alt</beschriftung>\n  </feld>\n</xml>";
+        const struct
+        {
+            const char *name;
+            TWriter writer;
+            QByteArray old;
+        } writers[] = {
+            {"project", writeProject, "<?xml version=\"1.0\"?><xml/>"},
+            {"page", writePage, "\xEF\xBB\xBF<html>alt</html>\n"},
+            {"templates", writeTemplate, oldXml},
+            {"form-mailer list", writeMailers,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <formmailers/>\n</xml>"},
+            {"settings", writeSettings, "[Language]\nlang=Deutsch\n"},
+            {"copy to a new file", copyToNew, "<missing>"},
+        };
+        for (const auto &w : writers) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, 4 KB").arg(QLatin1String(w.name))))
+                << w.writer << w.old << 4000;
+            QTest::newRow(qPrintable(QStringLiteral("%1, 40 KB").arg(QLatin1String(w.name))))
+                << w.writer << w.old << 40000;
+        }
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(TWriter, writer);
+        QFETCH(QByteArray, old);
+        QFETCH(int, size);
+        const QString path = m_dir.filePath(QStringLiteral("datei"));
+        if (old != "<missing>")
+            writeAll(path, old);
+        writeAll(sourceOf(path), QByteArray(size, 'c'));
+        QString error;
+        {
+            TFileSizeLimit limit(2048);
+            QVERIFY(limit.active());
+            error = writer(path, size);
+        }
+        QVERIFY2(error.contains(TFileSizeLimit::reason()), qPrintable(error));
+        QCOMPARE(readAll(path), old);
+        QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne(QStringLiteral("datei.quelle"));
+        QCOMPARE(left, old == "<missing>" ? QStringList() : QStringList {QStringLiteral("datei")});
+
+        // Without the limit the same write succeeds.
+        QCOMPARE(writer(path, size), QString());
+        QVERIFY(QFileInfo(path).size() >= size);
+    }
+
+    // What may be read: a regular file (links followed) within the cap; anything else is
+    // refused at once with a reason that names it.
+    void readRefusesWhatIsNoOrdinaryFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("regular") << "file" << int(SafeFile::TReadFault::None) << "";
+        QTest::newRow("link to a regular file") << "link" << int(SafeFile::TReadFault::None) << "";
+        QTest::newRow("missing") << "missing" << int(SafeFile::TReadFault::Missing) << "wurde nicht gefunden.";
+        QTest::newRow("dangling link") << "dangling" << int(SafeFile::TReadFault::Missing) << "wurde nicht gefunden.";
+        QTest::newRow("folder") << "folder" << int(SafeFile::TReadFault::Folder) << "ist ein Ordner, keine Datei.";
+        QTest::newRow("FIFO") << "fifo" << int(SafeFile::TReadFault::NotRegular) << "ist keine gewöhnliche Datei";
+        QTest::newRow("link to /dev/zero")
+            << "zero" << int(SafeFile::TReadFault::NotRegular) << "ist keine gewöhnliche Datei";
+        QTest::newRow("link to /dev/urandom")
+            << "urandom" << int(SafeFile::TReadFault::NotRegular) << "ist keine gewöhnliche Datei";
+        QTest::newRow("one byte too large") << "large" << int(SafeFile::TReadFault::TooLarge) << "ist größer als 1 KB.";
+    }
+    void readRefusesWhatIsNoOrdinaryFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        QFETCH(QString, says);
+        const QString path = m_dir.filePath(QStringLiteral("lesen"));
+        const QString target = m_dir.filePath(QStringLiteral("ziel"));
+        if (kind == QLatin1String("file"))
+            writeAll(path, "inhalt");
+        else if (kind == QLatin1String("link")) {
+            writeAll(target, "inhalt");
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(target, path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("zero") || kind == QLatin1String("urandom"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/") + kind, path));
+        else if (kind == QLatin1String("large"))
+            writeAll(path, QByteArray(1025, 'x'));
+
+        const SafeFile::TReadResult read = SafeFile::readAll(path, 1024);
+        QCOMPARE(int(read.fault), fault);
+        if (read.ok()) {
+            QCOMPARE(read.bytes, QByteArray("inhalt"));
+            QVERIFY(read.reason.isEmpty());
+        } else {
+            QVERIFY(read.bytes.isEmpty());
+            QVERIFY2(read.reason.contains(QLatin1Char('"') + path + QLatin1Char('"')) && read.reason.contains(says),
+                     qPrintable(read.reason));
+            QVERIFY(!read.what.contains(path));
+        }
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile::remove(target);
+    }
+
+    // A write never replaces a folder, FIFO or device, and follows a link to a regular file.
+    void writeTargets()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("ordner"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(SafeFile::write(folder, "x"), QStringLiteral("Das Ziel ist ein Ordner."));
+        QVERIFY(QFileInfo(folder).isDir());
+        const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(SafeFile::write(fifo, "x").startsWith(QStringLiteral("Das Ziel ist keine gewöhnliche Datei")));
+        QVERIFY(!QFileInfo(fifo).isFile());
+
+        const QString target = m_dir.filePath(QStringLiteral("ziel"));
+        const QString link = m_dir.filePath(QStringLiteral("verweis"));
+        writeAll(target, "alt");
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(SafeFile::write(link, "neu"), QString());
+        QCOMPARE(readAll(target), QByteArray("neu"));
+        QVERIFY(QFileInfo(link).isSymLink());
+
+        // A copy never goes over an existing name, not even a dangling link.
+        const QString dangling = m_dir.filePath(QStringLiteral("lose"));
+        QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nirgends")), dangling));
+        QVERIFY(!SafeFile::copyToNew(target, dangling).isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nirgends"))));
+        QVERIFY(!SafeFile::copyToNew(target, link).isEmpty());
+        QCOMPARE(readAll(target), QByteArray("neu"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "tst_safefile.moc"

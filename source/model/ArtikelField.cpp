@@ -55,12 +55,11 @@ void TArtikelField::appendRow(QString &out, bool css, int fieldNo, const TGenCon
       <input name="b_anz⟦i⟧" type="text" id="b_anz⟦i⟧" value="0" size="10" onChange="preisUpdateArt();"⟦cls⟧>
 )",
                                     {u"i", u"cls"});
-    // The server-side row shows the quantity sent, escaped.
-    static const TFragment sentQuantity(
-        uR"~(
-      <input name="b_anz⟦i⟧" type="text" id="b_anz⟦i⟧" value="<?php if (isset($_POST["b_anz⟦i⟧"])) echo htmlspecialchars($_POST["b_anz⟦i⟧"], ENT_QUOTES); else echo "0"; ?>" size="10" onChange="preisUpdateArt();"⟦cls⟧>
+    // The server-side row shows the quantity sent, escaped; anything but one text shows "0".
+    static const TFragment sentQuantity(uR"~(
+      <input name="b_anz⟦i⟧" type="text" id="b_anz⟦i⟧" value="<?php if (isset($_POST["b_anz⟦i⟧"]) && is_string($_POST["b_anz⟦i⟧"])) echo htmlspecialchars($_POST["b_anz⟦i⟧"], ENT_QUOTES | ENT_SUBSTITUTE); else echo "0"; ?>" size="10" onChange="preisUpdateArt();"⟦cls⟧>
 )~",
-        {u"i", u"cls"});
+                                        {u"i", u"cls"});
     static const TFragment checkBox(uR"(
 ⟦indent⟧<input name="b_anz⟦i⟧" type="checkbox" id="b_anz⟦i⟧" value="1" onclick="preisUpdateArt();"⟦cls⟧ />
 )",

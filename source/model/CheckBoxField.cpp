@@ -74,9 +74,9 @@ QString TCheckBoxField::GenCodePHP(bool bCSS) const
 
 QString TCheckBoxField::GenFormVarPHP() const
 {
-    return GenText::fill(uR"~(if (isset(⟦post⟧)) ⟦var⟧ = "checked"; else ⟦var⟧ = "";
+    return GenText::fill(uR"~(if (⟦sent⟧) ⟦var⟧ = "checked"; else ⟦var⟧ = "";
 )~",
-                         {{u"post", PhpPost()}, {u"var", PhpVariable(QStringLiteral("$var"))}});
+                         {{u"sent", GenText::phpSent(PhpPost())}, {u"var", PhpVariable(QStringLiteral("$var"))}});
 }
 
 QString TCheckBoxField::GenFormCheckPHP(const TGenContext &ctx) const
@@ -85,12 +85,13 @@ QString TCheckBoxField::GenFormCheckPHP(const TGenContext &ctx) const
         GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
                                                    Beschriftung + QLatin1Char('!')
                                              : Meldung);
-    return GenText::fill(uR"~(if (!isset(⟦post⟧))
+    return GenText::fill(
+        uR"~(if (⟦notSent⟧)
 {
 ⟦error⟧⟦TAB⟧$bFormOK = false;
 }
 )~",
-                         {{u"post", PhpPost()}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t"), message)}});
+        {{u"notSent", GenText::phpNotSent(PhpPost())}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t"), message)}});
 }
 
 QString TCheckBoxField::PhpBox(bool bCSS, const QString &after) const

@@ -134,10 +134,11 @@ QString TCheckBoxList::GenFormCheckPHP(const TGenContext &ctx) const
                               : Meldung);
         QString ticks;
         for (const auto &box : ListCheckboxes)
-            ticks += GenText::fill(
-                uR"~(  if (isset(⟦post⟧)) $check = true;
+            ticks +=
+                GenText::fill(uR"~(  if (⟦sent⟧) $check = true;
 )~",
-                {{u"post", QStringLiteral("$_POST[\"") + GenText::phpString(box->Name) + QStringLiteral("\"]")}});
+                              {{u"sent", GenText::phpSent(QStringLiteral("$_POST[\"") + GenText::phpString(box->Name) +
+                                                          QStringLiteral("\"]"))}});
         s += GenText::fill(uR"~({
 ⟦TAB⟧  $check = false;
 ⟦ticks⟧    if ($check == false)

@@ -103,7 +103,7 @@ QString TDropDownField::GenFormVarPHP() const
     QString s;
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += lst + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
-    s += QStringLiteral("if (isset(") + PhpPost() + QStringLiteral("))") + CRLF + QStringLiteral("{") + CRLF;
+    s += QStringLiteral("if (") + GenText::phpSent(PhpPost()) + QStringLiteral(")") + CRLF + QStringLiteral("{") + CRLF;
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += GenText::fill(uR"~(⟦TAB⟧if (⟦post⟧ == "⟦entry⟧") ⟦lst⟧_⟦k⟧ = "selected";
 )~",
@@ -117,16 +117,15 @@ QString TDropDownField::GenFormVarPHP() const
 
 QString TDropDownField::GenFormCheckPHP(const TGenContext &ctx) const
 {
-    QString condition;
+    QString condition = QStringLiteral("if (") + GenText::phpNotSent(PhpPost());
     if (Groesse == QLatin1String("0") || Groesse == QLatin1String("1")) {
         // A drop-down's first entry stands for "nothing chosen"; it is the entry the
         // browser sends, whichever separator the list uses.
         const QStringList entries = splitChoiceList(Felder);
-        condition = QStringLiteral("if (") + PhpPost() + QStringLiteral(" == \"") +
-                    GenText::phpString(entries.value(0)) + QStringLiteral("\")");
-    } else {
-        condition = QStringLiteral("if (!isset(") + PhpPost() + QStringLiteral("))");
+        condition += QStringLiteral(" || ") + PhpPost() + QStringLiteral(" == \"") +
+                     GenText::phpString(entries.value(0)) + QLatin1Char('"');
     }
+    condition += QLatin1Char(')');
     const QString message = GenText::phpString(
         (Meldung.isEmpty() ? ctx.text(QStringLiteral("txtDropDown0")) + QLatin1Char(' ') + Beschriftung : Meldung) +
         QLatin1Char('!'));

@@ -93,14 +93,14 @@ QString TEinzField::GenFormCheckPHP(const TGenContext &ctx) const
     case 1:
         return PhpTextCheck(
             GenText::fill(
-                uR"~(if (preg_match("|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\.[a-zA-Z]{2,6}$|",⟦post⟧) == false))~",
+                uR"~(preg_match("|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\.[a-zA-Z]{2,6}$|",⟦post⟧) == false)~",
                 {{u"post", PhpPost()}}),
             ctx);
     case 2:
-        return PhpTextCheck(
-            GenText::fill(uR"~(if (!is_numeric(str_replace(",",".",⟦post⟧))))~", {{u"post", PhpPost()}}), ctx);
+        return PhpTextCheck(GenText::fill(uR"~(!is_numeric(str_replace(",",".",⟦post⟧)))~", {{u"post", PhpPost()}}),
+                            ctx);
     case 3:
-        return PhpTextCheck(GenText::fill(uR"~(if (strlen(⟦post⟧) < ⟦min⟧))~",
+        return PhpTextCheck(GenText::fill(uR"~(strlen(⟦post⟧) < ⟦min⟧)~",
                                           {{u"post", PhpPost()}, {u"min", QString::number(MinPflichtLaenge)}}),
                             ctx);
     default:

@@ -63,12 +63,12 @@ QString TFileField::GenFormVarPHP() const
 QString TFileField::GenFormCheckPHP(const TGenContext &ctx) const
 {
     return GenText::fill(
-        uR"~(if (!isset($_FILES['⟦n⟧']) or $_FILES['⟦n⟧']['error'] or ($_FILES['⟦n⟧']['name'] == '.htaccess'))
+        uR"~(if (!isset($_FILES['⟦n⟧']) or !is_string($_FILES['⟦n⟧']['name']) or $_FILES['⟦n⟧']['error'] or ($_FILES['⟦n⟧']['name'] == '.htaccess'))
     {
 ⟦missing⟧    ⟦TAB⟧$bFormOK = false;
 ⟦TAB⟧}
 
-    if ($_FILES['⟦n⟧']['size'] > $max_attach_size)
+    if (isset($_FILES['⟦n⟧']) and is_string($_FILES['⟦n⟧']['name']) and $_FILES['⟦n⟧']['size'] > $max_attach_size)
     {
 ⟦tooBig⟧⟦TAB⟧  ⟦TAB⟧$bFormOK = false;
 ⟦TAB⟧}

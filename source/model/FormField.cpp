@@ -135,40 +135,46 @@ QString TFormField::PhpMessage(const TGenContext &ctx, const QString &key1, cons
     return GenText::phpString(ctx.text(key1) + QLatin1Char(' ') + Beschriftung + QLatin1Char(' ') + ctx.text(key2));
 }
 
-QString TFormField::PhpTextCheck(const QString &condition, const TGenContext &ctx) const
+QString TFormField::PhpTextCheck(const QString &failsWhen, const TGenContext &ctx) const
 {
     return GenText::fill(
-        uR"~(⟦condition⟧
+        uR"~(if (⟦notSent⟧ || ⟦failsWhen⟧)
 {
 ⟦error⟧⟦TAB⟧$bFormOK = false;
 }
 
 )~",
-        {{u"condition", condition},
+        {{u"notSent", GenText::phpNotSent(PhpPost())},
+         {u"failsWhen", failsWhen},
          {u"error", PhpErrorLine(ctx, QStringLiteral("  "),
                                  PhpMessage(ctx, QStringLiteral("txtCalender3"), QStringLiteral("txtCalender4")))}});
 }
 
 QString TFormField::PhpEmptyCheck(const TGenContext &ctx) const
 {
-    return PhpTextCheck(QStringLiteral("if (") + PhpPost() + QStringLiteral(" == \"\")"), ctx);
+    return PhpTextCheck(PhpPost() + QStringLiteral(" == \"\""), ctx);
 }
 
 QString TFormField::PhpTextVar(const QString &preset) const
 {
-    return GenText::fill(
-        uR"~(if (isset(⟦post⟧)) ⟦var⟧ = ⟦post⟧; else ⟦var⟧ = "⟦preset⟧";
+    return GenText::fill(uR"~(if (⟦sent⟧) ⟦var⟧ = ⟦post⟧; else ⟦var⟧ = "⟦preset⟧";
 )~",
-        {{u"post", PhpPost()}, {u"var", PhpVariable(QStringLiteral("$var"))}, {u"preset", GenText::phpString(preset)}});
+                         {{u"sent", GenText::phpSent(PhpPost())},
+                          {u"post", PhpPost()},
+                          {u"var", PhpVariable(QStringLiteral("$var"))},
+                          {u"preset", GenText::phpString(preset)}});
 }
 
 QString TFormField::PhpInputRow(const QString &type, const QString &size, const QString &maxLength, bool bCSS,
                                 bool clearOnFocus) const
 {
     using GenText::phpHtml;
+    // Bytes not valid in the page's charset show as replacement characters rather than
+    // emptying the field. The charset is left to PHP's default_charset, the one PHP declares
+    // for the page: a fixed "UTF-8" would mangle every umlaut of a windows-1252 page.
     return PhpRowHead() +
            GenText::fill(
-               uR"~(<input type="⟦type⟧" name="⟦Name⟧" value="<?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES);?>" size="⟦size⟧" maxlength="⟦maxlength⟧"⟦class⟧⟦onfocus⟧> ⟦after⟧⟦errbr⟧</td></tr>
+               uR"~(<input type="⟦type⟧" name="⟦Name⟧" value="<?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES | ENT_SUBSTITUTE);?>" size="⟦size⟧" maxlength="⟦maxlength⟧"⟦class⟧⟦onfocus⟧> ⟦after⟧⟦errbr⟧</td></tr>
 )~",
                {{u"type", type},
                 {u"Name", phpHtml(Name)},

@@ -78,11 +78,12 @@ protected:
     QString PhpErrorLine(const TGenContext &ctx, const QString &indent, const QString &message) const;
     // Meldung, or key1 + " " + Beschriftung + " " + key2 from lang.ini, escaped for a PHP string.
     QString PhpMessage(const TGenContext &ctx, const QString &key1, const QString &key2) const;
-    // `condition` followed by the block that reports the field, as text kinds check.
-    QString PhpTextCheck(const QString &condition, const TGenContext &ctx) const;
+    // The check of text kinds: reports the field when no text was sent or `failsWhen` (a PHP
+    // condition on PhpPost()) holds.
+    QString PhpTextCheck(const QString &failsWhen, const TGenContext &ctx) const;
     // The not-empty check of text controls.
     QString PhpEmptyCheck(const TGenContext &ctx) const;
-    // Takes the submitted text, or `preset` when nothing was sent.
+    // Takes the submitted text, or `preset` when no text was sent.
     QString PhpTextVar(const QString &preset) const;
     // A whole server-side row holding one <input> of the given type (text, password).
     QString PhpInputRow(const QString &type, const QString &size, const QString &maxLength, bool bCSS,

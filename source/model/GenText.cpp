@@ -108,6 +108,16 @@ QString phpHtmlAttr(const QString &text)
     return phpHtml(htmlAttr(text));
 }
 
+QString phpSent(const QString &post)
+{
+    return QStringLiteral("isset(") + post + QStringLiteral(") && is_string(") + post + QLatin1Char(')');
+}
+
+QString phpNotSent(const QString &post)
+{
+    return QStringLiteral("!isset(") + post + QStringLiteral(") || !is_string(") + post + QLatin1Char(')');
+}
+
 QString phpSingleString(const QString &text)
 {
     QString out;

@@ -50,6 +50,12 @@ QString phpHtml(const QString &text);
 // htmlAttr() and then phpHtml(): a value inside a double-quoted attribute of a server-side page.
 QString phpHtmlAttr(const QString &text);
 
+// PHP conditions on a submitted value such as `$_POST["x"]`: it counts as sent only when it is
+// one text. A value sent as an array ("x[]=") or not at all counts as not given, and neither
+// condition raises a notice.
+QString phpSent(const QString &post);
+QString phpNotSent(const QString &post);
+
 // `text` made safe inside a single-quoted PHP string: backslash and single quote are escaped.
 QString phpSingleString(const QString &text);
 

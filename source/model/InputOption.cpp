@@ -28,7 +28,7 @@ QString TInputOption::generatePHP(bool css, int fieldNo, int optNo, const TArtik
     return PhpFrame(
         artikel,
         GenText::fill(
-            uR"~(<input type="text" name="⟦control⟧" value="<?php echo htmlspecialchars($⟦control⟧, ENT_QUOTES); ?>"⟦class⟧>
+            uR"~(<input type="text" name="⟦control⟧" value="<?php echo htmlspecialchars($⟦control⟧, ENT_QUOTES | ENT_SUBSTITUTE); ?>"⟦class⟧>
 )~",
             {{u"control", ControlName(fieldNo, optNo)}, {u"class", GenText::fieldClass(css)}}));
 }
@@ -36,7 +36,7 @@ QString TInputOption::generatePHP(bool css, int fieldNo, int optNo, const TArtik
 QString TInputOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &) const
 {
     return GenText::fill(
-        uR"~(if (isset($_POST["⟦control⟧"])) $⟦control⟧ = $_POST["⟦control⟧"]; else $⟦control⟧ = "⟦preset⟧";
+        uR"~(if (isset($_POST["⟦control⟧"]) && is_string($_POST["⟦control⟧"])) $⟦control⟧ = $_POST["⟦control⟧"]; else $⟦control⟧ = "⟦preset⟧";
 
 )~",
         {{u"control", ControlName(fieldNo, optNo)}, {u"preset", GenText::phpString(defaultWert)}});

@@ -114,7 +114,7 @@ QString TMehrzField::GenCodePHP(bool bCSS) const
     const QString name = phpHtml(Name);
     QString s = PhpRowHead();
     s += GenText::fill(
-        uR"~(<textarea name="⟦Name⟧" cols="⟦cols⟧" rows="⟦rows⟧"⟦class⟧⟦onfocus⟧⟦keyup⟧><?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES);?></textarea> ⟦after⟧)~",
+        uR"~(<textarea name="⟦Name⟧" cols="⟦cols⟧" rows="⟦rows⟧"⟦class⟧⟦onfocus⟧⟦keyup⟧><?php echo htmlspecialchars(⟦var⟧, ENT_QUOTES | ENT_SUBSTITUTE);?></textarea> ⟦after⟧)~",
         {{u"Name", name},
          {u"cols", phpHtml(Breite)},
          {u"rows", phpHtml(Hoehe)},

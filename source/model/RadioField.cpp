@@ -154,7 +154,7 @@ QString TRadioField::GenFormVarPHP() const
     QString s;
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += rad + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
-    s += QStringLiteral("if (isset(") + PhpPost() + QStringLiteral("))") + CRLF + QStringLiteral("{") + CRLF;
+    s += QStringLiteral("if (") + GenText::phpSent(PhpPost()) + QStringLiteral(")") + CRLF + QStringLiteral("{") + CRLF;
     for (qsizetype k = 0; k < entries.size(); ++k)
         s += GenText::fill(uR"~(if (⟦post⟧ == "⟦entry⟧") ⟦rad⟧_⟦k⟧ = "checked";
 )~",
@@ -172,10 +172,11 @@ QString TRadioField::GenFormCheckPHP(const TGenContext &ctx) const
         GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
                                                    Beschriftung + QLatin1Char('!')
                                              : Meldung);
-    return GenText::fill(uR"~(⟦TAB⟧if (!isset(⟦post⟧))
+    return GenText::fill(
+        uR"~(⟦TAB⟧if (⟦notSent⟧)
 ⟦TAB⟧{
 ⟦error⟧⟦TAB⟧⟦TAB⟧$bFormOK = false;
 ⟦TAB⟧}
 )~",
-                         {{u"post", PhpPost()}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t\t"), message)}});
+        {{u"notSent", GenText::phpNotSent(PhpPost())}, {u"error", PhpErrorLine(ctx, QStringLiteral("\t\t"), message)}});
 }

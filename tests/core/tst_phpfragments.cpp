@@ -24,7 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -270,12 +269,12 @@ struct PhpResult
     QString err;
 };
 
-// Runs php with warnings on stderr; `post` arrives as the form's submitted values.
-PhpResult runPhp(const QStringList &args, const QList<QPair<QString, QString>> &post = {})
+// Runs php with every notice on stderr; `post` arrives as the form's submitted values, byte for byte.
+PhpResult runPhp(const QStringList &args, const QList<QPair<QByteArray, QByteArray>> &post = {})
 {
     QByteArray body;
     for (const auto &[key, value] : post)
-        body += (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        body += (body.isEmpty() ? "" : "&") + key.toPercentEncoding() + '=' + value.toPercentEncoding();
     QProcess php;
     php.start(QStandardPaths::findExecutable(QStringLiteral("php")),
               QStringList {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("display_errors=stderr"),
@@ -336,19 +335,23 @@ private Q_SLOTS:
             << "einz" << true
             << rowHead("PLZ") +
                    crlfLines({"<input type=\"text\" name=\"plz\" value=\"<?php echo htmlspecialchars($varplz, "
-                              "ENT_QUOTES);?>\" size=\"10\" maxlength=\"5\" class=\"field\" onfocus=\"this.value = "
-                              "'';\"> (5)<br><?php echo $errplz;?></td></tr>"})
-            << crlfLines({"if (isset($_POST[\"plz\"])) $varplz = $_POST[\"plz\"]; else $varplz = \"12345\";"})
-            << crlfLines({"if (strlen($_POST[\"plz\"]) < 5)", kNotEmptyPlzBlock[0], kNotEmptyPlzBlock[1],
-                          kNotEmptyPlzBlock[2], kNotEmptyPlzBlock[3], kNotEmptyPlzBlock[4]})
+                              "ENT_QUOTES | ENT_SUBSTITUTE);?>\" size=\"10\" maxlength=\"5\" class=\"field\" "
+                              "onfocus=\"this.value = '';\"> (5)<br><?php echo $errplz;?></td></tr>"})
+            << crlfLines({"if (isset($_POST[\"plz\"]) && is_string($_POST[\"plz\"])) $varplz = $_POST[\"plz\"]; else "
+                          "$varplz = \"12345\";"})
+            << crlfLines({"if (!isset($_POST[\"plz\"]) || !is_string($_POST[\"plz\"]) || strlen($_POST[\"plz\"]) < 5)",
+                          kNotEmptyPlzBlock[0], kNotEmptyPlzBlock[1], kNotEmptyPlzBlock[2], kNotEmptyPlzBlock[3],
+                          kNotEmptyPlzBlock[4]})
             << "$errplz = \"\";";
         QTest::newRow("password, not mandatory")
             << "pass" << false
-            << rowHead("Kennwort") + crlfLines({"<input type=\"password\" name=\"pw\" value=\"<?php echo "
-                                                "htmlspecialchars($varpw, ENT_QUOTES);?>\" size=\"8\" maxlength=\"\"> "
-                                                "geheim</td></tr>"})
-            << crlfLines({"if (isset($_POST[\"pw\"])) $varpw = $_POST[\"pw\"]; else $varpw = \"\";"})
-            << crlfLines({"if ($_POST[\"pw\"] == \"\")", "{",
+            << rowHead("Kennwort") +
+                   crlfLines({"<input type=\"password\" name=\"pw\" value=\"<?php echo "
+                              "htmlspecialchars($varpw, ENT_QUOTES | ENT_SUBSTITUTE);?>\" size=\"8\" maxlength=\"\"> "
+                              "geheim</td></tr>"})
+            << crlfLines({"if (isset($_POST[\"pw\"]) && is_string($_POST[\"pw\"])) $varpw = $_POST[\"pw\"]; else "
+                          "$varpw = \"\";"})
+            << crlfLines({"if (!isset($_POST[\"pw\"]) || !is_string($_POST[\"pw\"]) || $_POST[\"pw\"] == \"\")", "{",
                           "  $errpw = \"<span style=\\\"color:#FF0000;\\\">[txtCalender3] Kennwort "
                           "[txtCalender4]</span>\";",
                           "\t$bFormOK = false;", "}", ""})
@@ -356,13 +359,15 @@ private Q_SLOTS:
         QTest::newRow("multi-line with counter")
             << "mehrz" << true
             << rowHead("Nachricht") +
-                   crlfLines({"<textarea name=\"msg\" cols=\"40\" rows=\"5\" class=\"field\" onfocus=\"this.value = "
-                              "'';\" onkeyup=\"javascript:zaehle_msg()\" ><?php echo htmlspecialchars($varmsg, "
-                              "ENT_QUOTES);?></textarea> Text<br><input name=\"anzeige_msg\" type=\"text\" size=\"8\" "
-                              "readonly value=\"200\" class=\"field\"> Zeichen übrig<br><?php echo "
-                              "$errmsg;?></td></tr>"})
-            << crlfLines({"if (isset($_POST[\"msg\"])) $varmsg = $_POST[\"msg\"]; else $varmsg = \"Hallo\";"})
-            << crlfLines({"if ($_POST[\"msg\"] == \"\")", "{",
+                   crlfLines(
+                       {"<textarea name=\"msg\" cols=\"40\" rows=\"5\" class=\"field\" onfocus=\"this.value = "
+                        "'';\" onkeyup=\"javascript:zaehle_msg()\" ><?php echo htmlspecialchars($varmsg, "
+                        "ENT_QUOTES | ENT_SUBSTITUTE);?></textarea> Text<br><input name=\"anzeige_msg\" "
+                        "type=\"text\" size=\"8\" readonly value=\"200\" class=\"field\"> Zeichen übrig<br><?php echo "
+                        "$errmsg;?></td></tr>"})
+            << crlfLines({"if (isset($_POST[\"msg\"]) && is_string($_POST[\"msg\"])) $varmsg = $_POST[\"msg\"]; else "
+                          "$varmsg = \"Hallo\";"})
+            << crlfLines({"if (!isset($_POST[\"msg\"]) || !is_string($_POST[\"msg\"]) || $_POST[\"msg\"] == \"\")", "{",
                           "  $errmsg = \"<span style=\\\"color:#FF0000;\\\">[txtCalender3] Nachricht "
                           "[txtCalender4]</span>\";",
                           "\t$bFormOK = false;", "}", ""})
@@ -373,24 +378,27 @@ private Q_SLOTS:
                    crlfLines({"<input type=\"file\" name=\"datei\" value=\"\" size=\"30\"> max<br><?php echo "
                               "$errdatei;?></td></tr>"})
             << ""
-            << crlfLines({"if (!isset($_FILES['datei']) or $_FILES['datei']['error'] or ($_FILES['datei']['name'] == "
+            << crlfLines({"if (!isset($_FILES['datei']) or !is_string($_FILES['datei']['name']) or "
+                          "$_FILES['datei']['error'] or ($_FILES['datei']['name'] == "
                           "'.htaccess'))",
                           "    {",
                           "    \t$errdatei = \"<span style=\\\"color:#FF0000;\\\">[txtCalender3] Datei "
                           "[txtCalender4]</span>\";",
-                          "    \t$bFormOK = false;", "\t}", "", "    if ($_FILES['datei']['size'] > $max_attach_size)",
+                          "    \t$bFormOK = false;", "\t}", "",
+                          "    if (isset($_FILES['datei']) and is_string($_FILES['datei']['name']) and "
+                          "$_FILES['datei']['size'] > $max_attach_size)",
                           "    {",
                           "\t    $errdatei = \"<span style=\\\"color:#FF0000;\\\">Maximale Dateigröße "
                           "überschritten!</span>\";",
                           "\t  \t$bFormOK = false;", "\t}"})
             << "$errdatei = \"\";";
         const QString radioVars = crlfLines({"$radfarbe_0 = \"\";", "$radfarbe_1 = \"\";", "$radfarbe_2 = \"\";",
-                                             "if (isset($_POST[\"farbe\"]))", "{",
+                                             "if (isset($_POST[\"farbe\"]) && is_string($_POST[\"farbe\"]))", "{",
                                              "if ($_POST[\"farbe\"] == \"rot\") $radfarbe_0 = \"checked\";",
                                              "if ($_POST[\"farbe\"] == \"grün\") $radfarbe_1 = \"checked\";",
                                              "if ($_POST[\"farbe\"] == \"blau\") $radfarbe_2 = \"checked\";", "}"});
         const QString radioCheck =
-            crlfLines({"\tif (!isset($_POST[\"farbe\"]))", "\t{",
+            crlfLines({"\tif (!isset($_POST[\"farbe\"]) || !is_string($_POST[\"farbe\"]))", "\t{",
                        "\t\t$errfarbe = \"<span style=\\\"color:#FF0000;\\\">[txtCheckbox0] Farbe!</span>\";",
                        "\t\t$bFormOK = false;", "\t}"});
         QTest::newRow("radio buttons")
@@ -420,20 +428,23 @@ private Q_SLOTS:
                               "$lstgr_0;?>>Bitte wählen</option>",
                               "<option <?php echo $lstgr_1;?>>A</option>", "<option <?php echo $lstgr_2;?>>B</option>",
                               "</select> cm<br><?php echo $errgr;?></td></tr>"})
-            << crlfLines({"$lstgr_0 = \"\";", "$lstgr_1 = \"\";", "$lstgr_2 = \"\";", "if (isset($_POST[\"gr\"]))", "{",
+            << crlfLines({"$lstgr_0 = \"\";", "$lstgr_1 = \"\";", "$lstgr_2 = \"\";",
+                          "if (isset($_POST[\"gr\"]) && is_string($_POST[\"gr\"]))", "{",
                           "\tif ($_POST[\"gr\"] == \"Bitte wählen\") $lstgr_0 = \"selected\";",
                           "\tif ($_POST[\"gr\"] == \"A\") $lstgr_1 = \"selected\";",
                           "\tif ($_POST[\"gr\"] == \"B\") $lstgr_2 = \"selected\";", "}"})
-            << crlfLines({"if ($_POST[\"gr\"] == \"Bitte wählen\")", "\t{",
-                          "\t\t$errgr = \"<span style=\\\"color:#FF0000;\\\">[txtDropDown0] Größe!</span>\";",
-                          "\t\t$bFormOK = false;", "\t}"})
+            << crlfLines(
+                   {"if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"Bitte wählen\")",
+                    "\t{", "\t\t$errgr = \"<span style=\\\"color:#FF0000;\\\">[txtDropDown0] Größe!</span>\";",
+                    "\t\t$bFormOK = false;", "\t}"})
             << "$errgr = \"\";";
         QTest::newRow("check box")
             << "check" << false
             << rowHead("AGB") + crlfLines({"<input type=\"Checkbox\" name=\"agb\" value=\"x\" <?php echo $varagb;?>> "
                                            "gelesen <?php echo $erragb;?></td></tr>"})
-            << crlfLines({"if (isset($_POST[\"agb\"])) $varagb = \"checked\"; else $varagb = \"\";"})
-            << crlfLines({"if (!isset($_POST[\"agb\"]))", "{",
+            << crlfLines({"if (isset($_POST[\"agb\"]) && is_string($_POST[\"agb\"])) $varagb = \"checked\"; else "
+                          "$varagb = \"\";"})
+            << crlfLines({"if (!isset($_POST[\"agb\"]) || !is_string($_POST[\"agb\"]))", "{",
                           "\t$erragb = \"<span style=\\\"color:#FF0000;\\\">[txtCheckbox0] AGB!</span>\";",
                           "\t$bFormOK = false;", "}"})
             << "$erragb = \"\";";
@@ -443,16 +454,19 @@ private Q_SLOTS:
                        "Geschenkpapier<br>",
                        "<input type=\"Checkbox\" name=\"karte\" value=\"x\" <?php echo $varkarte;?>> Karte <?php echo "
                        "$errkarte;?><br>"});
-        const QString groupVars =
-            crlfLines({"if (isset($_POST[\"geschenk\"])) $vargeschenk = \"checked\"; else $vargeschenk = \"\";",
-                       "if (isset($_POST[\"karte\"])) $varkarte = \"checked\"; else $varkarte = \"\";"});
-        const QString cardCheck = crlfLines({"if (!isset($_POST[\"karte\"]))", "{",
+        const QString groupVars = crlfLines({"if (isset($_POST[\"geschenk\"]) && is_string($_POST[\"geschenk\"])) "
+                                             "$vargeschenk = \"checked\"; else $vargeschenk = \"\";",
+                                             "if (isset($_POST[\"karte\"]) && is_string($_POST[\"karte\"])) $varkarte "
+                                             "= \"checked\"; else $varkarte = \"\";"});
+        const QString cardCheck = crlfLines({"if (!isset($_POST[\"karte\"]) || !is_string($_POST[\"karte\"]))", "{",
                                              "\t$errkarte = \"<span style=\\\"color:#FF0000;\\\">Karte fehlt</span>\";",
                                              "\t$bFormOK = false;", "}"});
         QTest::newRow("check-box group")
             << "group" << false << groupRow + crlfLines({"<?php echo $errextras;?></td></tr>"}) << groupVars
-            << crlfLines({"{", "\t  $check = false;", "  if (isset($_POST[\"geschenk\"])) $check = true;",
-                          "  if (isset($_POST[\"karte\"])) $check = true;", "    if ($check == false)", "    {",
+            << crlfLines({"{", "\t  $check = false;",
+                          "  if (isset($_POST[\"geschenk\"]) && is_string($_POST[\"geschenk\"])) $check = true;",
+                          "  if (isset($_POST[\"karte\"]) && is_string($_POST[\"karte\"])) $check = true;",
+                          "    if ($check == false)", "    {",
                           "\t    $errextras = \"<span style=\\\"color:#FF0000;\\\">[txtCheckboxList0] \\\"Extras\\\" "
                           "[txtCheckboxList1]</span>\";",
                           "\t\t  $bFormOK = false;", "\t  }", "}"}) +
@@ -465,18 +479,21 @@ private Q_SLOTS:
             << "cal" << false
             << rowHead("Termin") +
                    crlfLines({"<input type=\"text\" name=\"termin\" value=\"<?php echo htmlspecialchars($vartermin, "
-                              "ENT_QUOTES);?>\" size=\"10\" maxlength=\"\"> <br><?php echo $errtermin;?>\t<script "
-                              "language=\"JavaScript\" type=\"text/javascript\">",
+                              "ENT_QUOTES | ENT_SUBSTITUTE);?>\" size=\"10\" maxlength=\"\"> <br><?php echo "
+                              "$errtermin;?>\t<script language=\"JavaScript\" type=\"text/javascript\">",
                               "    <!--", "\t    function termin_Callback(date, month, year) {",
                               "\t        document.forms['TarvFORM'].termin.value = formatDate(date, month, year);",
                               "\t        termin_Cal.toggleCal();", "\t    }",
                               "     termin_Cal = new DynCal('termin_Cal', 'termin_Callback',2020,2030);", "   //-->",
                               "   </script>", "</td></tr>"})
-            << crlfLines({"if (isset($_POST[\"termin\"])) $vartermin = $_POST[\"termin\"]; else $vartermin = \"\";"})
-            << crlfLines({"if ($_POST[\"termin\"] == \"\")", "{",
-                          "  $errtermin = \"<span style=\\\"color:#FF0000;\\\">[txtCalender3] Termin "
-                          "[txtCalender4]</span>\";",
-                          "\t$bFormOK = false;", "}", ""})
+            << crlfLines({"if (isset($_POST[\"termin\"]) && is_string($_POST[\"termin\"])) $vartermin = "
+                          "$_POST[\"termin\"]; else $vartermin = \"\";"})
+            << crlfLines(
+                   {"if (!isset($_POST[\"termin\"]) || !is_string($_POST[\"termin\"]) || $_POST[\"termin\"] == \"\")",
+                    "{",
+                    "  $errtermin = \"<span style=\\\"color:#FF0000;\\\">[txtCalender3] Termin "
+                    "[txtCalender4]</span>\";",
+                    "\t$bFormOK = false;", "}", ""})
             << "$errtermin = \"\";";
         QTest::newRow("heading")
             << "zw" << true
@@ -508,15 +525,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<QString>("condition");
-        QTest::newRow("none chosen") << -1 << "if ($_POST[\"plz\"] == \"\")";
-        QTest::newRow("not empty") << 0 << "if ($_POST[\"plz\"] == \"\")";
+        // Nothing sent, or an array, fails every type.
+        const QString notSent = QStringLiteral("if (!isset($_POST[\"plz\"]) || !is_string($_POST[\"plz\"]) || ");
+        QTest::newRow("none chosen") << -1 << notSent + "$_POST[\"plz\"] == \"\")";
+        QTest::newRow("not empty") << 0 << notSent + "$_POST[\"plz\"] == \"\")";
         QTest::newRow("e-mail") << 1
-                                << "if (preg_match(\"|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\\.[a-zA-Z]{2,6}$|\","
-                                   "$_POST[\"plz\"]) == false)";
-        QTest::newRow("number") << 2 << "if (!is_numeric(str_replace(\",\",\".\",$_POST[\"plz\"])))";
-        QTest::newRow("minimum length 0") << 3 << "if (strlen($_POST[\"plz\"]) < 0)";
+                                << notSent +
+                                       "preg_match(\"|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\\.[a-zA-Z]{2,6}$|\","
+                                       "$_POST[\"plz\"]) == false)";
+        QTest::newRow("number") << 2 << notSent + "!is_numeric(str_replace(\",\",\".\",$_POST[\"plz\"])))";
+        QTest::newRow("minimum length 0") << 3 << notSent + "strlen($_POST[\"plz\"]) < 0)";
         // A type no dialog offers, from a file: checked like "not empty", not failed always.
-        QTest::newRow("unknown type") << 7 << "if ($_POST[\"plz\"] == \"\")";
+        QTest::newRow("unknown type") << 7 << notSent + "$_POST[\"plz\"] == \"\")";
     }
 
     void singleLineConditions()
@@ -545,24 +565,27 @@ private Q_SLOTS:
         QTest::newRow("list box") << "5"
                                   << "Bitte wählen#A#B"
                                   << ""
-                                  << "if (!isset($_POST[\"gr\"]))"
+                                  << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]))"
                                   << "[txtDropDown0] Größe!";
-        QTest::newRow("size 0, own message") << "0"
-                                             << "Bitte wählen#A"
-                                             << "Wählen Sie"
-                                             << "if ($_POST[\"gr\"] == \"Bitte wählen\")"
-                                             << "Wählen Sie!";
+        QTest::newRow("size 0, own message")
+            << "0"
+            << "Bitte wählen#A"
+            << "Wählen Sie"
+            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"Bitte wählen\")"
+            << "Wählen Sie!";
         // One entry per line: the first entry is still the one that stands for no choice.
-        QTest::newRow("entries on lines") << "1"
-                                          << "  Bitte wählen\r\nA\r\nB"
-                                          << ""
-                                          << "if ($_POST[\"gr\"] == \"Bitte wählen\")"
-                                          << "[txtDropDown0] Größe!";
-        QTest::newRow("no entries") << "1"
-                                    << ""
-                                    << ""
-                                    << "if ($_POST[\"gr\"] == \"\")"
-                                    << "[txtDropDown0] Größe!";
+        QTest::newRow("entries on lines")
+            << "1"
+            << "  Bitte wählen\r\nA\r\nB"
+            << ""
+            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"Bitte wählen\")"
+            << "[txtDropDown0] Größe!";
+        QTest::newRow("no entries")
+            << "1"
+            << ""
+            << ""
+            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"\")"
+            << "[txtDropDown0] Größe!";
     }
 
     void dropDownCondition()
@@ -594,7 +617,8 @@ private Q_SLOTS:
         f.Meldung = QStringLiteral("Bitte \"$name\" angeben");
         f.Pflicht = true;
         const TGenContext ctx = phpContext();
-        QCOMPARE(f.GenFormVarPHP(), crlfLines({"if (isset($_POST[\"a\\\"];echo 1;//\"])) $vara___echo_1___ = "
+        QCOMPARE(f.GenFormVarPHP(), crlfLines({"if (isset($_POST[\"a\\\"];echo 1;//\"]) && "
+                                               "is_string($_POST[\"a\\\"];echo 1;//\"])) $vara___echo_1___ = "
                                                "$_POST[\"a\\\"];echo 1;//\"]; else $vara___echo_1___ = \"Ihr "
                                                "\\\"Name\\\" \\$x {\\$y} \\\\\";"}));
         QVERIFY(f.GenFormCheckPHP(ctx).contains(QStringLiteral("Bitte \\\"\\$name\\\" angeben</span>\";")));
@@ -628,9 +652,10 @@ private Q_SLOTS:
             << "input" << false << false
             << crlfLines({"<p>Gravur<br>",
                           "<input type=\"text\" name=\"b_opt1_2\" value=\"<?php echo htmlspecialchars($b_opt1_2, "
-                          "ENT_QUOTES); ?>\">",
+                          "ENT_QUOTES | ENT_SUBSTITUTE); ?>\">",
                           "</p>"})
-            << crlfLines({"if (isset($_POST[\"b_opt1_2\"])) $b_opt1_2 = $_POST[\"b_opt1_2\"]; else $b_opt1_2 = "
+            << crlfLines({"if (isset($_POST[\"b_opt1_2\"]) && is_string($_POST[\"b_opt1_2\"])) $b_opt1_2 = "
+                          "$_POST[\"b_opt1_2\"]; else $b_opt1_2 = "
                           "\"x \\\"\\$y\\\"\";",
                           ""});
         QTest::newRow("selection inline")
@@ -640,14 +665,14 @@ private Q_SLOTS:
                           "<option <?php echo $b_opt1_2_1;?>>M</option>",
                           "<option <?php echo $b_opt1_2_2;?>>'L#XL'</option>", "</select>", ""})
             << crlfLines({"$b_opt1_2_0 = \"\";", "$b_opt1_2_1 = \"\";", "$b_opt1_2_2 = \"\";",
-                          "if (isset($_POST[\"b_opt1_2\"]))", "{",
+                          "if (isset($_POST[\"b_opt1_2\"]) && is_string($_POST[\"b_opt1_2\"]))", "{",
                           "\tif ($_POST[\"b_opt1_2\"] == \"S\") $b_opt1_2_0 = \"selected\";",
                           "\tif ($_POST[\"b_opt1_2\"] == \"M\") $b_opt1_2_1 = \"selected\";",
                           "\tif ($_POST[\"b_opt1_2\"] == \"'L#XL'\") $b_opt1_2_2 = \"selected\";", "}", ""});
         QTest::newRow("selection without entries")
             << "selectEmpty" << false << false
             << crlfLines({"<p>Größe<br>", "<select name=\"b_opt1_2\">", "</select>", "</p>"})
-            << crlfLines({"if (isset($_POST[\"b_opt1_2\"]))", "{", "}", ""});
+            << crlfLines({"if (isset($_POST[\"b_opt1_2\"]) && is_string($_POST[\"b_opt1_2\"]))", "{", "}", ""});
         QTest::newRow("surcharges, German numbers")
             << "price" << false << true
             << crlfLines(
@@ -655,7 +680,8 @@ private Q_SLOTS:
                     "<option <?php echo $b_opt1_2_0;?> value=\"R&quot;ot#1234.50\">R\"ot - 1.234,50  EUR</option>",
                     "<option <?php echo $b_opt1_2_1;?> value=\"Blau#3.00\">Blau - 3,00  EUR</option>", "</select>",
                     "</p>"})
-            << crlfLines({"$b_opt1_2_0 = \"\";", "$b_opt1_2_1 = \"\";", "if (isset($_POST[\"b_opt1_2\"]))", "{",
+            << crlfLines({"$b_opt1_2_0 = \"\";", "$b_opt1_2_1 = \"\";",
+                          "if (isset($_POST[\"b_opt1_2\"]) && is_string($_POST[\"b_opt1_2\"]))", "{",
                           "\tif ($_POST[\"b_opt1_2\"] == \"R\\\"ot#1234.50\") $b_opt1_2_0 = \"selected\";",
                           "\tif ($_POST[\"b_opt1_2\"] == \"Blau#3.00\") $b_opt1_2_1 = \"selected\";", "}", ""});
     }
@@ -707,9 +733,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::newRow("quantity box")
             << 0 << 12.5
-            << "      <input name=\"b_anz4\" type=\"text\" id=\"b_anz4\" value=\"<?php if (isset($_POST[\"b_anz4\"])) "
-               "echo htmlspecialchars($_POST[\"b_anz4\"], ENT_QUOTES); else echo \"0\"; ?>\" size=\"10\" "
-               "onChange=\"preisUpdateArt();\" class=\"field\">\r\n"
+            << "      <input name=\"b_anz4\" type=\"text\" id=\"b_anz4\" value=\"<?php if (isset($_POST[\"b_anz4\"]) "
+               "&& is_string($_POST[\"b_anz4\"])) echo htmlspecialchars($_POST[\"b_anz4\"], ENT_QUOTES | "
+               "ENT_SUBSTITUTE); else echo \"0\"; ?>\" size=\"10\" onChange=\"preisUpdateArt();\" class=\"field\">\r\n"
             << "0.00 EUR";
         QTest::newRow("check box") << 2 << 12.5
                                    << "     <input name=\"b_anz4\" type=\"checkbox\" id=\"b_anz4\" value=\"1\" "
@@ -745,7 +771,7 @@ private Q_SLOTS:
                      crlfLines({"    </div></td>", "    <td width=\"49%\" class=\"my\"><strong>Tasse<br>",
                                 "    </strong><p>Gravur<br>",
                                 "<input type=\"text\" name=\"b_opt4_0\" value=\"<?php echo htmlspecialchars($b_opt4_0, "
-                                "ENT_QUOTES); ?>\" class=\"field\">",
+                                "ENT_QUOTES | ENT_SUBSTITUTE); ?>\" class=\"field\">",
                                 "</p>", "<br></td>"}) +
                      QStringLiteral("    <td width=\"17%\" class=\"my\">") +
                      NumberFormat::fixed2(a.preis, QLatin1Char('.')) +
@@ -762,7 +788,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("post"); // name, value, name, value, ...
         QTest::addColumn<QString>("files");
-        QTest::addColumn<bool>("cleanRun"); // no PHP notice or warning
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
 
@@ -770,16 +795,23 @@ private Q_SLOTS:
         const QStringList valid {"name", "Max", "email", "max@example.de", "plz", "12345",  "farbe",     "rot", "gr",
                                  "S",    "agb", "x",     "karte",          "x",   "termin", "01.02.2027"};
         const QStringList anyError {"<span style=", "FORM-FEHLER"};
+        const QStringList everyMessage {"<span style=\"color:#FF0000;\">Bitte \"$name\" angeben</span>",
+                                        "[txtCalender3] E-Mail [txtCalender4]",
+                                        "[txtCalender3] PLZ [txtCalender4]",
+                                        "[txtCheckbox0] Farbe!",
+                                        "[txtDropDown0] Größe!",
+                                        "[txtCheckbox0] AGB!",
+                                        "[txtCheckboxList0] \"Extras\" [txtCheckboxList1]",
+                                        "Karte fehlt",
+                                        "[txtCalender3] Datei [txtCalender4]",
+                                        "[txtCalender3] Termin [txtCalender4]",
+                                        "FORM-FEHLER"};
+        const QStringList presets {"name=\"name\" value=\"Ihr &quot;Name&quot; $x \\\"", ">Hallo</textarea>",
+                                   "id=\"b_anz0\" value=\"0\"", "name=\"b_opt0_0\" value=\"A &quot;$x&quot;\""};
 
-        QTest::newRow("first visit: the presets") << QStringList() << "[]" << true
-                                                  << QStringList {"name=\"name\" value=\"Ihr &quot;Name&quot; $x \\\"",
-                                                                  ">Hallo</textarea>",
-                                                                  "id=\"b_anz0\" value=\"0\"",
-                                                                  "name=\"b_opt0_0\" value=\"A &quot;$x&quot;\"",
-                                                                  "value=\".50 EUR\"",
-                                                                  "<option >S</option>",
-                                                                  "FORM-OK"}
-                                                  << anyError;
+        QTest::newRow("first visit: the presets")
+            << QStringList() << "[]" << presets + QStringList {"value=\".50 EUR\"", "<option >S</option>", "FORM-OK"}
+            << anyError;
         QTest::newRow("valid order with markup, quotes and $x")
             << QStringList {"name",      "<script>alert(1)</script>",
                             "email",     "max@example.de",
@@ -795,7 +827,7 @@ private Q_SLOTS:
                             "b_opt0_0",  "$x 'a' \"b\" <i>",
                             "b_opt0_1",  "M",
                             "b_opt0_2",  "Blau#3.00"}
-            << goodFile << true
+            << goodFile
             << QStringList {"value=\"&lt;script&gt;alert(1)&lt;/script&gt;\"",
                             ">&lt;/textarea&gt;&lt;script&gt;alert(2)&lt;/script&gt;</textarea>",
                             "value=\"p&quot;w&#039;\"",
@@ -812,32 +844,33 @@ private Q_SLOTS:
                             "FORM-OK"}
             << anyError + QStringList {"<script>alert"};
         QTest::newRow("nothing filled in")
-            << QStringList {"gr", "Bitte wählen"} << "[]" << false
-            << QStringList {"<span style=\"color:#FF0000;\">Bitte \"$name\" angeben</span>",
-                            "[txtCalender3] E-Mail [txtCalender4]",
-                            "[txtCalender3] PLZ [txtCalender4]",
-                            "[txtCheckbox0] Farbe!",
-                            "[txtDropDown0] Größe!",
-                            "[txtCheckbox0] AGB!",
-                            "[txtCheckboxList0] \"Extras\" [txtCheckboxList1]",
-                            "Karte fehlt",
-                            "[txtCalender3] Datei [txtCalender4]",
-                            "[txtCalender3] Termin [txtCalender4]",
-                            "FORM-FEHLER"}
-            << QStringList {"FORM-OK"};
+            << QStringList {"gr", "Bitte wählen"} << "[]" << everyMessage << QStringList {"FORM-OK"};
+        // A request that holds none of the form's values: every check fails, the presets show.
+        QTest::newRow("none of the form's values")
+            << QStringList {"senden", "1"} << "[]" << everyMessage + presets << QStringList {"FORM-OK"};
+        // Every value sent as an array ("name[]=Max"), the upload as several files: each counts
+        // as not given, even where the array holds a valid value.
+        QStringList arrays {"geschenk", "x",        "nachricht", "Text",     "pw", "geheim",   "b_anz0",
+                            "2",        "b_opt0_0", "Gold",      "b_opt0_1", "M",  "b_opt0_2", "Blau#3.00"};
+        arrays += valid;
+        for (qsizetype i = 0; i < arrays.size(); i += 2)
+            arrays[i] += QStringLiteral("[]");
+        QTest::newRow("every value an array")
+            << arrays << QStringLiteral(R"({"datei": {"name": ["a.txt"], "error": [0], "size": [10]}})")
+            << everyMessage + presets << QStringList {"FORM-OK", "Array", "checked", "selected", "Maximale Dateigröße"};
         QTest::newRow("wrong e-mail, short postcode, large file")
             << QStringList(valid)
                    .replaceInStrings(QStringLiteral("max@example.de"), QStringLiteral("max@example"))
                    .replaceInStrings(QStringLiteral("12345"), QStringLiteral("1234"))
-            << QStringLiteral(R"({"datei": {"name": "a.txt", "error": 0, "size": 5000}})") << true
+            << QStringLiteral(R"({"datei": {"name": "a.txt", "error": 0, "size": 5000}})")
             << QStringList {"[txtCalender3] E-Mail [txtCalender4]", "[txtCalender3] PLZ [txtCalender4]",
                             "Maximale Dateigröße überschritten!", "FORM-FEHLER"}
             << QStringList {
                    "angeben", "Farbe!", "Größe!", "AGB!", "[txtCheckboxList0]", "Karte fehlt", "Termin [txtCalender4]",
                    "FORM-OK"};
-        QTest::newRow("valid order") << valid << goodFile << true << QStringList {"FORM-OK"} << anyError;
+        QTest::newRow("valid order") << valid << goodFile << QStringList {"FORM-OK"} << anyError;
         QTest::newRow("hidden upload file")
-            << valid << QStringLiteral(R"({"datei": {"name": ".htaccess", "error": 0, "size": 10}})") << true
+            << valid << QStringLiteral(R"({"datei": {"name": ".htaccess", "error": 0, "size": 10}})")
             << QStringList {"[txtCalender3] Datei [txtCalender4]", "FORM-FEHLER"} << QStringList {"FORM-OK"};
     }
 
@@ -845,7 +878,6 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, post);
         QFETCH(QString, files);
-        QFETCH(bool, cleanRun);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
@@ -855,18 +887,38 @@ private Q_SLOTS:
         const QString page = writeCheckedPage(dir, orderProject().page(phpContext()));
         QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
 
-        QList<QPair<QString, QString>> values;
+        QList<QPair<QByteArray, QByteArray>> values;
         for (qsizetype i = 0; i + 1 < post.size(); i += 2)
-            values.append({post[i], post[i + 1]});
+            values.append({post[i].toUtf8(), post[i + 1].toUtf8()});
         const PhpResult r = runPhp({page, files}, values);
+        // Whatever is sent, no notice, warning or error reaches the page.
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QCOMPARE(r.exitCode, 0);
-        if (cleanRun)
-            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
-        QVERIFY2(!r.err.contains(QLatin1String("Fatal")), qPrintable(r.err));
         for (const QString &text : present)
             QVERIFY2(r.out.contains(text), qPrintable(QStringLiteral("missing: ") + text + QLatin1Char('\n') + r.out));
         for (const QString &text : absent)
             QVERIFY2(!r.out.contains(text), qPrintable(QStringLiteral("present: ") + text + QLatin1Char('\n') + r.out));
+    }
+
+    // Text in another charset ("Grüße" in Latin-1) shows with replacement characters, not as an empty control.
+    void servedPageShowsInvalidUtf8Replaced()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            QSKIP("php is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString page = writeCheckedPage(dir, orderProject().page(phpContext()));
+        QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
+        const QByteArray latin1 = QByteArray("Gr\xfc\xdf") + 'e';
+        const PhpResult r = runPhp({page, QStringLiteral("[]")},
+                                   {{"name", latin1}, {"nachricht", latin1}, {"b_anz0", latin1}, {"b_opt0_0", latin1}});
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const QString shown = QStringLiteral("Gr\uFFFD\uFFFDe");
+        for (const QString &control : {QStringLiteral("name=\"name\" value=\"") + shown + QLatin1Char('"'),
+                                       QLatin1Char('>') + shown + QStringLiteral("</textarea>"),
+                                       QStringLiteral("id=\"b_anz0\" value=\"") + shown + QLatin1Char('"'),
+                                       QStringLiteral("name=\"b_opt0_0\" value=\"") + shown + QLatin1Char('"')})
+            QVERIFY2(r.out.contains(control), qPrintable(control + QLatin1Char('\n') + r.out));
     }
 
     // Names, presets, messages and entries read from a hand-edited file cannot add code to the page.
@@ -900,10 +952,11 @@ private Q_SLOTS:
         const QString page = writeCheckedPage(dir, p.page(ctx));
         QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
         for (const QStringList &post : {QStringList(), QStringList {QStringLiteral("x"), QStringLiteral("1")}}) {
-            QList<QPair<QString, QString>> values;
+            QList<QPair<QByteArray, QByteArray>> values;
             if (!post.isEmpty())
-                values.append({post[0], post[1]});
+                values.append({post[0].toUtf8(), post[1].toUtf8()});
             const PhpResult r = runPhp({page, QStringLiteral("[]")}, values);
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
             QCOMPARE(r.exitCode, 0);
             QVERIFY2(!r.out.contains(QLatin1String("PWNED")), qPrintable(r.out));
             QVERIFY(r.out.contains(post.isEmpty() ? QLatin1String("FORM-OK") : QLatin1String("FORM-FEHLER")));
@@ -1033,13 +1086,12 @@ private Q_SLOTS:
         QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
         // A first visit shows the presets; an empty order shows every message.
         for (const bool sent : {false, true}) {
-            QList<QPair<QString, QString>> values;
+            QList<QPair<QByteArray, QByteArray>> values;
             if (sent)
-                values.append({QStringLiteral("x"), QStringLiteral("1")});
+                values.append({QByteArray("x"), QByteArray("1")});
             const PhpResult r = runPhp({page, QStringLiteral("[]")}, values);
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
             QCOMPARE(r.exitCode, 0);
-            QVERIFY2(!r.err.contains(QLatin1String("Fatal")) && !r.err.contains(QLatin1String("Parse")),
-                     qPrintable(r.err));
             const QStringList touched =
                 QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^(?!bestellung)")));
             QVERIFY2(touched.isEmpty(), qPrintable(touched.join(QLatin1Char(' '))));

@@ -1,15 +1,14 @@
 #include "TemplateCommands.h"
 
 #include "MainGrids.h"
+#include "dialogs/VorlagenDlg.h"
 #include "files/ProjectFile.h"
 #include "files/TemplateFile.h"
-#include "dialogs/VorlagenDlg.h"
 #include "model/ArtikelField.h"
 #include "model/FormField.h"
 #include "model/Project.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
-#include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
@@ -72,18 +71,28 @@ void TTemplateCommands::insertTemplate(bool article)
     if (index < 0)
         return;
     const QString path = dataFile(article ? TemplateFile::articleFileName() : TemplateFile::fieldFileName());
+    QString notice;
     try {
         const TXmlElement element = TemplateFile::entry(path, index);
         if (article) {
             m_project.ListArtikel.push_back(ProjectFile::GetXMLArticle(element));
         } else {
             std::unique_ptr<TFormField> field = ProjectFile::GetXMLNode(element);
-            // A page with two fields of one name sends one of them and checks neither properly;
-            // a heading has no name.
+            // A page with two fields of one name sends one of them and checks neither properly,
+            // so a template inserted again (the way to copy a field) takes a free name. A heading
+            // has no name.
             if (!field->Name.isEmpty() && m_project.GetFieldNr(field->Name) != -1) {
-                UserMessages::showMessage(LanguageIni::text(QStringLiteral("txtCalender1")) +
-                                          QStringLiteral("\n\"%1\"").arg(field->Name));
-                return;
+                const QString freeName = m_project.FreeFieldName(field->Name);
+                if (freeName.isEmpty()) {
+                    UserMessages::showMessage(
+                        QStringLiteral("Die Vorlage kann nicht eingefügt werden: Es gibt bereits ein Feld \"%1\".")
+                            .arg(field->Name));
+                    return;
+                }
+                notice = QStringLiteral("Es gibt bereits ein Feld \"%1\". Die Vorlage wurde deshalb unter dem Namen "
+                                        "\"%2\" eingefügt.")
+                             .arg(field->Name, freeName);
+                field->Name = freeName;
             }
             m_project.ListField.push_back(std::move(field));
         }
@@ -93,6 +102,8 @@ void TTemplateCommands::insertTemplate(bool article)
         return;
     }
     m_grids.UpDateGrid(m_project);
+    if (!notice.isEmpty())
+        UserMessages::showMessage(notice);
 }
 
 void TTemplateCommands::mnuVorlageClick()

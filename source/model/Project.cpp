@@ -2,6 +2,7 @@
 
 #include "ArtikelField.h"
 #include "FormField.h"
+#include "ReservedNames.h"
 
 TProject::TProject() = default;
 TProject::~TProject() = default;
@@ -22,4 +23,20 @@ int TProject::GetFieldNr(const QString &name) const
         if (ListField[size_t(i)]->Name == name)
             return i;
     return -1;
+}
+
+QString TProject::FreeFieldName(const QString &name) const
+{
+    // Of these many numbers at least one is neither taken nor a fixed reserved name; when every
+    // free one is still reserved, the numbered names form a reserved family, and an underscore
+    // before the number leaves it.
+    const int count = int(ListField.size() + ReservedNames::fixedNames().size()) + 1;
+    for (const QLatin1String joint : {QLatin1String(""), QLatin1String("_")}) {
+        for (int n = 2; n < count + 2; ++n) {
+            const QString candidate = name + joint + QString::number(n);
+            if (GetFieldNr(candidate) == -1 && !ReservedNames::isReserved(candidate))
+                return candidate;
+        }
+    }
+    return {};
 }

@@ -27,6 +27,12 @@ public:
     // The index of the last field named `name` (letter case counts), -1 when none is.
     int GetFieldNr(const QString &name) const;
 
+    // The first of "<name>2", "<name>3", ... that no field carries (letter case counts) and the
+    // order page does not reserve; for a name whose every numbered form is reserved ("b_anz"),
+    // the first free "<name>_2", "<name>_3", ... instead. Empty when neither gives a free name
+    // within as many tries as there are fields and fixed reserved names, which no name meets.
+    QString FreeFieldName(const QString &name) const;
+
     TSettingsValues settings;
     TExtSettings ExtSettings;
     std::vector<std::unique_ptr<TFormField>> ListField;

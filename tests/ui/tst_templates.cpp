@@ -171,7 +171,8 @@ private Q_SLOTS:
     }
 
     // Saving the selected field and article as templates and inserting them again gives equal
-    // copies at the end of the lists; the earlier templates stay in the file, in order.
+    // copies at the end of the lists (the field's under a name of its own); the earlier
+    // templates stay in the file, in order.
     void saveAndInsertRoundTrip_data()
     {
         QTest::addColumn<bool>("article");
@@ -211,43 +212,53 @@ private Q_SLOTS:
         QCOMPARE(combo->count(), countBefore + 1);
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->itemText(countBefore), article ? QStringLiteral("Tasse") : QStringLiteral("Kunde <b>&</b>"));
-        // A field name is taken only once per form: the copy comes back after the original went.
-        if (!article)
-            w->project().ListField.erase(w->project().ListField.begin());
         combo->setCurrentIndex(countBefore);
         control<QPushButton>(*w, article ? "sbVorlageArtikel" : "sbVorlage")->click();
         if (article) {
             QCOMPARE(w->project().ListArtikel.size(), size_t(2));
             QCOMPARE(bytesOf(TemplateFile::articleElement(*w->project().ListArtikel.back())), bytesOf(original));
             QCOMPARE(w->project().ListArtikel.back()->listOptionen.size(), size_t(2));
+            QVERIFY(messages.texts().isEmpty());
         } else {
-            QCOMPARE(w->project().ListField.size(), size_t(2));
-            QCOMPARE(bytesOf(TemplateFile::fieldElement(*w->project().ListField.back())), bytesOf(original));
+            // The original is still there, so the copy takes a name of its own.
+            QCOMPARE(w->project().ListField.size(), size_t(3));
+            TFormField &copy = *w->project().ListField.back();
+            QCOMPARE(copy.Name, QStringLiteral("kunde2"));
+            QCOMPARE(messages.texts().size(), 1);
+            copy.Name = QStringLiteral("kunde");
+            QCOMPARE(bytesOf(TemplateFile::fieldElement(copy)), bytesOf(original));
         }
-        QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), 2);
-        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), article ? 2 : 3);
     }
 
-    // A field template whose name the form has already is refused with the duplicate-name
-    // message and nothing is inserted; headings carry no name, and letter case counts as in the
-    // field dialogs.
+    // A field template whose name the form has already is inserted under the first free name
+    // made from it, and one message names both; letter case counts as in the field dialogs, a
+    // name the order page reserves is skipped, and headings carry no name.
     void insertKeepsFieldNamesUnique_data()
     {
+        QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("heading");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("name taken") << "nachname" << false << true;
-        QTest::newRow("name taken by the first field") << "vorname" << false << true;
-        QTest::newRow("other letter case") << "Nachname" << false << false;
-        QTest::newRow("free name") << "nachname2" << false << false;
-        QTest::newRow("second heading") << "" << true << false;
+        QTest::addColumn<QString>("inserted");
+        const QStringList two {QStringLiteral("vorname"), QStringLiteral("nachname")};
+        QTest::newRow("free name") << two << "strasse" << false << "strasse";
+        QTest::newRow("name taken") << two << "nachname" << false << "nachname2";
+        QTest::newRow("name taken by the first field") << two << "vorname" << false << "vorname2";
+        QTest::newRow("a kept field inserted again")
+            << QStringList {"nachname", "nachname2"} << "nachname" << false << "nachname3";
+        QTest::newRow("other letter case") << two << "Nachname" << false << "Nachname";
+        QTest::newRow("copy name in other letter case")
+            << QStringList {"nachname", "Nachname2"} << "nachname" << false << "nachname2";
+        QTest::newRow("reserved copy name skipped") << QStringList {"admin"} << "admin" << false << "admin3";
+        QTest::newRow("every numbered name reserved") << QStringList {"b_anz"} << "b_anz" << false << "b_anz_2";
+        QTest::newRow("second heading") << two << "" << true << "";
     }
     void insertKeepsFieldNamesUnique()
     {
+        QFETCH(QStringList, fields);
         QFETCH(QString, name);
         QFETCH(bool, heading);
-        QFETCH(bool, refused);
-        // Two text fields and a heading, then the row's field.
+        QFETCH(QString, inserted);
         const auto element = [](const QString &name, bool heading) {
             std::unique_ptr<TFormField> field;
             if (heading)
@@ -258,10 +269,11 @@ private Q_SLOTS:
             field->Beschriftung = name.isEmpty() ? QStringLiteral("Kopf") : name;
             return TemplateFile::fieldElement(*field);
         };
+        // A heading and the row's fields, then the row's template.
         TXmlElement root(QStringLiteral("xml"));
-        root.appendChild(element(QStringLiteral("vorname"), false));
-        root.appendChild(element(QStringLiteral("nachname"), false));
         root.appendChild(element(QString(), true));
+        for (const QString &field : fields)
+            root.appendChild(element(field, false));
         root.appendChild(element(name, heading));
 
         TScriptedMessages messages;
@@ -270,27 +282,29 @@ private Q_SLOTS:
         w->SetTemplates();
         auto *combo = control<QComboBox>(*w, "cboVorlagen");
         auto *insert = control<QPushButton>(*w, "sbVorlage");
-        for (int i = 0; i < 3; ++i) {
+        const int before = int(fields.size()) + 1;
+        for (int i = 0; i < before; ++i) {
             combo->setCurrentIndex(i);
             insert->click();
         }
-        QCOMPARE(w->project().ListField.size(), size_t(3));
+        QCOMPARE(w->project().ListField.size(), size_t(before));
         QVERIFY(messages.texts().isEmpty());
 
-        combo->setCurrentIndex(3);
+        combo->setCurrentIndex(before);
         insert->click();
-        if (refused) {
-            QCOMPARE(w->project().ListField.size(), size_t(3));
-            QCOMPARE(messages.texts(),
-                     QStringList {QStringLiteral("Es gibt bereits ein Feld mit diesem Namen. Bitte wählen Sie einen "
-                                                 "anderen Namen.\n\"%1\"")
-                                      .arg(name)});
-        } else {
-            QCOMPARE(w->project().ListField.size(), size_t(4));
-            QCOMPARE(w->project().ListField.back()->Name, name);
+        QCOMPARE(w->project().ListField.size(), size_t(before + 1));
+        const TFormField &field = *w->project().ListField.back();
+        QCOMPARE(field.Name, inserted);
+        // Only the name differs from the template.
+        QCOMPARE(field.Beschriftung, name.isEmpty() ? QStringLiteral("Kopf") : name);
+        if (inserted == name)
             QVERIFY(messages.texts().isEmpty());
-        }
-        QCOMPARE(control<QTableWidget>(*w, "itemList")->rowCount(), int(w->project().ListField.size()));
+        else
+            QCOMPARE(messages.texts(),
+                     QStringList {QStringLiteral("Es gibt bereits ein Feld \"%1\". Die Vorlage wurde deshalb unter dem "
+                                                 "Namen \"%2\" eingefügt.")
+                                      .arg(name, inserted)});
+        QCOMPARE(control<QTableWidget>(*w, "itemList")->rowCount(), before + 1);
     }
 
     // Nothing chosen, nothing selected: the commands do nothing. A template the factory cannot

@@ -1,7 +1,6 @@
 #include "mainFrm.h"
 
 #include "ArtikelCommands.h"
-#include "dialogs/DialogSet.h"
 #include "FieldCommands.h"
 #include "ListCommands.h"
 #include "MainGrids.h"
@@ -11,7 +10,9 @@
 #include "SettingsBinder.h"
 #include "SettingsCommands.h"
 #include "TemplateCommands.h"
+#include "dialogs/DialogSet.h"
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/OpeningPlacement.h"
 #include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
 #include <QToolButton>
@@ -103,6 +103,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
 
     TFormHelper::setMainForm(this);
     TFormHelper::InstallTabHandling(this);
+    // Never larger than the screen, frame included: on a small one the tabs scroll.
+    TOpeningPlacement::install(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
@@ -356,15 +358,6 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    if (const QScreen *screen = this->screen()) {
-        // Never larger than the screen: on a small one the tabs scroll.
-        const QRect available = screen->availableGeometry();
-        const QSize decoration = frameGeometry().size() - size();
-        resize(size().boundedTo(available.size() - decoration));
-        QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
-    }
     MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml"));
     LoadFormmailers();
     m_commands->FileNew();

@@ -5,6 +5,7 @@
 #include "shared/tools/MemoText.h"
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
+#include "shared/tools/OpeningPlacement.h"
 #include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/SourceView.h"
 #include "shared/tools/TarvApplication.h"
@@ -18,12 +19,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -389,6 +392,28 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList {QStringLiteral("outer"), QStringLiteral("inner")}));
         QVERIFY(!inner.isVisible());
         QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+    }
+
+    // A window too large for the screen opens as large as the screen allows, frame included; after
+    // that its place is the user's, also partly off the screen.
+    void openingPlacementFitsTheScreenOnce()
+    {
+        QWidget window;
+        window.setMinimumSize(300, 200);
+        window.resize(4000, 3000);
+        TOpeningPlacement::install(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(!window.windowHandle()->frameMargins().isNull(), "the test platform frames its windows");
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(window.frameGeometry(), available);
+
+        const QPoint away = available.bottomRight() - QPoint(100, 100);
+        window.move(away);
+        window.resize(500, 400);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.frameGeometry().topLeft(), away);
+        QCOMPARE(window.size(), QSize(500, 400));
     }
 
     void qtTextsAreGerman()

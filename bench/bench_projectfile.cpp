@@ -3,6 +3,8 @@
 //                                process of its own
 //   bench_projectfile <count> [copy-to]   one size, optionally keeping the file
 //   bench_projectfile memo [lines]        a memo of short lines (10 million: 20 MB)
+//   bench_projectfile crafted [kind]      crafted files that must be refused quickly and in
+//                                          little memory: attributes, elements, field, text
 #include "files/ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/EinzField.h"
@@ -11,6 +13,7 @@
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
 #include "shared/tools/UserMessages.h"
+#include "shared/tools/XmlElement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,7 +29,9 @@ namespace {
 
 long peakRssKb()
 {
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -46,7 +51,8 @@ TProject makeProject(int articles)
         auto a = std::make_unique<TArtikelField>();
         a->name = QStringLiteral("Artikel Nummer %1").arg(i);
         a->artikelNummer = QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0'));
-        a->beschreibung = QStringLiteral("Eine Beschreibung mit zwei Zeilen,\r\ndamit etwas zu lesen ist & <b>mehr</b>.");
+        a->beschreibung =
+            QStringLiteral("Eine Beschreibung mit zwei Zeilen,\r\ndamit etwas zu lesen ist & <b>mehr</b>.");
         a->preis = 9.95 + i;
         a->mwst = i % 2 ? 19 : 7;
         a->artikelTyp = i % 3;
@@ -135,6 +141,74 @@ int runMemo(int lines)
     return 0;
 }
 
+// A valid project turned into a crafted one, written piece by piece so the file's bytes never
+// count against the reader's memory. Each must be refused within seconds and without more
+// than about 1.5 GB.
+bool writeCraftedFile(const QString &path, const QString &kind)
+{
+    const QByteArray valid = XmlDocument::toBytes(ProjectFile::ToXml(makeProject(1)));
+    QByteArray prefix;
+    QByteArray unit;
+    QByteArray suffix;
+    qint64 repeat = 0;
+    const qint64 fill = qint64(250) * 1024 * 1024;
+    auto splitAfter = [&](const QByteArray &mark) {
+        const qsizetype at = valid.indexOf(mark) + mark.size();
+        prefix = valid.left(at);
+        suffix = valid.mid(at);
+    };
+    if (kind == QLatin1String("attributes")) {
+        splitAfter("<Prog");
+        unit = " a=\"\"";
+        repeat = 200000;
+    } else if (kind == QLatin1String("elements")) {
+        splitAfter("<ItemList>");
+        unit = "<a/>";
+        repeat = fill / unit.size();
+    } else if (kind == QLatin1String("field")) {
+        splitAfter("<typ>TEinzField</typ>");
+        unit = "<a/>";
+        repeat = fill / unit.size();
+    } else {
+        splitAfter("<cbCryptAddr>");
+        suffix.remove(0, 1); // the "0" it held
+        unit = QByteArray(1024 * 1024, '7');
+        repeat = fill / unit.size();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(prefix) != prefix.size())
+        return false;
+    if (kind == QLatin1String("attributes")) {
+        // Each attribute needs its own name.
+        for (qint64 i = 0; i < repeat; ++i)
+            file.write(" a" + QByteArray::number(i) + "=\"\"");
+    } else {
+        QByteArray chunk = unit.size() >= 65536 ? unit : unit.repeated(65536 / unit.size());
+        const qint64 perChunk = chunk.size() / unit.size();
+        for (qint64 written = 0; written < repeat; written += perChunk)
+            if (file.write(chunk) != chunk.size())
+                return false;
+    }
+    return file.write(suffix) == suffix.size();
+}
+
+int runCrafted(const QString &kind)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crafted.kmo"));
+    if (!writeCraftedFile(path, kind))
+        return 1;
+    const long beforeKb = peakRssKb();
+    TProject project;
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = ProjectFile::LoadXML(path, project);
+    const qint64 ms = timer.elapsed();
+    std::printf("crafted %-10s  file %6.1f MB  %s in %5lld ms  peak RSS %ld MB (before %ld MB)\n", qPrintable(kind),
+                QFileInfo(path).size() / 1048576.0, ok ? "OPENED" : "refused", ms, peakRssKb() / 1024, beforeKb / 1024);
+    return ok ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,6 +217,20 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("memo"))
         return runMemo(args.size() > 2 ? args.at(2).toInt() : 10000000);
+    if (args.size() > 2 && args.at(1) == QLatin1String("crafted"))
+        return runCrafted(args.at(2));
+    if (args.size() > 1 && args.at(1) == QLatin1String("crafted")) {
+        int rc = 0;
+        for (const QString &kind : {QStringLiteral("attributes"), QStringLiteral("elements"), QStringLiteral("field"),
+                                    QStringLiteral("text")}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(app.applicationFilePath(), {QStringLiteral("crafted"), kind});
+            child.waitForFinished(-1);
+            rc |= child.exitCode();
+        }
+        return rc;
+    }
     if (args.size() > 1)
         return runOne(args.at(1).toInt(), args.value(2));
     int rc = 0;

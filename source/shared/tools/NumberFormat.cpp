@@ -292,8 +292,11 @@ QString money(double value)
 
 std::optional<double> parse(const QString &text, QChar decimalSeparator)
 {
+    // No number we write or anyone types is this long; converting millions of digits from a
+    // crafted file would take seconds for nothing.
+    constexpr qsizetype kMaxLength = 1000;
     const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty() || t.size() > kMaxLength)
         return std::nullopt;
     QByteArray c;
     c.reserve(t.size());

@@ -48,7 +48,8 @@ QString money(double value, const TNumberLocale &locale);
 QString money(double value);
 
 // Strict number parser: optional blanks at both ends, optional sign, digits with at most one
-// `decimalSeparator`, optional exponent. No grouping, no "inf"/"nan", no empty text.
+// `decimalSeparator`, optional exponent. No grouping, no "inf"/"nan", no empty text, nothing
+// longer than 1,000 characters.
 std::optional<double> parse(const QString &text, QChar decimalSeparator);
 std::optional<double> parse(const QString &text); // current locale's separator
 // Accepts "," or "." as the decimal separator (files written under any locale).

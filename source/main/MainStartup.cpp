@@ -55,18 +55,27 @@ void reportUnusableDataFiles()
     if (problems.isEmpty())
         return;
     QStringList lines;
-    for (const TDataFileProblem &p : problems)
+    qsizetype ordinary = 0;
+    for (const TDataFileProblem &p : problems) {
         lines.append(p.problem);
+        if (QFileInfo(p.path).isFile())
+            ++ordinary;
+    }
+    // A folder, FIFO or device is never replaced, so there is nothing to keep a copy of.
     QString closing;
-    if (problems.size() > 1)
+    if (problems.size() == 1)
+        closing = ordinary ? QStringLiteral("Sie bleibt unverändert; bevor Kalumo sie neu schreibt, wird sie als "
+                                            "Sicherungskopie aufbewahrt.")
+                           : QStringLiteral("Sie bleibt unverändert; Kalumo ersetzt sie nicht.");
+    else if (ordinary == problems.size())
         closing = QStringLiteral("Sie bleiben unverändert; bevor Kalumo eine von ihnen neu schreibt, wird sie als "
                                  "Sicherungskopie aufbewahrt.");
-    else if (QFileInfo(problems.constFirst().path).isFile())
-        closing = QStringLiteral("Sie bleibt unverändert; bevor Kalumo sie neu schreibt, wird sie als Sicherungskopie "
-                                 "aufbewahrt.");
+    else if (ordinary == 0)
+        closing = QStringLiteral("Sie bleiben unverändert; Kalumo ersetzt sie nicht.");
     else
-        // A folder, FIFO or device is never replaced, so there is nothing to keep a copy of.
-        closing = QStringLiteral("Sie bleibt unverändert.");
+        closing = QStringLiteral("Sie bleiben unverändert. Eine gewöhnliche Datei unter ihnen wird als "
+                                 "Sicherungskopie aufbewahrt, bevor Kalumo sie neu schreibt; die anderen ersetzt "
+                                 "Kalumo nicht.");
     UserMessages::showMessage(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + closing);
 }
 

@@ -1,4 +1,5 @@
 #include "common/FileSizeLimit.h"
+#include "common/OddFiles.h"
 #include "files/DataFile.h"
 #include "files/FormMailerFile.h"
 #include "files/TemplateFile.h"
@@ -11,15 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -86,11 +79,11 @@ private Q_SLOTS:
 
         const DataFile::TWriteOutcome outcome = write(m_path, formMailers);
         QVERIFY2(outcome.ok(), qPrintable(outcome.error));
-        QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("erste Sicherung"));
-        QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("zweite Sicherung"));
+        QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak")), QByteArray("erste Sicherung"));
+        QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak1")), QByteArray("zweite Sicherung"));
         QCOMPARE(QFile::exists(m_path + QStringLiteral(".bak2")), kept);
         if (kept) {
-            QCOMPARE(readAll(m_path + QStringLiteral(".bak2")), content);
+            QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak2")), content);
             QVERIFY(outcome.notice.contains(m_path + QStringLiteral(".bak2\"")));
         } else {
             QVERIFY(outcome.notice.isEmpty());
@@ -108,8 +101,8 @@ private Q_SLOTS:
         const DataFile::TWriteOutcome outcome =
             DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")), SafeFile::kMaxTemplateSize);
         QVERIFY(outcome.ok());
-        QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("kaputt eins"));
-        QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("kaputt zwei"));
+        QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak")), QByteArray("kaputt eins"));
+        QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak1")), QByteArray("kaputt zwei"));
         QVERIFY(outcome.notice.contains(QStringLiteral("daten.xml.bak1")));
     }
 
@@ -130,8 +123,8 @@ private Q_SLOTS:
         QVERIFY(outcome.notice.isEmpty());
         QVERIFY2(outcome.error.contains(QStringLiteral("bleibt unverändert")), qPrintable(outcome.error));
         QVERIFY2(outcome.error.contains(TFileSizeLimit::reason()), qPrintable(outcome.error));
-        QCOMPARE(readAll(m_path), broken);
-        QCOMPARE(readAll(m_path + QStringLiteral(".bak")), QByteArray("alte Sicherung"));
+        QCOMPARE(bytesOrMissing(m_path), broken);
+        QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak")), QByteArray("alte Sicherung"));
         QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".bak1")));
     }
 
@@ -152,12 +145,9 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, formMailers);
         QFETCH(QString, reason);
+        QVERIFY(makeOddFile(m_path, kind));
         if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(m_path + QStringLiteral("/inhalt")));
-        else if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+            QVERIFY(QDir().mkdir(m_path + QStringLiteral("/inhalt")));
         const QString problem = formMailers ? FormMailerFile::problem(m_path) : TemplateFile::problem(m_path);
         QVERIFY2(problem.startsWith(QLatin1Char('"') + m_path + QLatin1Char('"')) && problem.contains(reason),
                  qPrintable(problem));
@@ -185,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(DataFile::backupPath(m_path), m_path + QStringLiteral(".bak1"));
         QVERIFY(DataFile::replace(m_path, TXmlElement(QStringLiteral("xml")), SafeFile::kMaxTemplateSize).ok());
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nirgends"))));
-        QCOMPARE(readAll(m_path + QStringLiteral(".bak1")), QByteArray("kaputt"));
+        QCOMPARE(bytesOrMissing(m_path + QStringLiteral(".bak1")), QByteArray("kaputt"));
     }
 
     // What start-up reports: a missing file is not unusable; a form-mailer list is unusable

@@ -1,3 +1,4 @@
+#include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "shared/tools/IniFile.h"
 #include "shared/tools/LanguageIni.h"
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 // The translated texts and the message box built on them.
 class TestMessageBox : public QObject
@@ -194,12 +193,8 @@ private Q_SLOTS:
         QFETCH(bool, reported);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lang.ini"));
-        if (kind == QLatin1String("folder")) {
-            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lang.ini")));
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == QLatin1String("zero")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        if (kind == QLatin1String("folder") || kind == QLatin1String("fifo") || kind == QLatin1String("zero")) {
+            QVERIFY(makeOddFile(path, kind));
         } else if (kind != QLatin1String("missing")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));

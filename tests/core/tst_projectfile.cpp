@@ -1,3 +1,4 @@
+#include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "files/ProjectFile.h"
 #include "model/ArtikelField.h"
@@ -25,7 +26,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -913,11 +913,11 @@ private Q_SLOTS:
         // Neither may block or flood the reader.
         const QString fifo = tempFile(QStringLiteral("pipe.kmo"));
         QFile::remove(fifo);
-        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(makeOddFile(fifo, QStringLiteral("fifo")));
         QTest::newRow("a FIFO") << fifo << "ist keine gewöhnliche Datei";
         const QString zero = tempFile(QStringLiteral("null.kmo"));
         QFile::remove(zero);
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        QVERIFY(makeOddFile(zero, QStringLiteral("zero")));
         QTest::newRow("a link to /dev/zero") << zero << "ist keine gewöhnliche Datei";
     }
     void brokenFilesAreRefused()

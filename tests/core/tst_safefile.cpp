@@ -1,4 +1,5 @@
 #include "common/FileSizeLimit.h"
+#include "common/OddFiles.h"
 #include "files/FormMailerFile.h"
 #include "files/PageFile.h"
 #include "files/ProjectFile.h"
@@ -14,15 +15,8 @@
 #include <QTest>
 
 #include <functional>
-#include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -139,7 +133,7 @@ private Q_SLOTS:
             error = writer(path, size);
         }
         QVERIFY2(error.contains(TFileSizeLimit::reason()), qPrintable(error));
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(bytesOrMissing(path), old);
         QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
         left.removeOne(QStringLiteral("datei.quelle"));
         QCOMPARE(left, old == "<missing>" ? QStringList() : QStringList {QStringLiteral("datei")});
@@ -182,12 +176,9 @@ private Q_SLOTS:
             QVERIFY(QFile::link(target, path));
         } else if (kind == QLatin1String("dangling"))
             QVERIFY(QFile::link(target, path));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        else if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == QLatin1String("zero") || kind == QLatin1String("urandom"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/") + kind, path));
+        else if (kind == QLatin1String("folder") || kind == QLatin1String("fifo") || kind == QLatin1String("zero") ||
+                 kind == QLatin1String("urandom"))
+            QVERIFY(makeOddFile(path, kind));
         else if (kind == QLatin1String("large"))
             writeAll(path, QByteArray(1025, 'x'));
 
@@ -215,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(SafeFile::write(folder, "x"), QStringLiteral("Das Ziel ist ein Ordner."));
         QVERIFY(QFileInfo(folder).isDir());
         const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
-        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(makeOddFile(fifo, QStringLiteral("fifo")));
         QVERIFY(SafeFile::write(fifo, "x").startsWith(QStringLiteral("Das Ziel ist keine gewöhnliche Datei")));
         QVERIFY(!QFileInfo(fifo).isFile());
 
@@ -224,7 +215,7 @@ private Q_SLOTS:
         writeAll(target, "alt");
         QVERIFY(QFile::link(target, link));
         QCOMPARE(SafeFile::write(link, "neu"), QString());
-        QCOMPARE(readAll(target), QByteArray("neu"));
+        QCOMPARE(bytesOrMissing(target), QByteArray("neu"));
         QVERIFY(QFileInfo(link).isSymLink());
 
         // A copy never goes over an existing name, not even a dangling link.
@@ -233,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(!SafeFile::copyToNew(target, dangling).isEmpty());
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nirgends"))));
         QVERIFY(!SafeFile::copyToNew(target, link).isEmpty());
-        QCOMPARE(readAll(target), QByteArray("neu"));
+        QCOMPARE(bytesOrMissing(target), QByteArray("neu"));
     }
 };
 

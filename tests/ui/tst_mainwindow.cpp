@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 #include "common/FileSizeLimit.h"
+#include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "files/ProjectFile.h"
 #include "main/ListCommands.h"
@@ -47,7 +48,6 @@
 #include <QWheelEvent>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -622,12 +622,7 @@ private Q_SLOTS:
         const QString odd = path(QStringLiteral("seltsam-%1.kmo").arg(kind));
         QDir(odd).removeRecursively();
         QFile::remove(odd);
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(odd));
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), odd));
+        QVERIFY(makeOddFile(odd, kind));
 
         TScriptedMessages messages;
         auto w = makeWindow();

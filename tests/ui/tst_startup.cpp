@@ -1,4 +1,5 @@
 #include "common/Controls.h"
+#include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "main/PageOutput.h"
 #include "main/mainFrm.h"
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -129,12 +128,7 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(TTarvPlatform::GetApplicationDataFolder()));
             path = TTarvPlatform::GetApplicationDataFolder(name);
         }
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
-        else
-            QVERIFY(QFile::link(QStringLiteral("/dev/") + kind, path));
+        QVERIFY(makeOddFile(path, kind));
 
         {
             TScriptedMessages messages;
@@ -149,6 +143,9 @@ private Q_SLOTS:
             QVERIFY2(text.contains(path) && text.contains(says), qPrintable(text));
             // Said once, however often the file is asked for.
             QCOMPARE(messages.texts().filter(path).size(), 1);
+            if (name.endsWith(QLatin1String(".xml")))
+                QVERIFY2(text.endsWith(QStringLiteral("Sie bleibt unverändert; Kalumo ersetzt sie nicht.")),
+                         qPrintable(text));
         }
         QVERIFY(!QFileInfo(path).isFile());
         QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());

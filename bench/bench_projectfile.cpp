@@ -29,9 +29,7 @@ namespace {
 
 long peakRssKb()
 {
-    struct rusage usage
-    {
-    };
+    struct rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }

@@ -58,9 +58,7 @@ private Q_SLOTS:
     {
         const QString folder = TTarvPlatform::GetTempFolder();
         QVERIFY(folder != QDir::tempPath());
-        struct stat st
-        {
-        };
+        struct stat st = {};
         QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(st.st_uid, ::getuid());

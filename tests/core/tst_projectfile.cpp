@@ -885,15 +885,16 @@ private Q_SLOTS:
         QVERIFY(writeAll(path, bytes));
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
-        struct rusage usage
-        {
-        };
+        struct rusage usage = {};
         getrusage(RUSAGE_SELF, &usage);
         const long peakBefore = usage.ru_maxrss;
 
         QVERIFY(!ProjectFile::LoadXML(path, project));
         getrusage(RUSAGE_SELF, &usage);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed memory in quarantine: the peak says nothing there.
         QVERIFY2(usage.ru_maxrss - peakBefore < 100 * 1024, "the refusal used more than 100 MB");
+#endif
         const QString shown = refusalReason(m_messages);
         QVERIFY2(shown.startsWith(reason), qPrintable(shown));
         QCOMPARE(bytesOf(project), before);
@@ -995,9 +996,7 @@ private Q_SLOTS:
         // A file size limit makes the write fail like a full disk.
         TProject bigger = unusualProject();
         bigger.settings.setText(QStringLiteral("memoMailtext"), QString(200000, QLatin1Char('m')));
-        struct rlimit saved
-        {
-        };
+        struct rlimit saved = {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;

@@ -120,9 +120,7 @@ std::unique_ptr<QFile> openForReading(const QString &path, qint64 maxSize, TRead
 {
     result = {};
     const QByteArray native = QFile::encodeName(path);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (native.isEmpty() || ::stat(native.constData(), &st) != 0) {
         result = systemFault(native.isEmpty() ? ENOENT : errno, path);
         return nullptr;
@@ -182,9 +180,7 @@ TReadResult readAll(const QString &path, qint64 maxSize)
 
 QString write(const QString &path, const QByteArray &bytes)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return QStringLiteral("Das Ziel ist ein Ordner.");
@@ -215,9 +211,7 @@ QString copyToNew(const QString &source, const QString &target)
     const std::unique_ptr<QFile> in = openForReading(source, std::numeric_limits<qint64>::max(), read);
     if (!in)
         return read.reason;
-    struct stat st
-    {
-    };
+    struct stat st = {};
     const mode_t mode = ::fstat(in->handle(), &st) == 0 ? mode_t(st.st_mode & 0777) : mode_t(0600);
     const QByteArray native = QFile::encodeName(target);
     // O_EXCL: never through a link, never over a file another program put there meanwhile.

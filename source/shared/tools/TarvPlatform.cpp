@@ -88,9 +88,7 @@ QString TTarvPlatform::GetTempFolder()
         base = QDir::tempPath();
     const QString folder = Join(base, QStringLiteral("kalumo-%1").arg(::getuid()));
     const QByteArray native = QFile::encodeName(folder);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::lstat(native.constData(), &st) != 0) {
         if (::mkdir(native.constData(), 0700) != 0 && ::lstat(native.constData(), &st) != 0)
             throw TFileError(QStringLiteral("Der temporäre Ordner %1 kann nicht angelegt werden.").arg(folder));

@@ -77,6 +77,27 @@ TProject makeProject(int articles)
     return p;
 }
 
+// Saves `project` to `path` and opens it again into `loaded`, timing both (and taking the peak
+// memory after the save); false after a failure, which is reported.
+bool saveAndOpen(const TProject &project, const QString &path, TProject &loaded, qint64 &saveMs, qint64 &loadMs,
+                 long *savedKb = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = ProjectFile::SaveFile(project, path);
+    saveMs = timer.elapsed();
+    if (savedKb)
+        *savedKb = peakRssKb();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
+        return false;
+    }
+    timer.restart();
+    const bool ok = ProjectFile::LoadXML(path, loaded);
+    loadMs = timer.elapsed();
+    return ok;
+}
+
 int runOne(int articles, const QString &keep)
 {
     QTemporaryDir dir;
@@ -85,23 +106,13 @@ int runOne(int articles, const QString &keep)
     const TProject project = makeProject(articles);
     const long builtKb = peakRssKb();
 
-    QElapsedTimer timer;
-    timer.start();
-    const QString error = ProjectFile::SaveFile(project, path);
-    const qint64 saveMs = timer.elapsed();
-    const long savedKb = peakRssKb();
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
-        return 1;
-    }
-
     TProject loaded;
-    timer.restart();
-    const bool ok = ProjectFile::LoadXML(path, loaded);
-    const qint64 loadMs = timer.elapsed();
-    const long loadedKb = peakRssKb();
-    if (!ok || loaded.ListArtikel.size() != size_t(articles))
+    qint64 saveMs = 0;
+    qint64 loadMs = 0;
+    long savedKb = 0;
+    if (!saveAndOpen(project, path, loaded, saveMs, loadMs, &savedKb) || loaded.ListArtikel.size() != size_t(articles))
         return 1;
+    const long loadedKb = peakRssKb();
     if (!keep.isEmpty())
         QFile::copy(path, keep);
 
@@ -120,19 +131,11 @@ int runMemo(int lines)
     TProject project;
     project.settings.setText(QStringLiteral("memoMailtext"), QStringLiteral("x\n").repeated(lines));
 
-    QElapsedTimer timer;
-    timer.start();
-    const QString error = ProjectFile::SaveFile(project, path);
-    const qint64 saveMs = timer.elapsed();
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
-        return 1;
-    }
     TProject loaded;
-    timer.restart();
-    const bool ok = ProjectFile::LoadXML(path, loaded);
-    const qint64 loadMs = timer.elapsed();
-    if (!ok || loaded.settings.text(QStringLiteral("memoMailtext")).size() != qsizetype(lines) * 2)
+    qint64 saveMs = 0;
+    qint64 loadMs = 0;
+    if (!saveAndOpen(project, path, loaded, saveMs, loadMs) ||
+        loaded.settings.text(QStringLiteral("memoMailtext")).size() != qsizetype(lines) * 2)
         return 1;
     std::printf("memo of %d lines  file %6.1f MB  save %5lld ms  load %5lld ms  peak RSS %ld MB\n", lines,
                 QFileInfo(path).size() / 1048576.0, saveMs, loadMs, peakRssKb() / 1024);

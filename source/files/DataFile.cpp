@@ -37,22 +37,38 @@ QString backupPath(const QString &path)
     return {};
 }
 
+std::optional<TXmlElement> read(const QString &path, qint64 maxSize, TFits fits, QString *problem)
+{
+    QString why;
+    std::optional<TXmlElement> root;
+    if (QFileInfo::exists(path)) {
+        try {
+            root = XmlDocument::readFile(path, maxSize);
+            if (fits && !fits(*root)) {
+                root.reset();
+                why = QStringLiteral("Die Datei \"%1\" hat nicht den erwarteten Aufbau.").arg(path);
+            }
+        } catch (const TFileError &e) {
+            why = e.message();
+        } catch (const TXmlError &e) {
+            why = QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden: %2").arg(path, e.message());
+        } catch (const std::bad_alloc &) {
+            why = QStringLiteral("Für die Datei \"%1\" reicht der Arbeitsspeicher nicht.").arg(path);
+        } catch (const std::exception &e) {
+            why = QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden: %2")
+                      .arg(path, QString::fromLocal8Bit(e.what()));
+        }
+    }
+    if (problem)
+        *problem = why;
+    return root;
+}
+
 QString problem(const QString &path, qint64 maxSize, TFits fits)
 {
-    if (!QFileInfo::exists(path))
-        return {};
-    try {
-        const TXmlElement root = XmlDocument::readFile(path, maxSize);
-        if (fits && !fits(root))
-            return QStringLiteral("Die Datei \"%1\" hat nicht den erwarteten Aufbau.").arg(path);
-        return {};
-    } catch (const TFileError &e) {
-        return e.message();
-    } catch (const TXmlError &e) {
-        return QStringLiteral("Die Datei \"%1\" kann nicht verwendet werden: %2").arg(path, e.message());
-    } catch (const std::bad_alloc &) {
-        return QStringLiteral("Für die Datei \"%1\" reicht der Arbeitsspeicher nicht.").arg(path);
-    }
+    QString why;
+    read(path, maxSize, fits, &why);
+    return why;
 }
 
 TWriteOutcome replace(const QString &path, const TXmlElement &root, qint64 maxSize, TFits fits)

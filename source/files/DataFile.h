@@ -1,8 +1,10 @@
 #pragma once
 
+#include "shared/tools/XmlElement.h"
+
 #include <QString>
 
-class TXmlElement;
+#include <optional>
 
 // Writing the XML files of the data folder that the user builds up over time (templates,
 // form-mailer addresses): never silently over a file that could not be used, and never over
@@ -23,9 +25,14 @@ using TFits = bool (*)(const TXmlElement &root);
 // none is free.
 QString backupPath(const QString &path);
 
-// Why the program cannot use the file at `path`, in a sentence that names it: it may not be
-// read (a folder, a FIFO, larger than `maxSize`, ...), is no XML document, or its root does not
-// pass `fits` (any root passes when none is given). Empty when the file is usable or missing.
+// The document at `path` for a caller that needs what it holds; nullopt when there is none or
+// the program cannot use it. `problem`, when given, then says why in a sentence that names the
+// file: it may not be read (a folder, a FIFO, larger than `maxSize`, ...), is no XML document,
+// or its root does not pass `fits` (any root passes when none is given); a missing file leaves
+// it empty.
+std::optional<TXmlElement> read(const QString &path, qint64 maxSize, TFits fits = nullptr, QString *problem = nullptr);
+
+// What read() says about the file: empty when it is usable or missing.
 QString problem(const QString &path, qint64 maxSize, TFits fits = nullptr);
 inline bool unusable(const QString &path, qint64 maxSize, TFits fits = nullptr)
 {

@@ -3,22 +3,7 @@
 #include "shared/tools/SafeFile.h"
 #include "shared/tools/XmlElement.h"
 
-#include <exception>
-
 namespace FormMailerFile {
-
-QStringList read(const QString &path)
-{
-    QStringList addresses;
-    try {
-        const TXmlElement root = XmlDocument::readFile(path, SafeFile::kMaxMailerListSize);
-        if (const TXmlElement *list = root.find(QStringLiteral("formmailers")))
-            for (int i = 0; i < list->childCount(); ++i)
-                addresses.append(list->child(i).text());
-    } catch (const std::exception &) {
-    }
-    return addresses;
-}
 
 TXmlElement toXml(const QStringList &addresses)
 {
@@ -42,6 +27,17 @@ bool fits(const TXmlElement &root)
 QString problem(const QString &path)
 {
     return DataFile::problem(path, SafeFile::kMaxMailerListSize, &fits);
+}
+
+QStringList read(const QString &path, QString *problem)
+{
+    QStringList addresses;
+    if (const std::optional<TXmlElement> root = DataFile::read(path, SafeFile::kMaxMailerListSize, &fits, problem)) {
+        const TXmlElement &list = *root->find(QStringLiteral("formmailers"));
+        for (int i = 0; i < list.childCount(); ++i)
+            addresses.append(list.child(i).text());
+    }
+    return addresses;
 }
 
 DataFile::TWriteOutcome write(const QString &path, const QStringList &addresses)

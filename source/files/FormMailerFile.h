@@ -16,8 +16,9 @@ inline QString fileName()
 }
 
 // The addresses: the text of every child of the root's `formmailers`, whatever its name. A file
-// that cannot be read, or has no `formmailers`, gives none.
-QStringList read(const QString &path);
+// that cannot be read, or has no `formmailers`, gives none, and `problem`, when given, says why
+// (see problem()).
+QStringList read(const QString &path, QString *problem = nullptr);
 
 TXmlElement toXml(const QStringList &addresses);
 

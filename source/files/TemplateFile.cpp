@@ -21,13 +21,10 @@ QStringList names(const TXmlElement &root, const QString &shownChild)
     return out;
 }
 
-QStringList names(const QString &path, const QString &shownChild)
+QStringList names(const QString &path, const QString &shownChild, QString *problem)
 {
-    try {
-        return names(XmlDocument::readFile(path, SafeFile::kMaxTemplateSize), shownChild);
-    } catch (const std::exception &) {
-        return {};
-    }
+    const std::optional<TXmlElement> root = DataFile::read(path, SafeFile::kMaxTemplateSize, nullptr, problem);
+    return root ? names(*root, shownChild) : QStringList();
 }
 
 QString problem(const QString &path)

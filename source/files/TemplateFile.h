@@ -35,8 +35,9 @@ inline QString articleShownChild()
 // The shown text of every template of `root`, in order; an empty text for a template
 // without `shownChild`.
 QStringList names(const TXmlElement &root, const QString &shownChild);
-// The same for a file; a file that cannot be read gives no entries.
-QStringList names(const QString &path, const QString &shownChild);
+// The same for a file; a file that cannot be read gives no entries, and `problem`, when given,
+// says why (see problem()).
+QStringList names(const QString &path, const QString &shownChild, QString *problem = nullptr);
 
 // Why a file at `path` cannot be read as a template file (any root will do), naming it; empty
 // when it can, or when there is none.

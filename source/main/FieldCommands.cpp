@@ -1,9 +1,9 @@
 #include "FieldCommands.h"
 
-#include "dialogs/DialogSet.h"
 #include "MainGrids.h"
 #include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
 #include "dialogs/ListBoxDlg.h"

@@ -1,7 +1,6 @@
 #include "MainStartup.h"
 
 #include "files/FormMailerFile.h"
-#include "files/TemplateFile.h"
 #include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
@@ -28,30 +27,23 @@ bool copyWhenMissing(const QString &name)
     return SafeFile::copyToNew(TTarvPlatform::GetApplicationFolder(name), target).isEmpty();
 }
 
-QStringList formMailers()
+void note(TDataFileProblems *problems, const QString &path, const QString &problem)
 {
-    return FormMailerFile::read(TTarvPlatform::GetApplicationDataFolder(FormMailerFile::fileName()));
+    if (problems && !problem.isEmpty())
+        problems->append({path, problem});
 }
 
-QList<TDataFileProblem> dataFileProblems()
+QStringList formMailers(TDataFileProblems *problems)
 {
-    QList<TDataFileProblem> out;
-    auto check = [&out](const QString &path, QString problem) {
-        if (!problem.isEmpty())
-            out.append({path, std::move(problem)});
-    };
-    for (const QString &name : {TemplateFile::fieldFileName(), TemplateFile::articleFileName()}) {
-        const QString path = TTarvPlatform::GetApplicationDataFolder(name);
-        check(path, TemplateFile::problem(path));
-    }
-    const QString mailers = TTarvPlatform::GetApplicationDataFolder(FormMailerFile::fileName());
-    check(mailers, FormMailerFile::problem(mailers));
-    return out;
+    const QString path = TTarvPlatform::GetApplicationDataFolder(FormMailerFile::fileName());
+    QString problem;
+    const QStringList addresses = FormMailerFile::read(path, &problem);
+    note(problems, path, problem);
+    return addresses;
 }
 
-void reportUnusableDataFiles()
+void reportUnusableDataFiles(const TDataFileProblems &problems)
 {
-    const QList<TDataFileProblem> problems = dataFileProblems();
     if (problems.isEmpty())
         return;
     QStringList lines;

@@ -14,22 +14,23 @@ bool ensureDataFolder();
 // an existing copy is never overwritten. False when a needed copy failed.
 bool copyWhenMissing(const QString &name);
 
-// The form-mailer addresses of "formmailers.xml" in the data folder. A file that cannot be
-// read gives none.
-QStringList formMailers();
-
+// A data file that is there but cannot be used.
 struct TDataFileProblem
 {
     QString path;
     QString problem; // a sentence naming the file and saying what is wrong
 };
+using TDataFileProblems = QList<TDataFileProblem>;
 
-// The template files and the form-mailer list in the data folder that are there but cannot be
-// used; a missing file is none of them.
-QList<TDataFileProblem> dataFileProblems();
+// Notes `problem` (as the data-file readers give it, empty for none) of the file at `path`.
+void note(TDataFileProblems *problems, const QString &path, const QString &problem);
 
-// Tells the user once about unusable data files (nothing when there are none); the files are
-// left as they are.
-void reportUnusableDataFiles();
+// The form-mailer addresses of "formmailers.xml" in the data folder. A file that cannot be
+// read gives none; it is noted in `problems` when given.
+QStringList formMailers(TDataFileProblems *problems = nullptr);
+
+// Tells the user in one message about the data files the start-up found unusable (nothing
+// when there are none); the files are left as they are.
+void reportUnusableDataFiles(const TDataFileProblems &problems);
 
 } // namespace MainStartup

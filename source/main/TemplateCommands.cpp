@@ -48,11 +48,17 @@ TTemplateCommands::TTemplateCommands(TProject &project, TMainGrids &grids, QComb
       m_cboVorlagenArtikel(cboVorlagenArtikel), m_owner(owner)
 {}
 
-void TTemplateCommands::SetTemplates()
+void TTemplateCommands::SetTemplates(MainStartup::TDataFileProblems *problems)
 {
-    fill(m_cboVorlagen, TemplateFile::names(dataFile(TemplateFile::fieldFileName()), TemplateFile::fieldShownChild()));
-    fill(m_cboVorlagenArtikel,
-         TemplateFile::names(dataFile(TemplateFile::articleFileName()), TemplateFile::articleShownChild()));
+    const auto names = [problems](const QString &fileName, const QString &shownChild) {
+        const QString path = dataFile(fileName);
+        QString problem;
+        const QStringList out = TemplateFile::names(path, shownChild, &problem);
+        MainStartup::note(problems, path, problem);
+        return out;
+    };
+    fill(m_cboVorlagen, names(TemplateFile::fieldFileName(), TemplateFile::fieldShownChild()));
+    fill(m_cboVorlagenArtikel, names(TemplateFile::articleFileName(), TemplateFile::articleShownChild()));
 }
 
 void TTemplateCommands::sbVorlageClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainStartup.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,8 +20,9 @@ public:
     TTemplateCommands(TProject &project, TMainGrids &grids, QComboBox *cboVorlagen, QComboBox *cboVorlagenArtikel,
                       QWidget *owner, QObject *parent = nullptr);
 
-    // Refills both drop-downs; none of their entries is chosen afterwards.
-    void SetTemplates();
+    // Refills both drop-downs; none of their entries is chosen afterwards. A template file that
+    // cannot be used is noted in `problems` when given.
+    void SetTemplates(MainStartup::TDataFileProblems *problems = nullptr);
 
     void sbVorlageClick();
     void sbVorlageArtikelClick();

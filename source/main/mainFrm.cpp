@@ -40,8 +40,6 @@
 
 #include <exception>
 
-TfrmMain *frmMain = nullptr;
-
 namespace {
 
 QIcon themeIcon(const QWidget *w, const char *name, QStyle::StandardPixmap fallback)
@@ -78,7 +76,6 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     PrepareUserInput(this);
     setObjectName(QStringLiteral("frmMain"));
     keepContentWidths(this);
-    frmMain = this;
 
     m_binder = std::make_unique<TSettingsBinder>(this, &m_project.settings);
     m_grids = std::make_unique<TMainGrids>(ui->itemList, ui->lstArtikel, ui->cboPlatzhalter);
@@ -130,11 +127,7 @@ void TfrmMain::refreshPageAfterCommands()
             connect(action, &QAction::triggered, m_pageOutput.get(), &TPageOutput::refreshIfShown);
 }
 
-TfrmMain::~TfrmMain()
-{
-    if (frmMain == this)
-        frmMain = nullptr;
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::connectArtikelCommands()
 {
@@ -344,7 +337,7 @@ void TfrmMain::FormCreate()
     }
     for (const char *name : {"vorlagen.xml", "vorlagen_artikel.xml"})
         MainStartup::copyWhenMissing(QString::fromLatin1(name));
-    SetTemplates();
+    m_templates->SetTemplates(&m_dataFileProblems);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -359,9 +352,9 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml"));
-    LoadFormmailers();
+    showFormMailers(MainStartup::formMailers(&m_dataFileProblems));
     m_commands->FileNew();
-    MainStartup::reportUnusableDataFiles();
+    MainStartup::reportUnusableDataFiles(std::exchange(m_dataFileProblems, {}));
     // The update check stays hidden; the "Datei" menu keeps its caption on this desktop.
     ui->mnuUpdateCheck->setVisible(false);
 
@@ -424,9 +417,14 @@ void TfrmMain::SetTemplates()
 
 void TfrmMain::LoadFormmailers()
 {
+    showFormMailers(MainStartup::formMailers());
+}
+
+void TfrmMain::showFormMailers(const QStringList &addresses)
+{
     const QString address = ui->cboFormMailer->currentText();
     ui->cboFormMailer->clear();
-    ui->cboFormMailer->addItems(MainStartup::formMailers());
+    ui->cboFormMailer->addItems(addresses);
     ui->cboFormMailer->setCurrentIndex(-1);
     ui->cboFormMailer->setEditText(address);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainStartup.h"
 #include "model/Project.h"
 
 #include <QMainWindow>
@@ -86,6 +87,7 @@ private:
     void btPlatzhalterClick();
     void commitTypedColour();
     bool handleDrag(QEvent *event);
+    void showFormMailers(const QStringList &addresses);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     TProject m_project;
@@ -105,7 +107,6 @@ private:
     QMenu *m_popupArtikel = nullptr;
     bool m_shown = false;
     QStringList m_pendingFiles;
+    // Data files that the start-up's own reading found unusable, reported once when shown.
+    MainStartup::TDataFileProblems m_dataFileProblems;
 };
-
-// The main window, through which the dialogs reach the project; null while none exists.
-extern TfrmMain *frmMain;

@@ -35,9 +35,11 @@ QString TInputOption::generatePHP(bool css, int fieldNo, int optNo, const TArtik
 
 QString TInputOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &) const
 {
-    return GenText::fill(
-        uR"~(if (isset($_POST["⟦control⟧"]) && is_string($_POST["⟦control⟧"])) $⟦control⟧ = $_POST["⟦control⟧"]; else $⟦control⟧ = "⟦preset⟧";
+    const QString control = ControlName(fieldNo, optNo);
+    return GenText::fill(uR"~(if (⟦sent⟧) $⟦control⟧ = $_POST["⟦control⟧"]; else $⟦control⟧ = "⟦preset⟧";
 
 )~",
-        {{u"control", ControlName(fieldNo, optNo)}, {u"preset", GenText::phpString(defaultWert)}});
+                         {{u"sent", GenText::phpSent(QStringLiteral("$_POST[\"") + control + QStringLiteral("\"]"))},
+                          {u"control", control},
+                          {u"preset", GenText::phpString(defaultWert)}});
 }

@@ -1,6 +1,6 @@
-#include "shared/tools/OpeningPlacement.h"
+#include "OpeningPlacement.h"
 
-#include "shared/tools/WindowPlacement.h"
+#include "WindowPlacement.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "shared/tools/WindowPlacement.h"
+#include "WindowPlacement.h"
 
 #include <algorithm>
 

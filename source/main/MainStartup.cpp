@@ -16,15 +16,28 @@ bool ensureDataFolder()
     return QDir().mkpath(TTarvPlatform::GetApplicationDataFolder());
 }
 
-bool copyWhenMissing(const QString &name)
+QString copyWhenMissing(const QString &name)
 {
     const QString target = TTarvPlatform::GetApplicationDataFolder(name);
     // A dangling link counts as there: the copy never writes through it.
     const QFileInfo info(target);
     if (info.exists() || info.isSymLink())
-        return true;
+        return QString();
     // The copy of a read-only installed file stays writable for the template commands.
-    return SafeFile::copyToNew(TTarvPlatform::GetApplicationFolder(name), target).isEmpty();
+    const QString error = SafeFile::copyToNew(TTarvPlatform::GetApplicationFolder(name), target);
+    if (error.isEmpty())
+        return QString();
+    return QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2")
+        .arg(QDir::toNativeSeparators(target), error);
+}
+
+void reportFailedCopies(const QStringList &failures)
+{
+    if (failures.isEmpty())
+        return;
+    // Nothing was left behind, so the next start tries again.
+    UserMessages::showMessage(failures.join(QLatin1Char('\n')) +
+                              QStringLiteral("\nKalumo versucht es beim nächsten Start erneut."));
 }
 
 void note(TDataFileProblems *problems, const QString &path, const QString &problem)

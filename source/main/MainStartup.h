@@ -11,8 +11,13 @@ namespace MainStartup {
 bool ensureDataFolder();
 
 // Copies `name` from the application folder into the data folder when it is missing there;
-// an existing copy is never overwritten. False when a needed copy failed.
-bool copyWhenMissing(const QString &name);
+// an existing copy is never overwritten. Empty when the copy is there, else a sentence naming
+// the file and the reason the copy failed.
+QString copyWhenMissing(const QString &name);
+
+// Tells the user in one message about the copies the start-up could not make (nothing when
+// there are none).
+void reportFailedCopies(const QStringList &failures);
 
 // A data file that is there but cannot be used.
 struct TDataFileProblem

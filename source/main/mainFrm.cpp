@@ -336,7 +336,8 @@ void TfrmMain::FormCreate()
         UserMessages::showMessage(QString::fromStdString(e.what()));
     }
     for (const char *name : {"vorlagen.xml", "vorlagen_artikel.xml"})
-        MainStartup::copyWhenMissing(QString::fromLatin1(name));
+        if (QString failure = MainStartup::copyWhenMissing(QString::fromLatin1(name)); !failure.isEmpty())
+            m_failedCopies.append(std::move(failure));
     m_templates->SetTemplates(&m_dataFileProblems);
 }
 
@@ -351,7 +352,9 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml"));
+    if (QString failure = MainStartup::copyWhenMissing(QStringLiteral("formmailers.xml")); !failure.isEmpty())
+        m_failedCopies.append(std::move(failure));
+    MainStartup::reportFailedCopies(std::exchange(m_failedCopies, {}));
     showFormMailers(MainStartup::formMailers(&m_dataFileProblems));
     m_commands->FileNew();
     MainStartup::reportUnusableDataFiles(std::exchange(m_dataFileProblems, {}));

@@ -109,4 +109,5 @@ private:
     QStringList m_pendingFiles;
     // Data files that the start-up's own reading found unusable, reported once when shown.
     MainStartup::TDataFileProblems m_dataFileProblems;
+    QStringList m_failedCopies;
 };

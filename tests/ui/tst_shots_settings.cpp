@@ -45,7 +45,7 @@ private Q_SLOTS:
         QDir(TTarvPlatform::GetApplicationDataFolder()).removeRecursively();
         QVERIFY(MainStartup::ensureDataFolder());
         for (const char *name : {"vorlagen.xml", "vorlagen_artikel.xml", "formmailers.xml"})
-            QVERIFY(MainStartup::copyWhenMissing(QString::fromLatin1(name)));
+            QVERIFY(MainStartup::copyWhenMissing(QString::fromLatin1(name)).isEmpty());
         TProgramSettings::create();
     }
 

@@ -1,4 +1,5 @@
 #include "common/Controls.h"
+#include "common/FileSizeLimit.h"
 #include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "main/PageOutput.h"
@@ -11,8 +12,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -150,6 +155,71 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(path).isFile());
         QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
         TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+    }
+
+    // A copy the first start cannot make is named with the system's reason, leaves nothing
+    // behind, and is made on the next start.
+    void failedCopiesAreReported()
+    {
+        {
+            // Room for ProgramSettings.ini, not for the smallest of the copies.
+            TFileSizeLimit limit(100);
+            QVERIFY(limit.active());
+            TScriptedMessages messages;
+            TfrmMain window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(messages.texts().size(), 1);
+            const QString text = messages.texts().constFirst();
+            for (const char *name : {"vorlagen.xml", "vorlagen_artikel.xml", "formmailers.xml"}) {
+                const QString path = TTarvPlatform::GetApplicationDataFolder(QString::fromLatin1(name));
+                QVERIFY2(text.contains(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2")
+                                           .arg(path, TFileSizeLimit::reason())),
+                         qPrintable(text));
+                QVERIFY(!QFileInfo::exists(path));
+            }
+            QVERIFY(text.endsWith(QStringLiteral("Kalumo versucht es beim nächsten Start erneut.")));
+        }
+        TScriptedMessages messages;
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(readAll(TTarvPlatform::GetApplicationDataFolder(QStringLiteral("vorlagen.xml"))),
+                 readAll(QStringLiteral(KALUMO_TEST_RESOURCES "/vorlagen.xml")));
+        QVERIFY(findControl<QComboBox>(&window, "cboVorlagen")->count() > 0);
+    }
+
+    // The program itself, first started under a file-size limit of 0: every write fails with
+    // EFBIG instead of the kernel's signal ending the process before the window shows.
+    void programSurvivesAFileSizeLimit()
+    {
+        QTemporaryDir home;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setChildProcessModifier([] {
+            // As a shell's "ulimit -f 0" leaves it: the signal at its default action.
+            std::signal(SIGXFSZ, SIG_DFL);
+            struct rlimit limit = {0, 0};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        program.start(QStringLiteral(KALUMO_PROGRAM), {});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        // It writes ProgramSettings.ini and the copies at once, then waits at the message.
+        QVERIFY2(!program.waitForFinished(4000),
+                 qPrintable(QStringLiteral("ended with status %1, exit code %2")
+                                .arg(int(program.exitStatus()))
+                                .arg(program.exitCode())));
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".Kalumo/ProgramSettings.ini"))));
+        QVERIFY(QDir(home.filePath(QStringLiteral(".Kalumo"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
 private:

@@ -169,7 +169,7 @@ private Q_SLOTS:
             TfrmMain window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QCOMPARE(messages.texts().size(), 1);
+            QVERIFY2(messages.texts().size() == 1, qPrintable(messages.texts().join(QLatin1Char('\n'))));
             const QString text = messages.texts().constFirst();
             for (const char *name : {"vorlagen.xml", "vorlagen_artikel.xml", "formmailers.xml"}) {
                 const QString path = TTarvPlatform::GetApplicationDataFolder(QString::fromLatin1(name));

@@ -3,6 +3,7 @@
 TIniFile TIniFile::fromText(const QString &text)
 {
     TIniFile ini;
+    Data &data = *ini.d;
     Section *current = nullptr;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
@@ -10,28 +11,13 @@ TIniFile TIniFile::fromText(const QString &text)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString name = line.mid(1, line.size() - 2).trimmed();
-            current = ini.findSection(name);
-            if (!current) {
-                ini.m_sections.push_back(Section {name, {}});
-                current = &ini.m_sections.back();
-            }
+            current = &data.insert(line.mid(1, line.size() - 2).trimmed());
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0 || !current)
             continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        bool found = false;
-        for (Entry &e : current->entries) {
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
-                found = true; // the first entry of a key wins
-                break;
-            }
-        }
-        if (!found)
-            current->entries.push_back(Entry {key, value});
+        current->insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
     }
     return ini;
 }
@@ -54,7 +40,7 @@ QString TIniFile::toText() const
 {
     QString out;
     bool first = true;
-    for (const Section &s : m_sections) {
+    for (const Section &s : d->sections) {
         if (!first)
             out += QLatin1Char('\n');
         first = false;
@@ -70,26 +56,45 @@ QString TIniFile::save(const QString &path) const
     return SafeFile::write(path, toText().toUtf8());
 }
 
-const TIniFile::Section *TIniFile::findSection(const QString &name) const
+const TIniFile::Entry *TIniFile::Section::find(const QString &key) const
 {
-    for (const Section &s : m_sections)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto it = index.constFind(key.toCaseFolded());
+    return it == index.cend() ? nullptr : &entries[size_t(*it)];
 }
 
-TIniFile::Section *TIniFile::findSection(const QString &name)
+TIniFile::Entry &TIniFile::Section::insert(const QString &key, const QString &value)
 {
-    for (Section &s : m_sections)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const QString folded = key.toCaseFolded();
+    if (const auto it = index.constFind(folded); it != index.cend())
+        return entries[size_t(*it)];
+    index.insert(folded, qsizetype(entries.size()));
+    return entries.emplace_back(Entry {key, value});
+}
+
+const TIniFile::Section *TIniFile::Data::find(const QString &name) const
+{
+    const auto it = index.constFind(name.toCaseFolded());
+    return it == index.cend() ? nullptr : &sections[size_t(*it)];
+}
+
+TIniFile::Section &TIniFile::Data::insert(const QString &name)
+{
+    const QString folded = name.toCaseFolded();
+    if (const auto it = index.constFind(folded); it != index.cend())
+        return sections[size_t(*it)];
+    index.insert(folded, qsizetype(sections.size()));
+    return sections.emplace_back(Section {name, {}, {}});
+}
+
+const TIniFile::Section *TIniFile::findSection(const QString &name) const
+{
+    return d->find(name);
 }
 
 QStringList TIniFile::sections() const
 {
     QStringList out;
-    for (const Section &s : m_sections)
+    for (const Section &s : d->sections)
         out << s.name;
     return out;
 }
@@ -101,19 +106,15 @@ bool TIniFile::hasSection(const QString &section) const
 
 bool TIniFile::hasKey(const QString &section, const QString &key) const
 {
-    if (const Section *s = findSection(section))
-        for (const Entry &e : s->entries)
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    const Section *s = findSection(section);
+    return s && s->find(key);
 }
 
 QString TIniFile::value(const QString &section, const QString &key, const QString &fallback) const
 {
     if (const Section *s = findSection(section))
-        for (const Entry &e : s->entries)
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return e.value;
+        if (const Entry *e = s->find(key))
+            return e->value;
     return fallback;
 }
 
@@ -126,16 +127,5 @@ int TIniFile::intValue(const QString &section, const QString &key, int fallback)
 
 void TIniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    Section *s = findSection(section);
-    if (!s) {
-        m_sections.push_back(Section {section, {}});
-        s = &m_sections.back();
-    }
-    for (Entry &e : s->entries) {
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
-            e.value = value;
-            return;
-        }
-    }
-    s->entries.push_back(Entry {key, value});
+    d->insert(section).insert(key, value).value = value;
 }

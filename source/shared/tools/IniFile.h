@@ -2,6 +2,8 @@
 
 #include "SafeFile.h"
 
+#include <QHash>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,7 @@
 // Our own INI reader/writer: sections and keys found regardless of letter case, sections kept
 // in file order, values taken verbatim after the first "=" (commas, quotes, semicolons stay).
 // Lines beginning with ";" and empty lines are ignored; blanks around keys and values dropped.
+// Reading and look-ups take time linear in the text; copies share the data until one changes.
 class TIniFile
 {
 public:
@@ -41,9 +44,19 @@ private:
     {
         QString name;
         std::vector<Entry> entries;
+        QHash<QString, qsizetype> index; // case-folded key -> its entry
+        const Entry *find(const QString &key) const;
+        // The entry of `key`, added with `value` when missing; the first entry of a key wins.
+        Entry &insert(const QString &key, const QString &value);
+    };
+    struct Data : QSharedData
+    {
+        std::vector<Section> sections;
+        QHash<QString, qsizetype> index; // case-folded name -> its section
+        const Section *find(const QString &name) const;
+        Section &insert(const QString &name);
     };
     const Section *findSection(const QString &name) const;
-    Section *findSection(const QString &name);
 
-    std::vector<Section> m_sections;
+    QSharedDataPointer<Data> d {new Data};
 };

@@ -5,10 +5,13 @@
 #include "UserMessages.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sys/stat.h>
 
 namespace LanguageIni {
 
@@ -17,14 +20,60 @@ namespace {
 // Set while the file is missing and the user has been told so; cleared once it can be read.
 std::atomic<bool> g_reported {false};
 
+// What tells one version of the file from another without reading it.
+struct TStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+    timespec changed {};
+    bool operator==(const TStamp &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<TStamp> stampOf(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return TStamp {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The file as last read; read again only when it has changed since.
+struct TCache
+{
+    QString path;
+    TStamp stamp;
+    TIniFile file;
+};
+std::mutex g_cacheMutex;
+std::optional<TCache> g_cache;
+
 // The file, or nullopt when it is missing or cannot be read; the first failure is reported.
 std::optional<TIniFile> readFile()
 {
     const QString path = fileName();
+    const std::optional<TStamp> stamp = stampOf(path);
+    if (stamp) {
+        const std::lock_guard lock(g_cacheMutex);
+        if (g_cache && g_cache->path == path && g_cache->stamp == *stamp) {
+            g_reported = false;
+            return g_cache->file;
+        }
+    }
     SafeFile::TReadResult fault;
     TIniFile file = TIniFile::load(path, &fault);
     if (fault.ok()) {
         g_reported = false;
+        if (stamp) {
+            const std::lock_guard lock(g_cacheMutex);
+            g_cache = TCache {path, *stamp, file};
+        }
         return file;
     }
     if (!g_reported.exchange(true)) {

@@ -17,14 +17,14 @@ QString builtInText(const QString &ident);
 
 // A file that is missing or cannot be read (a folder, no permission) is reported once, with
 // its path, by whichever of the functions below first needs it; again only after it could
-// be read in between.
+// be read in between. The file is read once and kept; it is read again only after it has
+// changed on disk, so a look-up costs one stat, not a read.
 
 // Value := the text of `ident` in `section` of "lang.ini"; a text missing or empty there
 // gives builtInText(). Without a file and a built-in text `value` stays unchanged.
 void ReadLanguageIniFile(const QString &section, const QString &ident, QString &value);
 
-// The text of `ident` in the language in effect, read afresh from the file, else
-// builtInText(); empty when neither has one.
+// The text of `ident` in the language in effect, else builtInText(); empty when neither has one.
 QString text(const QString &ident);
 
 // Looks texts up like text(), but reads the file only on the first lookup: for a caller

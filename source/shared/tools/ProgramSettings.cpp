@@ -41,7 +41,7 @@ TProgramSettings::TProgramSettings()
     CreateSettingFile();
     const QString langFile = LanguageIni::fileName();
     if (QFileInfo::exists(langFile))
-        m_languageList = TIniFile::load(langFile).sections();
+        m_languageList = LanguageIni::load().sections();
 }
 
 bool TProgramSettings::fileExists() const

@@ -19,6 +19,8 @@
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
 
+#include <QDir>
+
 #include <array>
 #include <new>
 #include <stdexcept>
@@ -582,6 +584,15 @@ TProject readProject(const TXmlElement &root, const TProject &current, const QSt
 
 } // namespace
 
+namespace {
+
+QString inFile(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+} // namespace
+
 TProject ReadProject(const TXmlElement &root, const TProject &current, const QStringList &formMailers)
 {
     return readProject(root, current, formMailers, TStreamed());
@@ -608,16 +619,17 @@ bool LoadXML(const QString &fileName, TProject &project, const QStringList &form
         const TXmlElement root = XmlDocument::readFile(fileName, kMaxFileSize, streamLists(streamed));
         loaded = readProject(root, project, formMailers, std::move(streamed));
     } catch (const TXmlError &e) {
-        // Whatever went wrong, the current project stays as it was.
+        // Whatever went wrong, the current project stays as it was. The reason says what, the
+        // path which file: several may be opened in one go.
         loaded.reset();
-        reason = e.message();
+        reason = inFile(fileName, e.message());
     } catch (const TFileError &e) {
-        // Not read at all: a folder, a FIFO, a device, too large, missing.
+        // Not read at all: a folder, a FIFO, a device, too large, missing. Names the file.
         loaded.reset();
         reason = e.message();
     } catch (const std::bad_alloc &) {
         loaded.reset();
-        reason = QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht.");
+        reason = inFile(fileName, QStringLiteral("Für diese Datei reicht der Arbeitsspeicher nicht."));
     } catch (...) {
         loaded.reset();
     }

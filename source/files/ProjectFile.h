@@ -45,8 +45,9 @@ void SetXMLArticleNode(TXmlElement &node, const TArtikelField &article);
 
 // Reads `fileName` into `project`. The file is read into a copy of the current settings and
 // swapped in only when the whole file was read, so a refused load leaves `project` exactly as
-// it was; it then shows refusalMessage() with the reader's reason once and returns false. `formMailers` is the
-// main window's list of form-mailer addresses (an empty `cboFormMailer` takes the first one).
+// it was; it then shows refusalMessage() once, with a reason that names the file, and returns
+// false. `formMailers` is the main window's list of form-mailer addresses (an empty
+// `cboFormMailer` takes the first one).
 bool LoadXML(const QString &fileName, TProject &project, const QStringList &formMailers = {});
 
 // Reads a parsed document, starting from the settings of `current`. Throws (std::exception)

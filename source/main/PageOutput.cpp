@@ -10,7 +10,7 @@
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/UserMessages.h"
 
-#include <QFile>
+#include <QDir>
 #include <QTabWidget>
 
 TPageOutput::TPageOutput(const TProject &project, TSourceView *memoHtml, QWidget *dialogOwner, QObject *parent)
@@ -61,11 +61,11 @@ void TPageOutput::actPreviewWindowsExecute()
     // The generated text itself, not the memo's copy (which would lose no-break spaces).
     const QString page = GenerateHTML();
     const QString path = previewPath();
-    // The old preview goes first, so a failed write never shows a stale page.
-    QFile::remove(path);
+    // A failed write leaves the old preview, and then nothing is opened.
     const QString error = PageFile::write(path, page);
     if (!error.isEmpty()) {
-        UserMessages::showMessage(QStringLiteral("Die Vorschau konnte nicht geschrieben werden: %1").arg(error));
+        UserMessages::showMessage(QStringLiteral("Die Vorschau \"%1\" konnte nicht geschrieben werden: %2")
+                                      .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     QString openError;

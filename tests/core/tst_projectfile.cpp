@@ -895,8 +895,9 @@ private Q_SLOTS:
         // AddressSanitizer keeps freed memory in quarantine: the peak says nothing there.
         QVERIFY2(usage.ru_maxrss - peakBefore < 100 * 1024, "the refusal used more than 100 MB");
 #endif
+        // The file is named: several may be opened in one go.
         const QString shown = refusalReason(m_messages);
-        QVERIFY2(shown.startsWith(reason), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("\"%1\": ").arg(path) + reason), qPrintable(shown));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -939,6 +940,7 @@ private Q_SLOTS:
         QVERIFY(!ProjectFile::LoadXML(file, project, {QStringLiteral("https://a/fm.php")}));
         const QString reason = refusalReason(m_messages);
         QVERIFY2(isReasonLine(reason) && reason.contains(says), qPrintable(reason));
+        QVERIFY2(reason.contains(QLatin1Char('"') + file + QLatin1Char('"')), qPrintable(reason));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -967,7 +969,7 @@ private Q_SLOTS:
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
         const QString reason = refusalReason(m_messages);
-        QVERIFY2(isReasonLine(reason), qPrintable(reason));
+        QVERIFY2(isReasonLine(reason) && reason.startsWith(QStringLiteral("\"%1\": ").arg(path)), qPrintable(reason));
         QCOMPARE(bytesOf(project), before);
     }
 

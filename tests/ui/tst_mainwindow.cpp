@@ -48,6 +48,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -58,6 +59,12 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 template <typename T> T *control(TfrmMain &w, const char *name)
@@ -591,7 +598,7 @@ private Q_SLOTS:
         messages.clear();
         QVERIFY(!c.OpenFile(foreign));
         QCOMPARE(messages.texts(),
-                 QStringList {ProjectFile::refusalMessage(QStringLiteral("Element \"FileInfo\" fehlt."))});
+                 QStringList {ProjectFile::refusalMessage(QStringLiteral("\"%1\": Element \"FileInfo\" fehlt.").arg(foreign))});
         QCOMPARE(w->statusText(), first);
         QCOMPARE(c.strSavePath(), first);
 
@@ -1066,18 +1073,45 @@ private Q_SLOTS:
         QVERIFY(messages.texts().isEmpty());
     }
 
-    // A preview that cannot be written is reported and no old page is opened.
+    // A preview that cannot be written is reported with its path and reason; an old preview
+    // stays as it was and nothing is opened.
+    void failedPreviewIsReported_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("file-size limit, old preview kept") << false;
+    }
     void failedPreviewIsReported()
     {
+        QFETCH(bool, folder);
         TScriptedMessages messages;
         auto w = makeWindow();
         const QString preview = TPageOutput::previewPath();
         QFile::remove(preview);
-        QVERIFY(QDir().mkpath(preview + QStringLiteral("/blocked")));
-        w->pageOutput().actPreviewWindowsExecute();
+        const QByteArray old = "<p>vorige Vorschau</p>\n";
+        QString reason;
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (folder) {
+                QVERIFY(QDir().mkpath(preview + QStringLiteral("/blocked")));
+            } else {
+                QVERIFY(writeFile(preview, old));
+                limit.emplace(old.size() + 10);
+                QVERIFY(limit->active());
+                reason = TFileSizeLimit::reason();
+            }
+            w->pageOutput().actPreviewWindowsExecute();
+        }
         QVERIFY(m_opened.isEmpty());
-        QCOMPARE(messages.shown.size(), 1);
-        QDir(preview).removeRecursively();
+        QCOMPARE(messages.texts().size(), 1);
+        const QString text = messages.texts().constFirst();
+        QVERIFY2(text.startsWith(QStringLiteral("Die Vorschau \"%1\" konnte nicht geschrieben werden: ").arg(preview)) &&
+                     text.endsWith(reason),
+                 qPrintable(text));
+        if (folder)
+            QDir(preview).removeRecursively();
+        else
+            QCOMPARE(readAll(preview), old);
     }
 
     // Project addresses open only as web addresses.

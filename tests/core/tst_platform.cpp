@@ -1,3 +1,4 @@
+#include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "shared/tools/TarvPlatform.h"
 
@@ -6,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 class TestPlatform : public QObject
@@ -105,6 +110,57 @@ private Q_SLOTS:
             QCOMPARE(e.message(), QStringLiteral("Die Datei \"/nirgends/template.htm\" wurde nicht gefunden."));
         }
         TTarvPlatform::SetApplicationFolderOverride(QString());
+    }
+
+    // The page template and the calendar's files are refused at once when they are no ordinary
+    // file: a FIFO never blocks the page, a device never fills the memory.
+    void oddTextFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("template.htm, FIFO") << "template.htm"
+                                            << "fifo";
+        QTest::newRow("template.htm, link to /dev/zero") << "template.htm"
+                                                         << "zero";
+        QTest::newRow("cal/cal.css, FIFO") << "cal/cal.css"
+                                           << "fifo";
+        QTest::newRow("cal/cal_preview.html, link to /dev/zero") << "cal/cal_preview.html"
+                                                                 << "zero";
+    }
+    void oddTextFilesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QTemporaryDir appFolder;
+        const QString path = appFolder.filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(makeOddFile(path, kind));
+        TTarvPlatform::SetApplicationFolderOverride(appFolder.path());
+
+        // Should the reader wait on the FIFO, a writer lets it go, so the test fails instead of hanging.
+        std::atomic<bool> done {false};
+        std::thread release([&] {
+            const QByteArray native = QFile::encodeName(path);
+            for (int i = 0; i < 100 && !done; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (kind == QLatin1String("fifo") && i >= 40) {
+                    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            }
+        });
+        QString reason;
+        try {
+            TTarvPlatform::OpenTextFileFromAppPath(name);
+        } catch (const TFileError &e) {
+            reason = e.message();
+        }
+        done = true;
+        release.join();
+        TTarvPlatform::SetApplicationFolderOverride(QString());
+        QCOMPARE(reason, QStringLiteral("\"%1\" ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.")
+                             .arg(path));
     }
 
     void language_data()

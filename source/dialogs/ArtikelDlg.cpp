@@ -154,7 +154,9 @@ void TfrmArtikel::done(int result)
             UserMessages::showMessage(QStringLiteral("Bitte geben Sie einen korrekten Preis ein."));
             ok = false;
         }
-        if (!NumberFormat::parse(ui->cboMwst->currentText())) {
+        // No tax rate is negative, and -100 would make the page's tax sum divide by zero.
+        const auto mwst = NumberFormat::parse(ui->cboMwst->currentText());
+        if (!mwst || *mwst < 0) {
             UserMessages::showMessage(QStringLiteral("Bitte geben Sie eine korrekte Mwst. ein."));
             ok = false;
         }

@@ -488,6 +488,9 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     // Files written under another locale use the other separator; we never write grouping.
     article->preis = readNumber(node, QStringLiteral("preis"));
     article->mwst = readNumber(node, QStringLiteral("mwst"));
+    // As in the article dialog: a negative rate gives the page a negative tax, -100 a division by zero.
+    if (article->mwst < 0)
+        throw badValue(QStringLiteral("mwst"), readText(node, QStringLiteral("mwst")));
     article->beschreibung = LineBreaks::replacedText(readText(node, QStringLiteral("beschreibung")), u"#br#", u"\r\n");
 
     // Older files mark a fixed charge with `festpreis`; `artikelTyp`, when it holds a number, wins.

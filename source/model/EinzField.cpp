@@ -5,6 +5,22 @@
 
 using GenText::CRLF;
 
+namespace {
+
+// The page and the server check an e-mail address with this one pattern, so both take the same
+// addresses. It spells out both letter cases and uses no flag, ".", "\w" or "\d", whose meanings
+// differ between JavaScript and PCRE; the server adds the D modifier, without which "$" would also
+// match before a final line break. At most 254 characters, as mail servers take, which also keeps
+// the work small for both engines. Dots only between parts of the name and between domain labels;
+// a label neither starts nor ends with "-"; the ending is letters only.
+QString emailPattern()
+{
+    return QStringLiteral(
+        R"~(^(?=[A-Za-z0-9_%+.@-]{1,254}$)[A-Za-z0-9_%+-]+(?:\.[A-Za-z0-9_%+-]+)*@(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.)+[A-Za-z]{2,63}$)~");
+}
+
+} // namespace
+
 QString TEinzField::GenCode(bool bCSS) const
 {
     return InputRow(QStringLiteral("text"), Vorgabewert, Groesse, maxLaenge, bCSS, VorgabeLoeschen);
@@ -15,9 +31,9 @@ QString TEinzField::GenScript(const TGenContext &ctx) const
     const QString f = QStringLiteral("document.TarvFORM.") + Name;
     switch (PflichtFeldTyp) {
     case 1:
-        return CheckWithTail(QStringLiteral("if(!") + f +
-                                 QStringLiteral(".value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))"),
-                             ctx);
+        return CheckWithTail(
+            GenText::fill(u"if(!⟦field⟧.value.match(/⟦pattern⟧/))", {{u"field", f}, {u"pattern", emailPattern()}}),
+            ctx);
     case 2:
         return CheckWithTail(QStringLiteral("if((isNaN(str_replace(\",\",\".\",") + f +
                                  QStringLiteral(".value))) || (") + f + QStringLiteral(".value == \"\"))"),
@@ -91,11 +107,9 @@ QString TEinzField::GenFormCheckPHP(const TGenContext &ctx) const
 {
     switch (PflichtFeldTyp) {
     case 1:
-        return PhpTextCheck(
-            GenText::fill(
-                uR"~(preg_match("|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\.[a-zA-Z]{2,6}$|",⟦post⟧) == false)~",
-                {{u"post", PhpPost()}}),
-            ctx);
+        return PhpTextCheck(GenText::fill(uR"~(preg_match('/⟦pattern⟧/D', ⟦post⟧) == false)~",
+                                          {{u"pattern", emailPattern()}, {u"post", PhpPost()}}),
+                            ctx);
     case 2:
         return PhpTextCheck(GenText::fill(uR"~(!is_numeric(str_replace(",",".",⟦post⟧)))~", {{u"post", PhpPost()}}),
                             ctx);

@@ -254,6 +254,8 @@ QJsonObject expectations(const TProject &p)
     o[QStringLiteral("counter")] =
         QJsonObject {{QStringLiteral("name"), QStringLiteral("bemerkung")}, {QStringLiteral("limit"), 20}};
 
+    // An address with a plus sign and a long ending, as customers have them.
+    const QString mail = QStringLiteral("erika+laden@stadt.hamburg");
     // The mandatory checks in page order, with their messages and the entries that pass.
     auto lang = [](const char *key) { return LanguageIni::text(QString::fromLatin1(key)); };
     const QString empty = lang("txtCalender3") + QStringLiteral(" %1 ") + lang("txtCalender4");
@@ -267,8 +269,8 @@ QJsonObject expectations(const TProject &p)
     };
     o[QStringLiteral("checks")] = QJsonArray {
         check("name", "text", empty.arg(QStringLiteral("Name")), QStringLiteral("Erika Muster")),
-        check("mail", "text", QStringLiteral("Bitte geben Sie eine gültige E-Mail-Adresse ein."),
-              QStringLiteral("erika@example.com"), {QStringLiteral("erika@"), QStringLiteral("kein-mail")}),
+        check("mail", "text", QStringLiteral("Bitte geben Sie eine gültige E-Mail-Adresse ein."), mail,
+              {QStringLiteral("erika@"), QStringLiteral("kein-mail")}),
         check("plz", "text", empty.arg(QStringLiteral("PLZ")), QStringLiteral("12345"), {QStringLiteral("12a")}),
         check("kundennr", "text", empty.arg(QStringLiteral("Kundennummer")), QStringLiteral("K-12345"),
               {QStringLiteral("K-12")}),
@@ -292,7 +294,7 @@ QJsonObject expectations(const TProject &p)
         return r;
     };
     o[QStringLiteral("posted")] = kv({{"name", QStringLiteral("Erika Muster")},
-                                      {"mail", QStringLiteral("erika@example.com")},
+                                      {"mail", mail},
                                       {"plz", QStringLiteral("12345")},
                                       {"kundennr", QStringLiteral("K-12345")},
                                       {"kennwort", QStringLiteral("geheim")},
@@ -312,7 +314,7 @@ QJsonObject expectations(const TProject &p)
                      {QStringLiteral("value"), QStringLiteral("Erika Muster")}},
         QJsonObject {{QStringLiteral("name"), QStringLiteral("mail")},
                      {QStringLiteral("kind"), QStringLiteral("text")},
-                     {QStringLiteral("value"), QStringLiteral("erika@example.com")}},
+                     {QStringLiteral("value"), mail}},
         QJsonObject {{QStringLiteral("name"), QStringLiteral("bemerkung")},
                      {QStringLiteral("kind"), QStringLiteral("text")},
                      {QStringLiteral("value"), QStringLiteral("bitte schnell")}},

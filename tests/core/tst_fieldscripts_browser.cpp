@@ -1,6 +1,7 @@
 // The field scripts run in a real browser: a page with the fields' rows, their checks and
 // cookie scripts, driven by a small script that records what happens.
 #include "GenTestHelpers.h"
+#include "common/EmailAddresses.h"
 
 #include "model/CheckBoxList.h"
 #include "model/DropDownField.h"
@@ -8,6 +9,7 @@
 #include "model/MehrzField.h"
 #include "model/RadioField.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -33,6 +35,18 @@ QString wrapCookies(const TFormField &f)
     return QStringLiteral("function store_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenSetCookie()
         + QStringLiteral("return document.cookie;\r\n}\r\nfunction restore_") + f.Name
         + QStringLiteral("(document) {\r\n") + f.GenSetCookieValues() + QStringLiteral("}\r\n");
+}
+
+// The e-mail check against a stand-in form, so it sees each address as it is: a text box of
+// the page would drop a line break before the check could see it.
+QString wrapMailCheck(const TEinzField &f, const TGenContext &ctx)
+{
+    QJsonArray addresses;
+    for (const EmailAddress &a : kEmailAddresses)
+        addresses.append(QString::fromUtf8(a.address));
+    return QStringLiteral("function chkmail_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenScript(ctx) +
+           QStringLiteral("return true;\r\n}\r\nvar mailAddresses = ") +
+           QString::fromUtf8(QJsonDocument(addresses).toJson(QJsonDocument::Compact)) + QStringLiteral(";\r\n");
 }
 
 } // namespace
@@ -79,6 +93,10 @@ private Q_SLOTS:
         tc.Name = QStringLiteral("tc");
         ta.maxLaenge = tb.maxLaenge = tc.maxLaenge = QStringLiteral("5");
         tb.zeichenAnzeige = true;
+        TEinzField mail;
+        mail.Name = QStringLiteral("mail");
+        mail.Pflicht = true;
+        mail.PflichtFeldTyp = 1;
 
         const std::vector<const TFormField *> fields{&one, &none, &farbe, &plz, &msg, &gr, &group, &ta, &tb, &tc};
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
@@ -102,6 +120,7 @@ private Q_SLOTS:
             page += wrapCheck(*f, ctx);
             page += wrapCookies(*f);
         }
+        page += wrapMailCheck(mail, ctx);
         page += QStringLiteral(R"JS(
 run('one unticked', function () { return chk_one() + '|' + alerts.pop(); });
 run('one stores nothing', function () { return store_one(doc()); });
@@ -131,6 +150,11 @@ run('counter', function () {
   F.tb.value = 'xy'; zaehle_tb();
   F.ta.value = 'abcdefg'; zaehle_ta();
   return F.ta.value + '|' + F.tb.value + '|' + F.anzeige_tb.value;
+});
+mailAddresses.forEach(function (a, i) {
+  run('mail ' + i, function () {
+    return chkmail_mail({ TarvFORM: { mail: { value: a, focus: function () {} } } });
+  });
 });
 document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(results));
 </script></body></html>
@@ -188,6 +212,23 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         QFETCH(QString, expected);
         QVERIFY2(m_results.contains(name), qPrintable(name));
         QCOMPARE(m_results.value(name).toString(), expected);
+    }
+
+    // The list the server-side check runs too: both must take the same addresses.
+    void emailCheck_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("taken");
+        for (int i = 0; i < int(std::size(kEmailAddresses)); ++i)
+            QTest::newRow(kEmailAddresses[i].tag) << i << kEmailAddresses[i].taken;
+    }
+    void emailCheck()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, taken);
+        const QString name = QStringLiteral("mail %1").arg(index);
+        QVERIFY2(m_results.contains(name), qPrintable(name));
+        QCOMPARE(m_results.value(name).toString(), taken ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
 private:

@@ -345,7 +345,9 @@ private Q_SLOTS:
         QTest::newRow("einz -7 acts as 0") << "einz" << -7 << "" << empty + tail;
         QTest::newRow("einz 1 e-mail")
             << "einz" << 1 << ""
-            << "if(!document.TarvFORM.plz.value.match(/^[A-Z0-9._%-]+@[A-Z0-9.-]+\\.[A-Z]{2,6}$/i))  {\r\n" + tail;
+            << "if(!document.TarvFORM.plz.value.match(/^(?=[A-Za-z0-9_%+.@-]{1,254}$)"
+               "[A-Za-z0-9_%+-]+(?:\\.[A-Za-z0-9_%+-]+)*@"
+               "(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)+[A-Za-z]{2,63}$/))  {\r\n" + tail;
         QTest::newRow("einz 2 number")
             << "einz" << 2 << ""
             << "if((isNaN(str_replace(\",\",\".\",document.TarvFORM.plz.value))) || (document.TarvFORM.plz.value == \"\"))  {\r\n" + tail;

@@ -1,4 +1,5 @@
 #include "GenTestHelpers.h"
+#include "common/EmailAddresses.h"
 
 #include "model/ArtikelField.h"
 #include "model/CalField.h"
@@ -530,9 +531,10 @@ private Q_SLOTS:
         QTest::newRow("none chosen") << -1 << notSent + "$_POST[\"plz\"] == \"\")";
         QTest::newRow("not empty") << 0 << notSent + "$_POST[\"plz\"] == \"\")";
         QTest::newRow("e-mail") << 1
-                                << notSent +
-                                       "preg_match(\"|^[a-zA-Z0-9][a-zA-Z0-9._-]*@[a-zA-Z0-9._-]+\\.[a-zA-Z]{2,6}$|\","
-                                       "$_POST[\"plz\"]) == false)";
+                                << notSent + "preg_match('/^(?=[A-Za-z0-9_%+.@-]{1,254}$)"
+                                             "[A-Za-z0-9_%+-]+(?:\\.[A-Za-z0-9_%+-]+)*@"
+                                             "(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)+[A-Za-z]{2,63}$/D', "
+                                             "$_POST[\"plz\"]) == false)";
         QTest::newRow("number") << 2 << notSent + "!is_numeric(str_replace(\",\",\".\",$_POST[\"plz\"])))";
         QTest::newRow("minimum length 0") << 3 << notSent + "strlen($_POST[\"plz\"]) < 0)";
         // A type no dialog offers, from a file: checked like "not empty", not failed always.
@@ -552,6 +554,32 @@ private Q_SLOTS:
                  condition + QStringLiteral("\r\n") +
                      crlfLines({kNotEmptyPlzBlock[0], kNotEmptyPlzBlock[1], kNotEmptyPlzBlock[2], kNotEmptyPlzBlock[3],
                                 kNotEmptyPlzBlock[4]}));
+    }
+
+    // The list the page's script runs too: both must take the same addresses.
+    void emailCheck_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("taken");
+        for (const EmailAddress &a : kEmailAddresses)
+            QTest::newRow(a.tag) << QByteArray(a.address) << a.taken;
+    }
+    void emailCheck()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, taken);
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            QSKIP("php is not installed");
+        TEinzField f;
+        f.Name = QStringLiteral("mail");
+        f.Beschriftung = QStringLiteral("E-Mail");
+        f.PflichtFeldTyp = 1;
+        const QString code =
+            QStringLiteral("parse_str(file_get_contents('php://stdin'), $_POST);\n$bFormOK = true;\n") +
+            f.GenFormCheckPHP(phpContext()) + QStringLiteral("echo $bFormOK ? 'FORM-OK' : 'FORM-FEHLER';\n");
+        const PhpResult r = runPhp({QStringLiteral("-r"), code}, {{"mail", address}});
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QCOMPARE(r.out, taken ? QStringLiteral("FORM-OK") : QStringLiteral("FORM-FEHLER"));
     }
 
     // Which value a mandatory drop-down refuses, and the "!" after any message.

@@ -832,7 +832,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         const QByteArray valid = readAll(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"));
-        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.startsWith("<?xml"));
+        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.contains("<mwst>19</mwst>") && valid.startsWith("<?xml"));
         const qsizetype prolog = valid.indexOf('\n') + 1;
         auto withDoctype = [&](const QByteArray &doctype) { return QByteArray(valid).insert(prolog, doctype + '\n'); };
         // 600 KB that expand to 600 MB of text: refused before a single reference is expanded.
@@ -846,6 +846,11 @@ private Q_SLOTS:
             << withDoctype("<!DOCTYPE xml SYSTEM \"file:///etc/passwd\">") << doctype;
         QTest::newRow("bad price") << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>NaN</preis>")
                                    << QStringLiteral("Element \"preis\": ungültiger Wert \"NaN\".");
+        // The article dialog takes no negative tax rate; -100 would make the page divide by zero.
+        QTest::newRow("tax rate -100") << QByteArray(valid).replace("<mwst>19</mwst>", "<mwst>-100</mwst>")
+                                       << QStringLiteral("Element \"mwst\": ungültiger Wert \"-100\".");
+        QTest::newRow("tax rate -7") << QByteArray(valid).replace("<mwst>19</mwst>", "<mwst>-7</mwst>")
+                                     << QStringLiteral("Element \"mwst\": ungültiger Wert \"-7\".");
         QTest::newRow("long bad value is cut")
             << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>" + QByteArray(5000, '9') + "x</preis>")
             << QStringLiteral("Element \"preis\": ungültiger Wert \"%1…\".").arg(QString(60, QLatin1Char('9')));

@@ -307,9 +307,28 @@ private Q_SLOTS:
         QTest::newRow("blanks around numbers") << " 12,50 "
                                                << " 16 "
                                                << "Tee" << QStringList {};
-        QTest::newRow("negative and large tax rate") << "-3"
-                                                     << "250"
-                                                     << "Tee" << QStringList {};
+        // A discount is a negative price; a tax rate is never negative, and -100 would divide by zero.
+        QTest::newRow("negative price, large tax rate") << "-3"
+                                                        << "250"
+                                                        << "Tee" << QStringList {};
+        QTest::newRow("tax rate -100") << "1"
+                                       << "-100"
+                                       << "Tee" << QStringList {tax};
+        QTest::newRow("tax rate -7") << "1"
+                                     << "-7"
+                                     << "Tee" << QStringList {tax};
+        QTest::newRow("tax rate -0,01") << "1"
+                                        << "-0,01"
+                                        << "Tee" << QStringList {tax};
+        QTest::newRow("tax rate 0") << "1"
+                                    << "0"
+                                    << "Tee" << QStringList {};
+        QTest::newRow("tax rate 7") << "1"
+                                    << "7"
+                                    << "Tee" << QStringList {};
+        QTest::newRow("tax rate 19") << "1"
+                                     << "19"
+                                     << "Tee" << QStringList {};
     }
     void okChecks()
     {

@@ -17,6 +17,7 @@ widgets=${2:?QtWidgets header folder}
 shift 2
 [ -d "$widgets" ] || { echo "layers: no QtWidgets header folder at $widgets" >&2; exit 2; }
 cd "$src" || exit 2
+root=$(pwd -P)
 
 declare -A widgetTool=()
 for tool in "$@"; do widgetTool[$tool]=1; done
@@ -35,33 +36,37 @@ rank() {
   esac
 }
 
-# Removes "." and ".." from a relative path; empty when the path leaves the folder.
+# Removes "." and ".." from an absolute path, as the compiler reads it (".." at the root stays there).
 normalize() {
   local -a parts=() out=()
   local part
-  REPLY=
   IFS=/ read -ra parts <<<"$1"
   for part in "${parts[@]}"; do
     case $part in
       '' | .) ;;
-      ..) ((${#out[@]})) || return 0; unset 'out[-1]' ;;
+      ..) ((${#out[@]})) && unset 'out[-1]' ;;
       *) out+=("$part") ;;
     esac
   done
   local IFS=/
-  REPLY="${out[*]}"
+  REPLY="/${out[*]}"
 }
 
-# The file under SOURCE_DIR that `#include TARGET` in FILE reaches, or empty.
+# The file under SOURCE_DIR that `#include TARGET` in FILE reaches, or empty. A path that
+# leaves SOURCE_DIR and comes back into it ("../../source/main/x.h") reaches that file too.
 resolve() {
   local file=$1 target=$2 folder=.
   [[ $file == */* ]] && folder=${file%/*}
-  if [[ $target != /* ]]; then
-    normalize "$folder/$target"
-    [ -n "$REPLY" ] && [ -f "$REPLY" ] && return 0
-    normalize "$target"
-    [ -n "$REPLY" ] && [ -f "$REPLY" ] && return 0
-  fi
+  local -a candidates=("$target")
+  [[ $target != /* ]] && candidates=("$root/$folder/$target" "$root/$target")
+  local candidate
+  for candidate in "${candidates[@]}"; do
+    normalize "$candidate"
+    if [[ $REPLY == "$root"/* ]] && [ -f "$REPLY" ]; then
+      REPLY=${REPLY#"$root"/}
+      return 0
+    fi
+  done
   REPLY=
 }
 

@@ -60,6 +60,8 @@ private Q_SLOTS:
         QTest::newRow("trailing separator") << "2," << "," << true << 2.0;
         QTest::newRow("exponent without digits") << "1e" << "." << false << 0.0;
         QTest::newRow("letters after") << "12abc" << "." << false << 0.0;
+        QTest::newRow("1,000 characters") << "2," + QString(998, QLatin1Char('0')) << "," << true << 2.0;
+        QTest::newRow("1,001 characters") << "2," + QString(999, QLatin1Char('0')) << "," << false << 0.0;
     }
     void parse()
     {

@@ -854,6 +854,10 @@ private Q_SLOTS:
         QTest::newRow("long bad value is cut")
             << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>" + QByteArray(5000, '9') + "x</preis>")
             << QStringLiteral("Element \"preis\": ungültiger Wert \"%1…\".").arg(QString(60, QLatin1Char('9')));
+        // A number is at most 1,000 characters: this one would be 4.5, were it read.
+        QTest::newRow("price of 1,001 characters")
+            << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>4,5" + QByteArray(998, '0') + "</preis>")
+            << QStringLiteral("Element \"preis\": ungültiger Wert \"4,5%1…\".").arg(QString(57, QLatin1Char('0')));
         QTest::newRow("bad truth value") << QByteArray(valid).replace("<cbCryptAddr>0</cbCryptAddr>",
                                                                       "<cbCryptAddr>vielleicht</cbCryptAddr>")
                                          << QStringLiteral("Element \"cbCryptAddr\": ungültiger Wert \"vielleicht\".");

@@ -7,6 +7,7 @@
 #include "model/InputOption.h"
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
+#include "shared/tools/DialogBody.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/MemoText.h"
@@ -49,6 +50,7 @@ TfrmArtikel::TfrmArtikel(TfrmEditArtikelOption &optionDialog, QWidget *parent)
 {
     ui->setupUi(this);
     PrepareUserInput(this);
+    TDialogBody::install(this, ui->OK);
     setObjectName(QStringLiteral("frmArtikel"));
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
     TFormHelper::InstallTabHandling(this);

@@ -3,6 +3,7 @@
 #include "FieldNameCheck.h"
 #include "HtmlTools.h"
 #include "model/FormField.h"
+#include "shared/tools/DialogBody.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/NameValidator.h"
@@ -19,6 +20,7 @@ TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
 void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton)
 {
     PrepareUserInput(this);
+    TDialogBody::install(this, okButton);
     m_pages = pages;
     m_nameEdit = nameEdit;
     // Enter in an edit means OK, through its checks; no other button is pressed by surprise.

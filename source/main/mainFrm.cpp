@@ -76,6 +76,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     PrepareUserInput(this);
     setObjectName(QStringLiteral("frmMain"));
     keepContentWidths(this);
+    // The description on the mail-text tab looks like a text box, and shows all its lines.
+    ui->Memo1->setBackgroundRole(QPalette::Base);
 
     m_binder = std::make_unique<TSettingsBinder>(this, &m_project.settings);
     m_grids = std::make_unique<TMainGrids>(ui->itemList, ui->lstArtikel, ui->cboPlatzhalter);

@@ -4,6 +4,8 @@
 // that catch an empty, unreadable or clipped window. Used by the tst_shots_* programs, which
 // CTest runs through xvfb-run (see kalumo_screenshot_test in tests/ui/CMakeLists.txt).
 
+#include "shared/tools/FormHelper.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -61,6 +64,14 @@ inline QString take(QWidget *w, const QString &name)
     // Nothing squeezed below what its layout needs.
     if (w->minimumSizeHint().width() > w->width() || w->minimumSizeHint().height() > w->height())
         return QStringLiteral("%1: smaller than its layout needs").arg(file);
+    // A dialog's controls scroll only where its screen has no room to show them whole.
+    if (const auto *body = w->findChild<QScrollArea *>(QStringLiteral("dialogBody"), Qt::FindDirectChildrenOnly)) {
+        const QSize hidden = (body->widget()->size() - body->viewport()->size()).expandedTo(QSize(0, 0));
+        const QSize room = w->screen()->availableGeometry().size().shrunkBy(TFormHelper::WindowFrame(w));
+        if (!hidden.isNull() && w->width() + hidden.width() <= room.width() &&
+            w->height() + hidden.height() <= room.height())
+            return QStringLiteral("%1: scrolls though the screen has room").arg(file);
+    }
     return QString();
 }
 

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,9 +134,12 @@ private Q_SLOTS:
         TDialogRunner::setNextAnswer([w = w.get()](QDialog &d) {
             auto &dialog = static_cast<TfrmArtikel &>(d);
             QVERIFY(dialog.myField && dialog.myField->listOptionen.empty());
-            // Centred on the main window (within what the window frames take).
+            // Centred on the main window (within what the window frames take), but held within
+            // the screen, which is narrower than the dialog asks for.
+            const QRect area = w->screen()->availableGeometry();
+            QVERIFY(area.contains(d.frameGeometry()));
             const QPoint off = d.frameGeometry().center() - w->frameGeometry().center();
-            QVERIFY2(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3,
+            QVERIFY2((qAbs(off.x()) <= 3 || d.sizeHint().width() > area.width()) && qAbs(off.y()) <= 3,
                      qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
             QCOMPARE(edit(&d, "edtArtikelNummer")->text(), QStringLiteral("0"));
             edit(&d, "edtArtikelNummer")->setText(QStringLiteral("T-1"));

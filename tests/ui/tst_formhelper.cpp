@@ -2,10 +2,12 @@
 #include "shared/tools/TarvColorText.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -107,22 +109,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("dialogWidth");
         QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<int>("shownWidth");
         const QPoint unmoved(7, 9);
         QTest::newRow("main form, 801 over 400")
-            << int(TFormPosition::poMainFormCenter) << 400 << QPoint(100 + 200, 50 + 100);
+            << int(TFormPosition::poMainFormCenter) << 400 << QPoint(100 + 200, 50 + 100) << 400;
         QTest::newRow("main form, 403 difference")
-            << int(TFormPosition::poMainFormCenter) << 398 << QPoint(100 + 202, 50 + 100);
-        QTest::newRow("larger than reference")
-            << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(100 - 102, 50 + 100);
-        QTest::newRow("owner") << int(TFormPosition::poOwnerFormCenter) << 400 << QPoint(300 + 50, 10 + 0);
-        QTest::newRow("screen centre untouched") << int(TFormPosition::poScreenCenter) << 400 << unmoved;
-        QTest::newRow("designed untouched") << int(TFormPosition::poDesigned) << 400 << unmoved;
+            << int(TFormPosition::poMainFormCenter) << 398 << QPoint(100 + 202, 50 + 100) << 398;
+        // The 800 px screen, less the frame assumed before the first show.
+        QTest::newRow("wider than the screen")
+            << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(0, 50 + 100) << 800 - 2 * 8;
+        QTest::newRow("owner") << int(TFormPosition::poOwnerFormCenter) << 400 << QPoint(300 + 50, 10 + 0) << 400;
+        QTest::newRow("screen centre untouched") << int(TFormPosition::poScreenCenter) << 400 << unmoved << 400;
+        QTest::newRow("designed untouched") << int(TFormPosition::poDesigned) << 400 << unmoved << 400;
     }
     void updateFormPosition()
     {
         QFETCH(int, position);
         QFETCH(int, dialogWidth);
         QFETCH(QPoint, expected);
+        QFETCH(int, shownWidth);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
         QMainWindow main;
         main.setGeometry(100, 50, 801, 500);
         TFormHelper::setMainForm(&main);
@@ -133,7 +139,7 @@ private Q_SLOTS:
         TFormHelper::setPosition(&dialog, TFormPosition(position));
         TFormHelper::UpdateFormPosition(&dialog);
         QCOMPARE(dialog.frameGeometry().topLeft(), expected);
-        QCOMPARE(dialog.size(), QSize(dialogWidth, 300));
+        QCOMPARE(dialog.size(), QSize(shownWidth, 300));
         TFormHelper::setMainForm(nullptr);
     }
 

@@ -1,13 +1,19 @@
 #include "FormHelper.h"
 
+#include "DialogBody.h"
+#include "WindowPlacement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace {
 
@@ -146,9 +152,41 @@ void TFormHelper::UpdateFormPosition(QWidget *form)
         form->adjustSize();
         form->setAttribute(Qt::WA_Resized, false);
     }
+    // Its least size follows the screen it is shown on; it shows its controls unscrolled where
+    // that screen has the room.
+    if (TDialogBody *body = TDialogBody::of(form)) {
+        body->updateGeometry();
+        if (QLayout *layout = form->layout())
+            layout->activate();
+        body->growWindow();
+    }
     const QRect r = reference->frameGeometry();
     const QRect f = form->frameGeometry();
     form->move(r.left() + roundHalfEven(r.width() - f.width()), r.top() + roundHalfEven(r.height() - f.height()));
+    KeepInsideScreen(form, reference->screen());
+}
+
+QMargins TFormHelper::WindowFrame(const QWidget *form)
+{
+    // Known once the window manager has framed the window.
+    const QWindow *handle = form->windowHandle();
+    const QMargins known = handle ? handle->frameMargins() : QMargins();
+    return known.isNull() ? WindowPlacement::kAssumedFrame : known;
+}
+
+void TFormHelper::KeepInsideScreen(QWidget *form, const QScreen *screen)
+{
+    if (!screen)
+        return;
+    const QMargins frame = WindowFrame(form);
+    const QPoint toClient(frame.left(), frame.top());
+    const QRect client(form->pos() + toClient, form->size());
+    const QSize least = form->minimumSize().expandedTo(form->minimumSizeHint());
+    const QRect inside = WindowPlacement::keptInside(screen->availableGeometry(), frame, client, least);
+    if (inside.size() != client.size())
+        form->resize(inside.size());
+    if (inside.topLeft() != client.topLeft())
+        form->move(inside.topLeft() - toClient);
 }
 
 int TFormHelper::helpContextOf(const QWidget *focus, const QWidget *form)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
+
 class QObject;
+class QScreen;
 class QWidget;
 
 // Where a form is placed when it is shown; stored in the form's dynamic property "position".
@@ -33,8 +36,17 @@ public:
 
     // Centres `form` over the main form or its owner, as its position says; halves are rounded
     // to the nearest whole number, an exact half to the even one. A form not sized yet takes
-    // the size its layout asks for first, so it is centred by the size it is shown in.
+    // the size its layout asks for first, so it is centred by the size it is shown in; a form
+    // with a TDialogBody first grows until its controls need not scroll, as far as the screen
+    // has room. Then it is kept inside the reference's screen.
     static void UpdateFormPosition(QWidget *form);
+
+    // Moves `form` the least, and makes it smaller where it must and may (not below its least
+    // size), so that it lies whole, frame included, within the available area of `screen`; a
+    // frame not known yet is taken to be a generous one.
+    static void KeepInsideScreen(QWidget *form, const QScreen *screen);
+    // The frame the window manager draws around `form`, or a generous one while it is not known.
+    static QMargins WindowFrame(const QWidget *form);
 
     // Moves the focus to the form's own visible, enabled control with the smallest help-context
     // number above `tabOrder`, bringing its tab page to the front and scrolling it into view.

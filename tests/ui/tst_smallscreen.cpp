@@ -1,0 +1,333 @@
+// Every field dialog, the article dialog and the main window's mail-text tab on the small screens
+// shop owners have: each word-wrapped label as high as its text needs, whatever does not fit
+// scrolls with a scroll bar instead of being cut or squeezed, and each window lies whole, frame
+// included, within the screen's available area.
+#include "common/Controls.h"
+#include "common/ScriptedMessages.h"
+#include "dialogs/CheckBoxListDlg.h"
+#include "dialogs/DialogSet.h"
+#include "main/mainFrm.h"
+#include "shared/tools/DialogBody.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Side by side on one offscreen desktop.
+const QList<QRect> kScreens {{0, 0, 1024, 600}, {1024, 0, 800, 480}};
+
+QString sizeName(const QRect &screen)
+{
+    return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+}
+
+// Layouts and scroll areas catch up with a shown window or tab.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// What is wrong with `window` as it is shown now on a screen whose available area is `area`.
+QStringList faultsShown(const QWidget *window, const QRect &area)
+{
+    QStringList faults;
+    if (!area.contains(window->frameGeometry()))
+        faults << QStringLiteral("frame %1,%2 %3x%4 outside the screen")
+                      .arg(window->frameGeometry().x())
+                      .arg(window->frameGeometry().y())
+                      .arg(window->frameGeometry().width())
+                      .arg(window->frameGeometry().height());
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap())
+            continue;
+        const int needs = label->heightForWidth(label->width());
+        if (label->height() < needs)
+            faults << QStringLiteral("%1 %2 px high, its text needs %3")
+                          .arg(label->objectName())
+                          .arg(label->height())
+                          .arg(needs);
+    }
+    for (const QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
+        if (!area->isVisible())
+            continue;
+        const QString name = area->objectName();
+        for (const QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            if (bar->maximum() > bar->minimum() && !bar->isVisible())
+                faults << QStringLiteral("%1 cut without a scroll bar").arg(name);
+        const auto *scroll = qobject_cast<const QScrollArea *>(area);
+        const QWidget *contents = scroll ? scroll->widget() : nullptr;
+        if (!contents || !scroll->widgetResizable())
+            continue;
+        const QSize least = contents->minimumSizeHint().expandedTo(contents->minimumSize());
+        const int high = contents->hasHeightForWidth() ? contents->heightForWidth(contents->width()) : least.height();
+        if (contents->width() < least.width() || contents->height() < std::max(high, least.height()))
+            faults << QStringLiteral("%1 squeezed to %2x%3").arg(name).arg(contents->width()).arg(contents->height());
+    }
+    return faults;
+}
+
+// The faults of `window` with each page of its tabs shown in turn.
+QStringList faultsOnEveryPage(QWidget *window, const QRect &area)
+{
+    settle();
+    const QList<QTabWidget *> tabWidgets = window->findChildren<QTabWidget *>();
+    if (tabWidgets.isEmpty())
+        return faultsShown(window, area);
+    QStringList faults;
+    for (QTabWidget *tabs : tabWidgets) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            settle();
+            for (const QString &fault : faultsShown(window, area))
+                faults << tabs->tabText(i) + QStringLiteral(": ") + fault;
+        }
+        tabs->setCurrentIndex(0);
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestSmallScreen : public QObject
+{
+    Q_OBJECT
+
+    TScriptedMessages m_messages;
+    std::unique_ptr<TfrmMain> m_window;
+
+    // The main window as it opens on `screen`.
+    TfrmMain &windowOn(QScreen *screen)
+    {
+        if (!m_window || m_window->screen() != screen) {
+            m_window.reset();
+            m_window = std::make_unique<TfrmMain>();
+            // The offscreen platform puts a new window on the screen its position lies on.
+            m_window->setScreen(screen);
+            m_window->move(screen->geometry().topLeft());
+            m_window->show();
+            if (!QTest::qWaitForWindowExposed(m_window.get()))
+                qFatal("main window not shown");
+        }
+        return *m_window;
+    }
+
+    // Opens a dialog as the program does and returns its faults, read while it is shown.
+    QStringList openedFaults(TfrmMain &window, const QString &opener)
+    {
+        QStringList faults;
+        bool opened = false;
+        const QRect area = window.screen()->availableGeometry();
+        TDialogRunner::setNextAnswer([&faults, &opened, area](QDialog &dialog) {
+            opened = QTest::qWaitForWindowExposed(&dialog);
+            faults = faultsOnEveryPage(&dialog, area);
+            dialog.done(QDialog::Rejected);
+        });
+        if (opener == QLatin1String("btArtikelNeu")) {
+            findControl<QPushButton>(&window, "btArtikelNeu")->click();
+        } else if (opener == QLatin1String("frmCheckBoxList")) {
+            TfrmCheckBoxList &list = window.dialogs().frmCheckBoxList();
+            list.UpdateFormPosition();
+            TDialogRunner::Exec(list);
+        } else {
+            findControl<QMenu>(&window, "PopupNew")->findChild<QAction *>(opener)->trigger();
+        }
+        TDialogRunner::clearAnswers();
+        if (!opened)
+            faults << QStringLiteral("not shown");
+        return faults;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::screens().size(), kScreens.size());
+        TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES));
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void readableOnSmallScreens_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("opener");
+        // The new-field items (the calendar's too, though hidden), the group of check boxes,
+        // the article dialog, and the main window's mail-text tab.
+        const QStringList openers {"EinzeiligesTextfeld1", "Passwordfeld",  "MehrzeiligesTextfeld1",
+                                   "ListeDropdownFeld1",   "CheckBox1",     "RadioButtons1",
+                                   "DateiUploadFeld1",     "Zwischentext1", "mnuKalenderFeld",
+                                   "frmCheckBoxList",      "btArtikelNeu",  "TabSheet2"};
+        for (int screen = 0; screen < kScreens.size(); ++screen)
+            for (const QString &opener : openers)
+                QTest::addRow("%s %s", qPrintable(sizeName(kScreens[screen])), qPrintable(opener)) << screen << opener;
+    }
+    void readableOnSmallScreens()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, opener);
+        QScreen *shown = QGuiApplication::screens().at(screen);
+        QCOMPARE(shown->geometry(), kScreens[screen]);
+        TfrmMain &window = windowOn(shown);
+        QCOMPARE(window.screen(), shown);
+        QStringList faults;
+        if (opener.startsWith(QLatin1String("TabSheet"))) {
+            auto *tabs = findControl<QTabWidget>(&window, "PageControl1");
+            tabs->setCurrentWidget(findControl<QWidget>(&window, qPrintable(opener)));
+            settle();
+            faults = faultsShown(&window, shown->availableGeometry());
+        } else {
+            faults = openedFaults(window, opener);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(m_messages.texts().isEmpty());
+    }
+
+    // A dialog that shows another control while open grows with it where the screen has room,
+    // and scrolls only where it has none.
+    void dialogGrowsWithWhatItShows_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1024x600") << 0 << false;
+        QTest::newRow("800x480") << 1 << true;
+    }
+    void dialogGrowsWithWhatItShows()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, scrolls);
+        TfrmMain &window = windowOn(QGuiApplication::screens().at(screen));
+        QStringList faults;
+        int before = 0;
+        int after = 0;
+        bool scrolled = false;
+        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            settle();
+            before = dialog.height();
+            // The check for a least length shows one more row.
+            findControl<QComboBox>(&dialog, "cboCheckType")->setCurrentIndex(3);
+            QVERIFY(findControl<QWidget>(&dialog, "edtMindestLaenge")->isVisible());
+            faults = faultsOnEveryPage(&dialog, window.screen()->availableGeometry());
+            after = dialog.height();
+            scrolled = findControl<QScrollArea>(&dialog, "dialogBody")->verticalScrollBar()->isVisible();
+            dialog.done(QDialog::Rejected);
+        });
+        findControl<QMenu>(&window, "PopupNew")
+            ->findChild<QAction *>(QStringLiteral("EinzeiligesTextfeld1"))
+            ->trigger();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QCOMPARE(scrolled, scrolls);
+        if (!scrolls)
+            QVERIFY2(after > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    }
+
+    // On a small screen a control that gets the focus otherwise than by Tab (a refused check,
+    // a click) comes into view: the article dialog's check box at its far right.
+    void focusedControlIsScrolledIntoView()
+    {
+        TfrmMain &window = windowOn(QGuiApplication::screens().at(1));
+        bool hiddenBefore = false;
+        bool shownAfter = false;
+        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            settle();
+            auto *body = findControl<QScrollArea>(&dialog, "dialogBody");
+            auto *box = findControl<QWidget>(&dialog, "cboNebeneinander");
+            const auto shown = [body, box] {
+                return body->viewport()->rect().contains(QRect(box->mapTo(body->viewport(), QPoint()), box->size()));
+            };
+            hiddenBefore = !shown();
+            box->setFocus(Qt::OtherFocusReason);
+            shownAfter = shown();
+            dialog.done(QDialog::Rejected);
+        });
+        findControl<QPushButton>(&window, "btArtikelNeu")->click();
+        QVERIFY(hiddenBefore);
+        QVERIFY(shownAfter);
+    }
+
+    // Beside a scroll bar wrapped text needs more lines; a bar once shown goes as soon as the
+    // text fits the body's whole width.
+    void scrollBarGoesWhenTheTextFits()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *label = new QLabel(QStringLiteral("Bitte geben Sie hier die Werte ein, die zur Auswahl stehen sollen. "
+                                                "Die Werte werden durch das Zeichen # getrennt."));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+        auto *ok = new QPushButton(QStringLiteral("OK"));
+        layout->addWidget(ok);
+        TDialogBody *body = TDialogBody::install(&dialog, ok);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        settle();
+        const QSize around = dialog.size() - body->size();
+        const int bar = body->verticalScrollBar()->sizeHint().width();
+        int width = 150;
+        while (width < 600 && label->heightForWidth(width - bar) == label->heightForWidth(width))
+            ++width;
+        QVERIFY(width < 600);
+
+        dialog.resize(width + around.width(), dialog.minimumHeight());
+        settle();
+        QVERIFY(body->verticalScrollBar()->isVisible());
+        dialog.resize(width + around.width(), label->heightForWidth(width) + around.height());
+        settle();
+        QCOMPARE(body->viewport()->width(), width);
+        QVERIFY(!body->verticalScrollBar()->isVisible());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+};
+
+// The screens are the ones the tests are about: an offscreen desktop of a 1024 × 600 and an
+// 800 × 480 screen.
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    {
+        QStringList screens;
+        for (const QRect &s : kScreens)
+            screens << QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                           .arg(sizeName(s))
+                           .arg(s.x())
+                           .arg(s.y())
+                           .arg(s.width())
+                           .arg(s.height());
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("screen configuration not written");
+        f.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(QStringLiteral(", "))).toUtf8());
+    }
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestSmallScreen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_smallscreen.moc"

@@ -201,6 +201,42 @@ private Q_SLOTS:
         QVERIFY(m_messages.texts().isEmpty());
     }
 
+    // The main window opens within the screen, frame included; where even its least size does
+    // not fit, it starts at the screen's top left, so its title bar and menu stay in reach.
+    void mainWindowOpensWithinTheScreen_data()
+    {
+        QTest::addColumn<int>("screen");
+        for (int screen = 0; screen < kScreens.size(); ++screen)
+            QTest::addRow("%s", qPrintable(sizeName(kScreens[screen]))) << screen;
+    }
+    void mainWindowOpensWithinTheScreen()
+    {
+        QFETCH(int, screen);
+        QScreen *shown = QGuiApplication::screens().at(screen);
+        m_window.reset();
+        TfrmMain &window = windowOn(shown);
+        settle();
+        const QRect area = shown->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const QString where = QStringLiteral("frame %1,%2 %3x%4, least size %5x%6")
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(window.minimumWidth())
+                                  .arg(window.minimumHeight());
+        // Opened at 1280 x 680 where it fits: on these screens it is made smaller.
+        QVERIFY2(window.width() < 1280 && window.height() < 680, qPrintable(where));
+        if (window.minimumWidth() + frame.width() - window.width() <= area.width() &&
+            window.minimumHeight() + frame.height() - window.height() <= area.height())
+            QVERIFY2(area.contains(frame), qPrintable(where));
+        else
+            QVERIFY2(frame.topLeft() == area.topLeft(), qPrintable(where));
+        if (screen == 0)
+            QVERIFY2(area.contains(frame), qPrintable(where));
+        m_window.reset();
+    }
+
     // A dialog that shows another control while open grows with it where the screen has room,
     // and scrolls only where it has none.
     void dialogGrowsWithWhatItShows_data()

@@ -2,7 +2,8 @@
 //   bench_projectfile            runs 1,000 and 10,000 articles and the long memo, each in a
 //                                process of its own
 //   bench_projectfile <count> [copy-to]   one size, optionally keeping the file
-//   bench_projectfile memo [lines]        a memo of short lines (10 million: 20 MB)
+//   bench_projectfile memo [lines]        a memo of short lines (50,000, as many as one memo
+//                                          may hold)
 //   bench_projectfile crafted [kind]      crafted files that must be refused quickly and in
 //                                          little memory: attributes, elements, field, text
 #include "files/ProjectFile.h"
@@ -12,6 +13,7 @@
 #include "model/Project.h"
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
+#include "shared/tools/TextLimit.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
 
@@ -123,7 +125,8 @@ int runOne(int articles, const QString &keep)
     return 0;
 }
 
-// Line breaks are converted on every load and save: this must stay linear in their number.
+// Line breaks are converted on every load and save: this must stay linear in their number (a
+// conversion that moves the rest of the text at every line break takes seconds here).
 int runMemo(int lines)
 {
     QTemporaryDir dir;
@@ -217,7 +220,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("memo"))
-        return runMemo(args.size() > 2 ? args.at(2).toInt() : 10000000);
+        return runMemo(args.size() > 2 ? args.at(2).toInt() : int(TextLimit::kMaxLength / 2));
     if (args.size() > 2 && args.at(1) == QLatin1String("crafted"))
         return runCrafted(args.at(2));
     if (args.size() > 1 && args.at(1) == QLatin1String("crafted")) {

@@ -16,6 +16,7 @@
 #include "shared/tools/LineBreaks.h"
 #include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/TextLimit.h"
 #include "shared/tools/UserMessages.h"
 #include "shared/tools/XmlElement.h"
 
@@ -242,13 +243,45 @@ QString writtenValue(const TProject &project, const QString &name)
     throw XmlValue::badValue(name, text);
 }
 
+// A text longer than its edit takes (see TextLimit) refuses the file; `length` is counted as
+// the edit counts it.
+void checkLength(const QString &element, qsizetype length)
+{
+    if (length > TextLimit::kMaxLength)
+        throw TXmlError(TextLimit::tooLongMessage(element));
+}
+
+// The start of a text from the file, for a message: a hostile file may hold megabytes in one.
+QString shownStart(const QString &text)
+{
+    constexpr qsizetype kShown = 60;
+    return text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+}
+
+// Every text of an entry's element, except those of the children named `memo`, which the caller
+// counts as their memo does.
+void checkTexts(const TXmlElement &node, const QString &memo = QString())
+{
+    for (int i = 0; i < node.childCount(); ++i) {
+        const TXmlElement &child = node.child(i);
+        if (child.name() != memo)
+            checkLength(child.name(), child.text().size());
+        checkTexts(child);
+    }
+}
+
 void applyText(TProject &project, const QString &name, const QString &value)
 {
     if (const TSettingsValues::Definition *def = TSettingsValues::definition(name)) {
         // The file gives CR LF between lines; memos hold "\n".
-        project.settings.setText(name, def->kind == TSettingsValues::Kind::Memo ? lfOnly(value) : value);
+        const bool memo = def->kind == TSettingsValues::Kind::Memo;
+        const QString text = memo ? lfOnly(value) : value;
+        checkLength(name, memo ? TextLimit::memoLength(text) : text.size());
+        project.settings.setText(name, text);
         return;
     }
+    // The project's comment is the one extended setting shown in a memo.
+    checkLength(name, name == QLatin1String("ProjectSettings_comment") ? TextLimit::memoLength(value) : value.size());
     known(extText(project.ExtSettings, name), name) = value;
 }
 
@@ -482,6 +515,8 @@ QString SaveFile(const TProject &project, const QString &fileName)
 std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
 {
     using namespace XmlValue;
+    const QString description = QStringLiteral("beschreibung");
+    checkTexts(node, description);
     auto article = std::make_unique<TArtikelField>();
     article->name = readText(node, QStringLiteral("name"));
     article->artikelNummer = readText(node, QStringLiteral("artikelNummer"));
@@ -491,7 +526,8 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     // As in the article dialog: a negative rate gives the page a negative tax, -100 a division by zero.
     if (article->mwst < 0)
         throw badValue(QStringLiteral("mwst"), readText(node, QStringLiteral("mwst")));
-    article->beschreibung = LineBreaks::replacedText(readText(node, QStringLiteral("beschreibung")), u"#br#", u"\r\n");
+    article->beschreibung = LineBreaks::replacedText(readText(node, description), u"#br#", u"\r\n");
+    checkLength(description, TextLimit::memoLength(article->beschreibung));
 
     // Older files mark a fixed charge with `festpreis`; `artikelTyp`, when it holds a number, wins.
     article->artikelTyp = readBool(node, QStringLiteral("festpreis"), false) ? 1 : 0;
@@ -543,7 +579,15 @@ std::unique_ptr<TFormField> GetXMLNode(const TXmlElement &node)
     else if (typ == QLatin1String("TFileField"))
         field = std::make_unique<TFileField>();
     else
-        throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(typ));
+        throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(shownStart(typ)));
+    if (typ == QLatin1String("TZwField")) {
+        // A heading's text is shown in a memo.
+        const QString heading = QStringLiteral("beschriftung");
+        checkTexts(node, heading);
+        checkLength(heading, TextLimit::memoLength(node.childText(heading, QString())));
+    } else {
+        checkTexts(node);
+    }
     field->GetXMLNode(node);
     return field;
 }

@@ -16,6 +16,7 @@
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/TextLimit.h"
 #include "shared/tools/XmlElement.h"
 
 #include <QDir>
@@ -247,6 +248,41 @@ QString refusalReason(const TScriptedMessages &messages)
     if (messages.shown.size() != 1 || messages.shown.first().alert || !messages.shown.first().text.startsWith(first))
         return QString();
     return messages.shown.first().text.mid(first.size());
+}
+
+// `length` characters as an edit counts them: `piece`, which counts `counts`, over and over,
+// then as many "x" as are left.
+QString textOf(qsizetype length, const QString &piece, int counts)
+{
+    return piece.repeated(length / counts) + QString(length % counts, QLatin1Char('x'));
+}
+
+// Puts `text` into the place of fullProject() named `place`.
+void plant(TProject &p, const QString &place, const QString &text)
+{
+    TArtikelField &article = *p.ListArtikel[0];
+    if (TSettingsValues::definition(place))
+        p.settings.setText(place, text);
+    else if (place == QLatin1String("IPErrorPage"))
+        p.ExtSettings.ErrorPages.IPErrorPage = text;
+    else if (place == QLatin1String("ProjectSettings_comment"))
+        p.ExtSettings.ProjectSettings.comment = text;
+    else if (place == QLatin1String("field label"))
+        p.ListField[0]->Beschriftung = text;
+    else if (place == QLatin1String("multi-line preset"))
+        static_cast<TMehrzField &>(*p.ListField[2]).Vorgabewert = text;
+    else if (place == QLatin1String("heading"))
+        p.ListField[3]->Beschriftung = text;
+    else if (place == QLatin1String("article name"))
+        article.name = text;
+    else if (place == QLatin1String("description"))
+        article.beschreibung = text;
+    else if (place == QLatin1String("option label"))
+        article.listOptionen[0]->beschriftung = text;
+    else if (place == QLatin1String("surcharge entry"))
+        static_cast<TSelectPriceOption &>(*article.listOptionen[2]).elements[1]->name = text;
+    else
+        QFAIL(qPrintable(QStringLiteral("no place ") + place));
 }
 
 // One short line that says why.
@@ -858,6 +894,9 @@ private Q_SLOTS:
         QTest::newRow("price of 1,001 characters")
             << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>4,5" + QByteArray(998, '0') + "</preis>")
             << QStringLiteral("Element \"preis\": ungültiger Wert \"4,5%1…\".").arg(QString(57, QLatin1Char('0')));
+        QTest::newRow("unknown field kind, 300,000 characters long")
+            << QByteArray(valid).replace("<typ>TEinzField</typ>", "<typ>" + QByteArray(300000, 'T') + "</typ>")
+            << QStringLiteral("Unbekannte Feldart \"%1…\".").arg(QString(60, QLatin1Char('T')));
         QTest::newRow("bad truth value") << QByteArray(valid).replace("<cbCryptAddr>0</cbCryptAddr>",
                                                                       "<cbCryptAddr>vielleicht</cbCryptAddr>")
                                          << QStringLiteral("Element \"cbCryptAddr\": ungültiger Wert \"vielleicht\".");
@@ -882,6 +921,29 @@ private Q_SLOTS:
         QTest::newRow("32 MiB of empty elements in one field")
             << QByteArray(valid).replace("<typ>TEinzField</typ>", "<typ>TEinzField</typ>" + emptyElements)
             << QStringLiteral("Die Datei enthält zu viele Elemente");
+        // A text longer than any may be is refused while it is read, naming its element, also
+        // where the reader looks for nothing.
+        const QByteArray tooLong(1 << 20, 'x');
+        const QByteArray titleStart = valid.left(valid.indexOf("<edtTitel>") + 10);
+        QTest::newRow("text that never ends") << titleStart + tooLong << TextLimit::tooLongMessage("edtTitel");
+        QTest::newRow("CDATA that never ends")
+            << titleStart + "<![CDATA[" + tooLong << TextLimit::tooLongMessage("edtTitel");
+        QTest::newRow("text in an element Kalumo does not read")
+            << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + tooLong + "</Notiz>")
+            << TextLimit::tooLongMessage("Notiz");
+        QTest::newRow("text in pieces between elements")
+            << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" +
+                                                                    (QByteArray(1000, 'x') + "<a/>").repeated(500) +
+                                                                    "</Notiz>")
+            << TextLimit::tooLongMessage("Notiz");
+        // Kalumo writes none of these; the reader would take seconds over a huge one.
+        const QString markup =
+            QStringLiteral("Ein Tag, ein Kommentar oder eine Anweisung ist länger als 400.000 Bytes");
+        const QByteArray beforeProg = valid.left(prog);
+        const QString progLine = QStringLiteral("Zeile %1: ").arg(beforeProg.count('\n') + 1);
+        QTest::newRow("comment that never ends") << beforeProg + "<!--" + tooLong << progLine + markup;
+        QTest::newRow("instruction that never ends") << beforeProg + "<?pi " + tooLong << progLine + markup;
+        QTest::newRow("attribute value that never ends") << beforeProg + "<Prog a=\"" + tooLong << progLine + markup;
         QTest::newRow("wrong program, then 32 MiB")
             << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Andere</Prog>" + emptyElements)
             << ProjectFile::notKalumoMessage();
@@ -979,6 +1041,62 @@ private Q_SLOTS:
         QVERIFY(!ProjectFile::LoadXML(path, project));
         const QString reason = refusalReason(m_messages);
         QVERIFY2(isReasonLine(reason) && reason.startsWith(QStringLiteral("\"%1\": ").arg(path)), qPrintable(reason));
+        QCOMPARE(bytesOf(project), before);
+    }
+
+    // One text may be as long as an edit takes: at that length it opens and saves to the same
+    // bytes, one character more refuses the file, naming the element. A memo counts a line break
+    // as one character, a single-line edit counts CR LF as two.
+    void oneTextUpToTheLimit_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<int>("counts");
+        const auto row = [](const char *name, const char *place, const char *element, const char *piece, int counts) {
+            QTest::newRow(name) << QString::fromUtf8(place) << QString::fromUtf8(element) << QString::fromUtf8(piece)
+                                << counts;
+        };
+        row("title", "edtTitel", "edtTitel", "x", 1);
+        // 14 bytes in the file for five characters.
+        row("title of &, umlaut, euro and emoji", "edtTitel", "edtTitel", "&ä€😀", 5);
+        row("form-mailer address (combo edit)", "cboFormMailer", "cboFormMailer", "x", 1);
+        row("error page (extended setting)", "IPErrorPage", "IPErrorPage", "x", 1);
+        row("mail text (memo)", "memoMailtext", "memoMailtext", "Zeile\n", 6);
+        row("project comment of line breaks (memo, &#xD; in the file)", "ProjectSettings_comment",
+            "ProjectSettings_comment", "\r\n", 1);
+        row("field label", "field label", "beschriftung", "x", 1);
+        row("multi-line field's preset (single-line edit)", "multi-line preset", "vorgabewert", "Zeile\r\n", 7);
+        row("heading (memo)", "heading", "beschriftung", "Zeile\r\n", 6);
+        row("article name", "article name", "name", "x", 1);
+        row("description of line breaks (memo, #br# in the file)", "description", "beschreibung", "\r\n", 1);
+        row("option label", "option label", "beschriftung", "x", 1);
+        row("surcharge entry", "surcharge entry", "name", "x", 1);
+    }
+    void oneTextUpToTheLimit()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, element);
+        QFETCH(QString, piece);
+        QFETCH(int, counts);
+        const QString path = tempFile(QStringLiteral("grenze.kmo"));
+
+        TProject atLimit = fullProject();
+        plant(atLimit, place, textOf(TextLimit::kMaxLength, piece, counts));
+        const QByteArray bytes = bytesOf(atLimit);
+        QVERIFY(writeAll(path, bytes));
+        TProject loaded;
+        QVERIFY(ProjectFile::LoadXML(path, loaded));
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(bytesOf(loaded), bytes);
+
+        TProject over = fullProject();
+        plant(over, place, textOf(TextLimit::kMaxLength + 1, piece, counts));
+        QVERIFY(writeAll(path, bytesOf(over)));
+        TProject project = unusualProject();
+        const QByteArray before = bytesOf(project);
+        QVERIFY(!ProjectFile::LoadXML(path, project));
+        QCOMPARE(refusalReason(m_messages), QStringLiteral("\"%1\": ").arg(path) + TextLimit::tooLongMessage(element));
         QCOMPARE(bytesOf(project), before);
     }
 

@@ -10,11 +10,16 @@
 #include "shared/tools/SourceView.h"
 #include "shared/tools/TarvApplication.h"
 #include "shared/tools/TarvColorText.h"
+#include "shared/tools/TextLimit.h"
+#include "shared/tools/UserInput.h"
 
 #include "shared/tools/TarvPlatform.h"
+#include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -266,6 +271,44 @@ private Q_SLOTS:
         // The next text set replaces the kept one.
         MemoText::set(&memo, QStringLiteral("neu"));
         QCOMPARE(MemoText::text(&memo), QStringLiteral("neu"));
+    }
+
+    // Every entry takes the longest text a project file may hold, and no more. A memo stops
+    // typing at the limit and takes back a paste that would pass it whole, so nothing is cut.
+    void entriesTakeUpToTheTextLimit()
+    {
+        constexpr qsizetype limit = TextLimit::kMaxLength;
+        QWidget form;
+        auto *edit = new QLineEdit(&form);
+        auto *combo = new QComboBox(&form);
+        combo->setEditable(true);
+        auto *colour = new TTarvColorText(&form);
+        auto *memo = new QPlainTextEdit(&form);
+        PrepareUserInput(&form);
+        for (QLineEdit *line : {edit, combo->lineEdit(), colour->ColorText()})
+            QCOMPARE(line->maxLength(), int(limit));
+
+        const QString given = QString(limit - 2, QLatin1Char('a'));
+        MemoText::set(memo, given);
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+        QCOMPARE(MemoText::text(memo), given + QStringLiteral("xy"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(MemoText::text(memo), given + QStringLiteral("xy"));
+
+        // Over "xy": three characters do not fit, two do.
+        const auto pasteOverLastTwo = [memo](const QString &text) {
+            memo->moveCursor(QTextCursor::End);
+            memo->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            memo->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+            QGuiApplication::clipboard()->setText(text);
+            memo->paste();
+        };
+        pasteOverLastTwo(QStringLiteral("1\n2"));
+        QCOMPARE(MemoText::text(memo), given + QStringLiteral("xy"));
+        pasteOverLastTwo(QStringLiteral("1\n"));
+        QCOMPARE(MemoText::text(memo), given + QStringLiteral("1\n"));
+        QCOMPARE(memo->document()->characterCount() - 1, limit);
     }
 
     void colorTextCommitsWhenEditingFinishes()

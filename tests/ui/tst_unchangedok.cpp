@@ -8,9 +8,13 @@
 #include "main/SettingsCommands.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
+#include "model/FormField.h"
+#include "model/OptionField.h"
+#include "model/Project.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/TextLimit.h"
 
 #include <QDialog>
 #include <QFile>
@@ -45,6 +49,37 @@ void okOnOptionsThenArticle(QDialog &dialog)
     dialog.done(QDialog::Accepted);
 }
 
+// A project whose texts are as long as a project may hold them: every single-line setting, every
+// memo, every field's label, every article's name and description and every option's label.
+QString projectAtTheTextLimit(const QString &path)
+{
+    TProject p;
+    if (!ProjectFile::LoadXML(QStringLiteral(KALUMO_TEST_DATA "/ui/unchanged/zeilen.kmo"), p))
+        return QString();
+    // 20 characters a piece; a memo counts a line break as one.
+    const int pieces = int(TextLimit::kMaxLength / 20);
+    const QString line = QStringLiteral("Ein langer Text mit ").repeated(pieces);
+    const QString lines = QStringLiteral("Zeile mit mehr Text\n").repeated(pieces);
+    const QString crlfLines = QStringLiteral("Zeile mit mehr Text\r\n").repeated(pieces);
+    for (const TSettingsValues::Definition &def : TSettingsValues::definitions())
+        if (def.kind == TSettingsValues::Kind::Edit)
+            p.settings.setText(def.name, line);
+        else if (def.kind == TSettingsValues::Kind::Memo)
+            p.settings.setText(def.name, lines);
+    p.ExtSettings.ErrorPages.IPErrorPage = line;
+    p.ExtSettings.ProjectSettings.title = line;
+    p.ExtSettings.ProjectSettings.comment = crlfLines;
+    for (const auto &field : p.ListField)
+        field->Beschriftung = field->typName() == QLatin1String("TZwField") ? crlfLines : line;
+    for (const auto &article : p.ListArtikel) {
+        article->name = line;
+        article->beschreibung = crlfLines;
+        for (const auto &option : article->listOptionen)
+            option->beschriftung = line;
+    }
+    return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
+}
+
 } // namespace
 
 // Open a project, press OK without a change in every dialog that edits it, save: the file
@@ -66,21 +101,24 @@ private Q_SLOTS:
 
     void okEverywhereKeepsTheFile_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("original");
+        const QString data = QStringLiteral(KALUMO_TEST_DATA "/");
         // Plain project: fields of every kind, articles with options.
-        QTest::newRow("hofladen") << QStringLiteral("ui/hofladen.kmo");
+        QTest::newRow("hofladen") << data + QStringLiteral("ui/hofladen.kmo");
         // Descriptions with "#br#", CR LF in headings and multi-line values and the comment.
-        QTest::newRow("line breaks") << QStringLiteral("ui/unchanged/zeilen.kmo");
+        QTest::newRow("line breaks") << data + QStringLiteral("ui/unchanged/zeilen.kmo");
         // No-break spaces, line separators and lone CRs in memos, edits and lists.
-        QTest::newRow("special spaces") << QStringLiteral("ui/unchanged/sonderzeichen.kmo");
+        QTest::newRow("special spaces") << data + QStringLiteral("ui/unchanged/sonderzeichen.kmo");
         // Values longer than a single-line edit holds by default.
-        QTest::newRow("long values") << QStringLiteral("ui/unchanged/lang.kmo");
+        QTest::newRow("long values") << data + QStringLiteral("ui/unchanged/lang.kmo");
+        const QString atLimit = projectAtTheTextLimit(m_dir.filePath(QStringLiteral("grenze.kmo")));
+        QVERIFY(!atLimit.isEmpty());
+        QTest::newRow("texts at the limit") << atLimit;
     }
 
     void okEverywhereKeepsTheFile()
     {
-        QFETCH(QString, file);
-        const QString original = QStringLiteral(KALUMO_TEST_DATA "/") + file;
+        QFETCH(QString, original);
         TScriptedMessages messages;
         TfrmMain w;
         w.show();
@@ -103,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(TDialogRunner::pendingAnswers(), 0);
         QCOMPARE(messages.texts(), QStringList());
 
-        const QString saved = m_dir.filePath(QFileInfo(file).fileName());
+        const QString saved = m_dir.filePath(QStringLiteral("gespeichert-") + QFileInfo(original).fileName());
         TFileDialog::setNextFileName(saved);
         QCOMPARE(w.commands().actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
         const QByteArray before = readAll(original);

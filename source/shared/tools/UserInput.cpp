@@ -1,14 +1,17 @@
 #include "UserInput.h"
 
+#include "TextLimit.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWheelEvent>
-
-#include <limits>
 
 namespace {
 
@@ -50,6 +53,50 @@ protected:
     }
 };
 
+// Keeps a memo within TextLimit::kMaxLength characters, as maxLength keeps a single-line edit:
+// typing stops at the limit, and a paste, drop or input-method text that would pass it is taken
+// back whole, so nothing is cut. A text the program sets is shown as it is.
+class TMemoLimit : public QObject
+{
+public:
+    explicit TMemoLimit(QPlainTextEdit *memo) : QObject(memo), m_memo(memo)
+    {
+        memo->installEventFilter(this);
+        connect(memo, &QPlainTextEdit::textChanged, this, &TMemoLimit::takeBackExcess);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        qsizetype typed = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            typed = 1;
+        else if (!key->text().isEmpty() && (key->text().front().isPrint() || key->text().front() == u'\t'))
+            typed = key->text().size();
+        const QTextCursor cursor = m_memo->textCursor();
+        if (typed == 0 || length() - (cursor.selectionEnd() - cursor.selectionStart()) + typed <= TextLimit::kMaxLength)
+            return false;
+        // Typing merges into one step to undo, so it is stopped before it lands.
+        event->accept();
+        return true;
+    }
+
+private:
+    qsizetype length() const { return m_memo->document()->characterCount() - 1; }
+
+    void takeBackExcess()
+    {
+        // Every other edit is a step of its own; setting a text clears the steps.
+        while (length() > TextLimit::kMaxLength && m_memo->document()->isUndoAvailable())
+            m_memo->undo();
+    }
+
+    QPlainTextEdit *m_memo;
+};
+
 void keepTypedText(QComboBox *combo)
 {
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -66,7 +113,10 @@ void PrepareUserInput(QWidget *form)
 {
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
-            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setMaxLength(int(TextLimit::kMaxLength));
+    for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
+        if (!memo->isReadOnly())
+            new TMemoLimit(memo);
 
     auto *guard = new TWheelGuard(form);
     const auto guardWheel = [guard](QWidget *control) {

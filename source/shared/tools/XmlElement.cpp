@@ -2,6 +2,7 @@
 
 #include "SafeFile.h"
 #include "TarvPlatform.h"
+#include "TextLimit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -186,37 +187,51 @@ private:
     std::unordered_multimap<size_t, QString> m_names;
 };
 
-// Counts the attributes of every start tag in the bytes on their way to the XML reader, so an
-// element with thousands of them is refused before the reader spends minutes on it. Knows just
-// enough XML to tell tags from comments, CDATA, processing instructions and quoted values.
-class TAttributeScanner
+// Counts the attributes of every start tag, the characters of every text and the bytes of every
+// tag, comment and processing instruction on their way to the XML reader, so an element with
+// thousands of attributes, a text far longer than a project may hold or a huge comment is
+// refused before the reader spends seconds or minutes on it (the reader hands out each of them
+// only once it has read all of it). Knows just enough XML to tell tags from comments, CDATA,
+// processing instructions and quoted values.
+class TMarkupScanner
 {
 public:
-    // False when the bytes hold an element with more than kMaxAttributes attributes.
-    bool scan(const char *data, qint64 size)
+    enum class Fault { None, Attributes, Text, Markup };
+
+    Fault scan(const char *data, qint64 size)
     {
         for (qint64 i = 0; i < size; ++i) {
             const char c = data[i];
             if (c == '\n')
                 ++m_line;
+            // Kalumo writes no comments, instructions or attributes, and tags of a few letters.
+            if (m_state != State::Text && m_state != State::CData && m_state != State::Open &&
+                ++m_markupBytes > kMaxMarkupBytes)
+                return Fault::Markup;
             switch (m_state) {
-            case State::Text:
-                if (c == '<') {
+            case State::Text: {
+                const void *lt = memchr(data + i, '<', size_t(size - i));
+                const qint64 end = lt ? static_cast<const char *>(lt) - data : size;
+                if (!countText(data + i, data + end))
+                    return Fault::Text;
+                // The line break at `i` is counted already.
+                if (end > i + 1)
+                    m_line += std::count(data + i + 1, data + end, '\n');
+                i = end;
+                if (lt)
                     m_state = State::Open;
-                } else if (const void *lt = memchr(data + i, '<', size_t(size - i))) {
-                    const qint64 at = static_cast<const char *>(lt) - data;
-                    m_line += std::count(data + i + 1, data + at, '\n');
-                    i = at;
-                    m_state = State::Open;
-                } else {
-                    m_line += std::count(data + i + 1, data + size, '\n');
-                    i = size;
-                }
                 break;
+            }
             case State::Open:
                 m_matched = 0;
                 m_attributes = 0;
+                m_markupBytes = 1;
                 m_state = c == '!' ? State::Bang : c == '?' ? State::Pi : c == '/' ? State::EndTag : State::StartTag;
+                // A tag ends the text of one element; comments and CDATA only interrupt it.
+                if (m_state == State::EndTag || m_state == State::StartTag) {
+                    m_units = 0;
+                    m_inReference = false;
+                }
                 break;
             case State::Bang:
                 // "<!--", "<![CDATA[" or a declaration.
@@ -238,6 +253,8 @@ public:
                 m_state = endOf(c, '-', 2);
                 break;
             case State::CData:
+                if (!countText(data + i, data + i + 1))
+                    return Fault::Text;
                 m_state = endOf(c, ']', 2);
                 break;
             case State::Pi:
@@ -255,7 +272,7 @@ public:
                     m_quote = c;
                     m_state = State::Quoted;
                 } else if (c == '=' && ++m_attributes > kMaxAttributes) {
-                    return false;
+                    return Fault::Attributes;
                 }
                 break;
             case State::Quoted:
@@ -264,13 +281,33 @@ public:
                 break;
             }
         }
-        return true;
+        return Fault::None;
     }
 
     qint64 line() const { return m_line; }
 
+    static constexpr qint64 kMaxMarkupBytes = TextLimit::kMaxFileUnits;
+
 private:
     enum class State { Text, Open, Bang, Comment, CData, Pi, Declaration, EndTag, StartTag, Quoted };
+
+    // Counts the UTF-16 units the text bytes give, or fewer: a reference ("&amp;", "&#xD;")
+    // counts as one, a character of UTF-8 as one. False once the element's text is too long.
+    bool countText(const char *from, const char *to)
+    {
+        for (const char *p = from; p < to; ++p) {
+            const char c = *p;
+            if (m_inReference) {
+                m_inReference = c != ';';
+            } else if (c == '&') {
+                m_inReference = true;
+                ++m_units;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                ++m_units;
+            }
+        }
+        return m_units <= TextLimit::kMaxFileUnits;
+    }
 
     // In a construct that ends with `count` times `mark` and ">": where `c` leads.
     State endOf(char c, char mark, int count)
@@ -288,6 +325,9 @@ private:
     int m_attributes = 0;
     char m_quote = 0;
     qint64 m_line = 1;
+    qint64 m_units = 0;
+    bool m_inReference = false;
+    qint64 m_markupBytes = 0;
 };
 
 // The bytes of a document on their way to the XML reader: counted against the size cap and
@@ -302,6 +342,8 @@ public:
     }
 
     bool isSequential() const override { return true; }
+    // The data stopped in a text too long for any element.
+    bool textTooLong() const { return m_textTooLong; }
     // Throws what stopped the data, if anything did.
     void throwFault() const
     {
@@ -331,10 +373,24 @@ protected:
             m_fileFault = true;
             return -1;
         }
-        if (!m_scanner.scan(data, n)) {
+        switch (m_scanner.scan(data, n)) {
+        case TMarkupScanner::Fault::None:
+            break;
+        case TMarkupScanner::Fault::Attributes:
             m_fault = QStringLiteral("Zeile %1: Ein Element hat mehr als %2 Attribute; Kalumo-Dateien haben keine.")
                           .arg(m_scanner.line())
                           .arg(kMaxAttributes);
+            return -1;
+        case TMarkupScanner::Fault::Markup:
+            m_fault = QStringLiteral("Zeile %1: Ein Tag, ein Kommentar oder eine Anweisung ist länger als %2 Bytes; "
+                                     "Kalumo-Dateien haben keine solchen.")
+                          .arg(m_scanner.line())
+                          .arg(QLocale(QLocale::German).toString(TMarkupScanner::kMaxMarkupBytes));
+            return -1;
+        case TMarkupScanner::Fault::Text:
+            // The parser names the element when it can.
+            m_fault = QStringLiteral("Zeile %1: %2").arg(m_scanner.line()).arg(TextLimit::tooLongMessage(QString()));
+            m_textTooLong = true;
             return -1;
         }
         return n;
@@ -346,9 +402,10 @@ private:
     QString m_path;
     qint64 m_maxSize;
     qint64 m_total = 0;
-    TAttributeScanner m_scanner;
+    TMarkupScanner m_scanner;
     QString m_fault;
     bool m_fileFault = false;
+    bool m_textTooLong = false;
 };
 
 qint64 countElements(const TXmlElement &e)
@@ -408,13 +465,20 @@ TXmlElement parse(TGuardedDevice &device, const TElementSink &sink)
             // We never write one; stopping here means no entity of it is ever expanded.
             throw TXmlError(doctypeMessage());
         case QXmlStreamReader::Characters:
-            if (!stack.empty())
+            if (!stack.empty()) {
                 stack.back()->appendText(reader.text());
+                // Text between child elements comes in pieces the scanner counts apart.
+                if (stack.back()->text().size() > TextLimit::kMaxFileUnits)
+                    throw TXmlError(TextLimit::tooLongMessage(stack.back()->name()));
+            }
             break;
         default:
             break;
         }
     }
+    // The reader has handed out the element whose text stopped the data.
+    if (device.textTooLong() && !stack.empty())
+        throw TXmlError(TextLimit::tooLongMessage(stack.back()->name()));
     device.throwFault();
     if (reader.hasError())
         throw TXmlError(QStringLiteral("Die Datei ist kein gültiges XML: Zeile %1, Spalte %2 (%3)")

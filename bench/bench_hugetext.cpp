@@ -1,0 +1,283 @@
+// One huge text in a valid project: the main window on the offscreen platform opens a project
+// whose one text is as long as a project may hold (TextLimit::kMaxLength characters) or 250 MiB
+// long, then shows every tab and every dialog that shows a text of the project. Prints the time
+// to open (or refuse) the file, the time for every tab and dialog, and the peak memory. Each
+// case runs in a process of its own; the file is written piece by piece, so its text does not
+// count against the window's memory.
+//
+// usage: bench_hugetext [resources folder]            every case
+//        bench_hugetext <case> <limit|huge> [resources folder]
+//        bench_hugetext all-at-limit [resources folder] every text of the project at the limit
+
+#include "BenchProject.h"
+#include "files/ProjectFile.h"
+#include "main/ArtikelCommands.h"
+#include "main/FieldCommands.h"
+#include "main/ProjectCommands.h"
+#include "main/SettingsCommands.h"
+#include "main/mainFrm.h"
+#include "model/InputOption.h"
+#include "model/PageBuffer.h"
+#include "model/ZwField.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/TarvPlatform.h"
+#include "shared/tools/TextLimit.h"
+#include "shared/tools/UserMessages.h"
+#include "shared/tools/XmlElement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+long peakRssMb()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+const QString kMarker = QStringLiteral("@@TEXT@@");
+
+// Where the text goes, and how a line of it ends in the file when it has lines.
+struct Case
+{
+    const char *name;
+    const char *lineEnd; // nullptr: one unbroken run of letters
+};
+
+const Case kCases[] = {
+    {"title", nullptr},      {"form-mailer", nullptr},  {"intro", nullptr},   {"mailtext", "\n"},
+    {"comment", "&#xD;\n"},  {"field-label", nullptr},  {"heading", nullptr}, {"article-name", nullptr},
+    {"description", "#br#"}, {"option-label", nullptr},
+};
+
+// A project with every kind of place a text can stand in; `text` goes into the place named.
+TProject makeProject(const QString &place, const QString &text)
+{
+    TProject p = makeBenchProject(2, 5);
+    auto heading = std::make_unique<TZwField>();
+    heading->Beschriftung = QStringLiteral("<h3>Lieferung</h3>");
+    p.ListField.push_back(std::move(heading));
+    auto engraving = std::make_unique<TInputOption>();
+    engraving->beschriftung = QStringLiteral("Gravur");
+    p.ListArtikel[0]->listOptionen.push_back(std::move(engraving));
+    const auto setting = [&](const char *name) { p.settings.setText(QString::fromLatin1(name), text); };
+    if (place == QLatin1String("title"))
+        setting("edtTitel");
+    else if (place == QLatin1String("form-mailer"))
+        setting("cboFormMailer");
+    else if (place == QLatin1String("intro"))
+        setting("memoEinleitung");
+    else if (place == QLatin1String("mailtext"))
+        setting("memoMailtext");
+    else if (place == QLatin1String("comment"))
+        p.ExtSettings.ProjectSettings.comment = text;
+    else if (place == QLatin1String("field-label"))
+        p.ListField[0]->Beschriftung = text;
+    else if (place == QLatin1String("heading"))
+        p.ListField.back()->Beschriftung = text;
+    else if (place == QLatin1String("article-name"))
+        p.ListArtikel[0]->name = text;
+    else if (place == QLatin1String("description"))
+        p.ListArtikel[0]->beschreibung = text;
+    else if (place == QLatin1String("option-label"))
+        p.ListArtikel[0]->listOptionen.back()->beschriftung = text;
+    return p;
+}
+
+// The project with every text at the limit: every single-line setting and memo, every field's
+// label, every article's name and description and every option's label.
+TProject makeAllAtLimit()
+{
+    TProject p = makeProject(QString(), QString());
+    const int pieces = int(TextLimit::kMaxLength / 20);
+    const QString line = QStringLiteral("Ein langer Text mit ").repeated(pieces);
+    const QString lines = QStringLiteral("Zeile mit mehr Text\n").repeated(pieces);
+    const QString crlfLines = QStringLiteral("Zeile mit mehr Text\r\n").repeated(pieces);
+    for (const TSettingsValues::Definition &def : TSettingsValues::definitions())
+        if (def.kind == TSettingsValues::Kind::Edit)
+            p.settings.setText(def.name, line);
+        else if (def.kind == TSettingsValues::Kind::Memo)
+            p.settings.setText(def.name, lines);
+    p.ExtSettings.ProjectSettings.comment = crlfLines;
+    p.ExtSettings.ProjectSettings.title = line;
+    p.ExtSettings.ErrorPages.IPErrorPage = line;
+    for (const auto &field : p.ListField)
+        field->Beschriftung = field->typName() == QLatin1String("TZwField") ? crlfLines : line;
+    for (const auto &article : p.ListArtikel) {
+        article->name = line;
+        article->beschreibung = crlfLines;
+        for (const auto &option : article->listOptionen)
+            option->beschriftung = line;
+    }
+    return p;
+}
+
+// Writes the project of `c` with its text `characters` long as an edit counts it (a line break
+// in a memo counts as one), or about 250 MiB of file.
+bool writeCase(const QString &path, const Case &c, bool huge)
+{
+    const QByteArray bytes =
+        XmlDocument::toBytes(ProjectFile::ToXml(makeProject(QString::fromLatin1(c.name), kMarker)));
+    const qsizetype at = bytes.indexOf(kMarker.toUtf8());
+    // 20 characters a line, the line break counted as one.
+    const QByteArray unit = c.lineEnd ? QByteArray("Zeile mit mehr Text") + c.lineEnd : QByteArray(20, 'x');
+    const qint64 units = huge ? qint64(250) * 1024 * 1024 / unit.size() : TextLimit::kMaxLength / 20;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.left(at)) != at)
+        return false;
+    const QByteArray chunk = unit.repeated(4096);
+    qint64 left = units;
+    for (; left >= 4096; left -= 4096)
+        if (file.write(chunk) != chunk.size())
+            return false;
+    const QByteArray rest = unit.repeated(left) + bytes.mid(at + kMarker.size());
+    return file.write(rest) == rest.size();
+}
+
+// Records the refusal instead of showing a window.
+class TLoggedMessages : public TMessageBackend
+{
+public:
+    QString last;
+    void showMessage(const QString &text) override { last = text; }
+    int showAlert(const QString &text, TAlertStyle, const QStringList &) override
+    {
+        last = text;
+        return -1;
+    }
+};
+
+void paintAndCancel(QDialog &dialog)
+{
+    dialog.repaint();
+    QApplication::processEvents();
+    dialog.done(QDialog::Rejected);
+}
+
+// Shows every tab, then every dialog that shows a text of the project, and closes each.
+void showEverything(TfrmMain &w)
+{
+    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        w.repaint();
+        QApplication::processEvents();
+    }
+    tabs->setCurrentIndex(0);
+    for (int row = 0; row < int(w.project().ListField.size()); ++row) {
+        TDialogRunner::setNextAnswer(paintAndCancel);
+        w.fieldCommands().editField(row);
+    }
+    for (int row = 0; row < int(w.project().ListArtikel.size()); ++row) {
+        TDialogRunner::setNextAnswer([](QDialog &dialog) {
+            dialog.repaint();
+            auto *options = dialog.findChild<QTableWidget *>(QStringLiteral("lstOptionen"));
+            auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("btEdit"));
+            for (int option = 0; option < options->rowCount(); ++option) {
+                options->setCurrentCell(option, 0);
+                TDialogRunner::setNextAnswer(paintAndCancel);
+                edit->click();
+            }
+            paintAndCancel(dialog);
+        });
+        w.artikelCommands().editArtikel(row);
+    }
+    TDialogRunner::setNextAnswer(paintAndCancel);
+    w.settingsCommands().btErwEinstellungenClick();
+    TDialogRunner::setNextAnswer(paintAndCancel);
+    w.settingsCommands().Eigen1Click();
+}
+
+int runCase(const QString &name, const QString &size)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.kmo"));
+    bool written = false;
+    if (name == QLatin1String("all-at-limit")) {
+        written = ProjectFile::SaveFile(makeAllAtLimit(), path).isEmpty();
+    } else {
+        for (const Case &c : kCases)
+            if (name == QLatin1String(c.name))
+                written = writeCase(path, c, size == QLatin1String("huge"));
+    }
+    if (!written) {
+        std::fprintf(stderr, "cannot write the case %s\n", qPrintable(name));
+        return 1;
+    }
+
+    TfrmMain w;
+    w.resize(1280, 680);
+    w.show();
+    QApplication::processEvents();
+    TLoggedMessages messages;
+    UserMessages::install(&messages);
+    const long startMb = peakRssMb();
+
+    QElapsedTimer timer;
+    timer.start();
+    const bool opened = w.commands().OpenFile(path);
+    QApplication::processEvents();
+    const qint64 openMs = timer.elapsed();
+    const long openMb = peakRssMb();
+    timer.restart();
+    if (opened)
+        showEverything(w);
+    const qint64 shownMs = timer.elapsed();
+    const QString reason = messages.last.section(QLatin1Char('\n'), 1);
+    std::printf("%-13s %-6s file %7.1f MB  %s in %6lld ms  every tab and dialog %6lld ms  "
+                "peak RSS: window %ld MB, after open %ld MB, after showing %ld MB%s%s\n",
+                qPrintable(name), qPrintable(size), QFileInfo(path).size() / 1048576.0, opened ? "opened " : "refused",
+                openMs, shownMs, startMb, openMb, peakRssMb(), reason.isEmpty() ? "" : "\n    ", qPrintable(reason));
+    std::fflush(stdout);
+    UserMessages::install(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window's start-up writes into the data folder: a throwaway home keeps the user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PageBuffer::keepFreedMemory();
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    const bool one = args.size() > 1 && (args.at(1) == QLatin1String("all-at-limit") || args.size() > 2);
+    const int resourcesAt = !one ? 1 : args.at(1) == QLatin1String("all-at-limit") ? 2 : 3;
+    const QString resources = args.value(resourcesAt, QStringLiteral(KALUMO_BENCH_RESOURCES));
+    TTarvPlatform::SetApplicationFolderOverride(resources);
+    if (one)
+        return runCase(args.at(1), args.at(1) == QLatin1String("all-at-limit") ? QStringLiteral("limit") : args.at(2));
+
+    int rc = 0;
+    QStringList runs;
+    for (const Case &c : kCases)
+        for (const char *size : {"limit", "huge"})
+            runs << QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(size);
+    runs << QStringLiteral("all-at-limit");
+    for (const QString &run : runs) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), run.split(QLatin1Char(' ')) << resources);
+        child.waitForFinished(-1);
+        rc |= child.exitCode();
+    }
+    return rc;
+}

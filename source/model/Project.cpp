@@ -3,6 +3,7 @@
 #include "ArtikelField.h"
 #include "FormField.h"
 #include "ReservedNames.h"
+#include "shared/tools/TextLimit.h"
 
 TProject::TProject() = default;
 TProject::~TProject() = default;
@@ -34,6 +35,9 @@ QString TProject::FreeFieldName(const QString &name) const
     for (const QLatin1String joint : {QLatin1String(""), QLatin1String("_")}) {
         for (int n = 2; n < count + 2; ++n) {
             const QString candidate = name + joint + QString::number(n);
+            // A longer name would make the saved project one that does not open again.
+            if (candidate.size() > TextLimit::kMaxLength)
+                return {};
             if (GetFieldNr(candidate) == -1 && !ReservedNames::isReserved(candidate))
                 return candidate;
         }

@@ -30,7 +30,8 @@ public:
     // The first of "<name>2", "<name>3", ... that no field carries (letter case counts) and the
     // order page does not reserve; for a name whose every numbered form is reserved ("b_anz"),
     // the first free "<name>_2", "<name>_3", ... instead. Empty when neither gives a free name
-    // within as many tries as there are fields and fixed reserved names, which no name meets.
+    // within as many tries as there are fields and fixed reserved names, which no name meets,
+    // or when the numbered name would be longer than a project's text may be.
     QString FreeFieldName(const QString &name) const;
 
     TSettingsValues settings;

@@ -7,6 +7,7 @@
 #include "model/ReservedNames.h"
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
+#include "shared/tools/TextLimit.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -74,6 +75,26 @@ private slots:
 
     // Every control name the page itself puts into the form is reserved, except "email" and
     // the buttons, which are never sent.
+    // A copy's name is the template's with a number: never past the length a project may hold.
+    void freeNameStaysWithinTheTextLimit_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("one below the limit") << int(TextLimit::kMaxLength - 1) << "2";
+        QTest::newRow("at the limit") << int(TextLimit::kMaxLength) << "";
+    }
+    void freeNameStaysWithinTheTextLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, added);
+        TProject project;
+        auto field = std::make_unique<TEinzField>();
+        field->Name = QString(length, QLatin1Char('n'));
+        project.ListField.push_back(std::move(field));
+        const QString free = project.FreeFieldName(project.ListField[0]->Name);
+        QCOMPARE(free, added.isEmpty() ? QString() : project.ListField[0]->Name + added);
+    }
+
     void everyNameThePageUsesIsReserved()
     {
         TProject p;

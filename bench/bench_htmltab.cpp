@@ -6,6 +6,7 @@
 // usage: bench_htmltab [resources folder]
 
 #include "BenchProject.h"
+#include "BenchSupport.h"
 #include "main/PageOutput.h"
 #include "main/mainFrm.h"
 #include "model/PageBuffer.h"
@@ -81,12 +82,8 @@ void runOne(TfrmMain &w, int articles)
 
 int main(int argc, char **argv)
 {
-    // The window's start-up writes into the data folder: a throwaway home keeps the user's.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useThrowawayHome(home);
     // As the program does at start-up.
     PageBuffer::keepFreedMemory();
     QApplication app(argc, argv);

@@ -10,6 +10,7 @@
 //        bench_hugetext all-at-limit [resources folder] every text of the project at the limit
 
 #include "BenchProject.h"
+#include "BenchSupport.h"
 #include "files/ProjectFile.h"
 #include "main/ArtikelCommands.h"
 #include "main/FieldCommands.h"
@@ -37,15 +38,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
 long peakRssMb()
 {
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return peakRssKb() / 1024;
 }
 
 const QString kMarker = QStringLiteral("@@TEXT@@");
@@ -250,12 +248,8 @@ int runCase(const QString &name, const QString &size)
 
 int main(int argc, char **argv)
 {
-    // The window's start-up writes into the data folder: a throwaway home keeps the user's.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useThrowawayHome(home);
     PageBuffer::keepFreedMemory();
     QApplication app(argc, argv);
     QStringList args = app.arguments();

@@ -6,6 +6,7 @@
 //                                          may hold)
 //   bench_projectfile crafted [kind]      crafted files that must be refused quickly and in
 //                                          little memory: attributes, elements, field, text
+#include "BenchSupport.h"
 #include "files/ProjectFile.h"
 #include "model/ArtikelField.h"
 #include "model/EinzField.h"
@@ -25,16 +26,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-long peakRssKb()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Articles as a shop keeps them: a description, a link, and a few options of every kind.
 TProject makeProject(int articles)

@@ -6,6 +6,7 @@
 //                                               with 0, 20,000 and 200,000 extra keys
 //        bench_startup lang|settings <keys>     one case
 
+#include "BenchSupport.h"
 #include "main/mainFrm.h"
 #include "model/PageBuffer.h"
 #include "shared/tools/IniFile.h"
@@ -20,16 +21,8 @@
 #include <QTest>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-long peakRssKb()
-{
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // `keys` short entries, each line about 15 bytes, as a file grown by hand or by a tool.
 QByteArray extraKeys(int keys)
@@ -51,10 +44,7 @@ int runOne(int argc, char **argv, bool lang, int keys)
 {
     QTemporaryDir home;
     QTemporaryDir appFolder;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useThrowawayHome(home);
     PageBuffer::keepFreedMemory();
     QApplication app(argc, argv);
 

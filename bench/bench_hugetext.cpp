@@ -11,6 +11,7 @@
 
 #include "BenchProject.h"
 #include "BenchSupport.h"
+#include "common/TextLimitProject.h"
 #include "files/ProjectFile.h"
 #include "main/ArtikelCommands.h"
 #include "main/FieldCommands.h"
@@ -95,31 +96,11 @@ TProject makeProject(const QString &place, const QString &text)
     return p;
 }
 
-// The project with every text at the limit: every single-line setting and memo, every field's
-// label, every article's name and description and every option's label.
+// The project with every text at the limit.
 TProject makeAllAtLimit()
 {
     TProject p = makeProject(QString(), QString());
-    const int pieces = int(TextLimit::kMaxLength / 20);
-    const QString line = QStringLiteral("Ein langer Text mit ").repeated(pieces);
-    const QString lines = QStringLiteral("Zeile mit mehr Text\n").repeated(pieces);
-    const QString crlfLines = QStringLiteral("Zeile mit mehr Text\r\n").repeated(pieces);
-    for (const TSettingsValues::Definition &def : TSettingsValues::definitions())
-        if (def.kind == TSettingsValues::Kind::Edit)
-            p.settings.setText(def.name, line);
-        else if (def.kind == TSettingsValues::Kind::Memo)
-            p.settings.setText(def.name, lines);
-    p.ExtSettings.ProjectSettings.comment = crlfLines;
-    p.ExtSettings.ProjectSettings.title = line;
-    p.ExtSettings.ErrorPages.IPErrorPage = line;
-    for (const auto &field : p.ListField)
-        field->Beschriftung = field->typName() == QLatin1String("TZwField") ? crlfLines : line;
-    for (const auto &article : p.ListArtikel) {
-        article->name = line;
-        article->beschreibung = crlfLines;
-        for (const auto &option : article->listOptionen)
-            option->beschriftung = line;
-    }
+    fillEveryTextToTheLimit(p);
     return p;
 }
 

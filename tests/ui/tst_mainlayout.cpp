@@ -1,6 +1,7 @@
 // The main window as it opens on a 1366 × 768 screen: every settings tab whole, and no control
 // narrower than its content, also with every optional control shown.
 #include "common/Controls.h"
+#include "common/OffscreenScreens.h"
 #include "common/ScriptedMessages.h"
 #include "main/mainFrm.h"
 #include "shared/tools/TarvColorText.h"
@@ -199,19 +200,7 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    {
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("screen configuration not written");
-        f.write(QStringLiteral(R"({"screens": [{"name": "S", "x": 0, "y": 0, "width": %1, "height": %2,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                    .arg(kScreen.width())
-                    .arg(kScreen.height())
-                    .toUtf8());
-    }
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    useOffscreenScreens({QRect(QPoint(0, 0), kScreen)}, dir);
     QApplication app(argc, argv);
     TestMainLayout test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -3,6 +3,7 @@
 // scrolls with a scroll bar instead of being cut or squeezed, and each window lies whole, frame
 // included, within the screen's available area.
 #include "common/Controls.h"
+#include "common/OffscreenScreens.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxListDlg.h"
 #include "dialogs/DialogSet.h"
@@ -342,24 +343,7 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    {
-        QStringList screens;
-        for (const QRect &s : kScreens)
-            screens << QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
-                           .arg(sizeName(s))
-                           .arg(s.x())
-                           .arg(s.y())
-                           .arg(s.width())
-                           .arg(s.height());
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("screen configuration not written");
-        f.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(QStringLiteral(", "))).toUtf8());
-    }
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    useOffscreenScreens(kScreens, dir);
     QApplication app(argc, argv);
     TestSmallScreen test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 #include "common/ScriptedMessages.h"
+#include "common/TextLimitProject.h"
 #include "dialogs/ArtikelDlg.h"
 #include "files/ProjectFile.h"
 #include "main/ArtikelCommands.h"
@@ -49,34 +50,13 @@ void okOnOptionsThenArticle(QDialog &dialog)
     dialog.done(QDialog::Accepted);
 }
 
-// A project whose texts are as long as a project may hold them: every single-line setting, every
-// memo, every field's label, every article's name and description and every option's label.
+// A project whose texts are as long as a project may hold them.
 QString projectAtTheTextLimit(const QString &path)
 {
     TProject p;
     if (!ProjectFile::LoadXML(QStringLiteral(KALUMO_TEST_DATA "/ui/unchanged/zeilen.kmo"), p))
         return QString();
-    // 20 characters a piece; a memo counts a line break as one.
-    const int pieces = int(TextLimit::kMaxLength / 20);
-    const QString line = QStringLiteral("Ein langer Text mit ").repeated(pieces);
-    const QString lines = QStringLiteral("Zeile mit mehr Text\n").repeated(pieces);
-    const QString crlfLines = QStringLiteral("Zeile mit mehr Text\r\n").repeated(pieces);
-    for (const TSettingsValues::Definition &def : TSettingsValues::definitions())
-        if (def.kind == TSettingsValues::Kind::Edit)
-            p.settings.setText(def.name, line);
-        else if (def.kind == TSettingsValues::Kind::Memo)
-            p.settings.setText(def.name, lines);
-    p.ExtSettings.ErrorPages.IPErrorPage = line;
-    p.ExtSettings.ProjectSettings.title = line;
-    p.ExtSettings.ProjectSettings.comment = crlfLines;
-    for (const auto &field : p.ListField)
-        field->Beschriftung = field->typName() == QLatin1String("TZwField") ? crlfLines : line;
-    for (const auto &article : p.ListArtikel) {
-        article->name = line;
-        article->beschreibung = crlfLines;
-        for (const auto &option : article->listOptionen)
-            option->beschriftung = line;
-    }
+    fillEveryTextToTheLimit(p);
     return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// Every text of a project as long as a project may hold it: every single-line setting and memo,
+// the project's title, comment and error page, every field's label, every article's name and
+// description and every option's label. Shared by the tests and the benchmark.
+
+#include "model/ArtikelField.h"
+#include "model/FormField.h"
+#include "model/OptionField.h"
+#include "model/Project.h"
+#include "shared/tools/TextLimit.h"
+
+inline void fillEveryTextToTheLimit(TProject &p)
+{
+    // 20 characters a piece; a memo counts a line break as one.
+    const int pieces = int(TextLimit::kMaxLength / 20);
+    const QString line = QStringLiteral("Ein langer Text mit ").repeated(pieces);
+    const QString lines = QStringLiteral("Zeile mit mehr Text\n").repeated(pieces);
+    const QString crlfLines = QStringLiteral("Zeile mit mehr Text\r\n").repeated(pieces);
+    for (const TSettingsValues::Definition &def : TSettingsValues::definitions())
+        if (def.kind == TSettingsValues::Kind::Edit)
+            p.settings.setText(def.name, line);
+        else if (def.kind == TSettingsValues::Kind::Memo)
+            p.settings.setText(def.name, lines);
+    p.ExtSettings.ErrorPages.IPErrorPage = line;
+    p.ExtSettings.ProjectSettings.title = line;
+    p.ExtSettings.ProjectSettings.comment = crlfLines;
+    for (const auto &field : p.ListField)
+        field->Beschriftung = field->typName() == QLatin1String("TZwField") ? crlfLines : line;
+    for (const auto &article : p.ListArtikel) {
+        article->name = line;
+        article->beschreibung = crlfLines;
+        for (const auto &option : article->listOptionen)
+            option->beschriftung = line;
+    }
+}

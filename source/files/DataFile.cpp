@@ -64,11 +64,11 @@ std::optional<TXmlElement> read(const QString &path, qint64 maxSize, TFits fits,
     return root;
 }
 
-QString problem(const QString &path, qint64 maxSize, TFits fits)
+bool unusable(const QString &path, qint64 maxSize, TFits fits)
 {
     QString why;
     read(path, maxSize, fits, &why);
-    return why;
+    return !why.isEmpty();
 }
 
 TWriteOutcome replace(const QString &path, const TXmlElement &root, qint64 maxSize, TFits fits)

@@ -32,12 +32,8 @@ QString backupPath(const QString &path);
 // it empty.
 std::optional<TXmlElement> read(const QString &path, qint64 maxSize, TFits fits = nullptr, QString *problem = nullptr);
 
-// What read() says about the file: empty when it is usable or missing.
-QString problem(const QString &path, qint64 maxSize, TFits fits = nullptr);
-inline bool unusable(const QString &path, qint64 maxSize, TFits fits = nullptr)
-{
-    return !problem(path, maxSize, fits).isEmpty();
-}
+// True when read() finds a file at `path` that the program cannot use.
+bool unusable(const QString &path, qint64 maxSize, TFits fits = nullptr);
 
 // Writes `root` to `path` (SafeFile::write). An unusable regular file at `path` (see above) is
 // first copied to backupPath(), and `notice` names the backup; when that copy fails, nothing is

@@ -24,11 +24,6 @@ bool fits(const TXmlElement &root)
 
 } // namespace
 
-QString problem(const QString &path)
-{
-    return DataFile::problem(path, SafeFile::kMaxMailerListSize, &fits);
-}
-
 QStringList read(const QString &path, QString *problem)
 {
     QStringList addresses;

@@ -251,13 +251,6 @@ void checkLength(const QString &element, qsizetype length)
         throw TXmlError(TextLimit::tooLongMessage(element));
 }
 
-// The start of a text from the file, for a message: a hostile file may hold megabytes in one.
-QString shownStart(const QString &text)
-{
-    constexpr qsizetype kShown = 60;
-    return text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
-}
-
 // Every text of an entry's element, except those of the children named `memo`, which the caller
 // counts as their memo does.
 void checkTexts(const TXmlElement &node, const QString &memo = QString())
@@ -579,7 +572,7 @@ std::unique_ptr<TFormField> GetXMLNode(const TXmlElement &node)
     else if (typ == QLatin1String("TFileField"))
         field = std::make_unique<TFileField>();
     else
-        throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(shownStart(typ)));
+        throw TXmlError(QStringLiteral("Unbekannte Feldart \"%1\".").arg(XmlValue::shownStart(typ)));
     if (typ == QLatin1String("TZwField")) {
         // A heading's text is shown in a memo.
         const QString heading = QStringLiteral("beschriftung");
@@ -628,10 +621,6 @@ TProject readProject(const TXmlElement &root, const TProject &current, const QSt
         project.ListArtikel.push_back(GetXMLArticle(articles->child(i)));
     return project;
 }
-
-} // namespace
-
-namespace {
 
 QString inFile(const QString &fileName, const QString &reason)
 {

@@ -27,11 +27,6 @@ QStringList names(const QString &path, const QString &shownChild, QString *probl
     return root ? names(*root, shownChild) : QStringList();
 }
 
-QString problem(const QString &path)
-{
-    return DataFile::problem(path, SafeFile::kMaxTemplateSize);
-}
-
 TXmlElement fieldElement(const TFormField &field)
 {
     TXmlElement element(QStringLiteral("feld"));

@@ -35,13 +35,10 @@ inline QString articleShownChild()
 // The shown text of every template of `root`, in order; an empty text for a template
 // without `shownChild`.
 QStringList names(const TXmlElement &root, const QString &shownChild);
-// The same for a file; a file that cannot be read gives no entries, and `problem`, when given,
-// says why (see problem()).
+// The same for a file; a file that cannot be read gives no entries. A file that is there but
+// cannot be read as a template file (any root will do) sets `problem`, when given, to a sentence
+// naming it and saying why; otherwise `problem` is left empty.
 QStringList names(const QString &path, const QString &shownChild, QString *problem = nullptr);
-
-// Why a file at `path` cannot be read as a template file (any root will do), naming it; empty
-// when it can, or when there is none.
-QString problem(const QString &path);
 
 // A new `feld` element holding the field's or article's project-file children.
 TXmlElement fieldElement(const TFormField &field);

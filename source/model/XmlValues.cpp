@@ -34,12 +34,15 @@ std::optional<int> parseWhole(const QString &text)
     return int(*v);
 }
 
+QString shownStart(const QString &text)
+{
+    constexpr qsizetype kShown = 60;
+    return text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+}
+
 TXmlError badValue(const QString &name, const QString &text)
 {
-    // A hostile file may hold megabytes in one value: the message shows its start.
-    constexpr qsizetype kShown = 60;
-    const QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
-    return TXmlError(QStringLiteral("Element \"%1\": ungültiger Wert \"%2\".").arg(name, shown));
+    return TXmlError(QStringLiteral("Element \"%1\": ungültiger Wert \"%2\".").arg(name, shownStart(text)));
 }
 
 void addText(TXmlElement &node, const QString &name, const QString &value)

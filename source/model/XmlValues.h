@@ -18,6 +18,8 @@ std::optional<bool> parseBool(const QString &text);
 // around them (" 2" is malformed), within the range of int.
 std::optional<int> parseWhole(const QString &text);
 
+// The start of a text from a file, for a message: a hostile file may hold megabytes in one.
+QString shownStart(const QString &text);
 // The error for a value that does not convert: the element's name and the value's start.
 TXmlError badValue(const QString &name, const QString &text);
 

@@ -21,6 +21,21 @@ void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// What the start-up is told about a template file or a form-mailer list at `path`.
+QString templateProblem(const QString &path)
+{
+    QString problem;
+    TemplateFile::names(path, TemplateFile::fieldShownChild(), &problem);
+    return problem;
+}
+
+QString mailerProblem(const QString &path)
+{
+    QString problem;
+    FormMailerFile::read(path, &problem);
+    return problem;
+}
+
 } // namespace
 
 class TestDataFile : public QObject
@@ -148,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(makeOddFile(m_path, kind));
         if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(m_path + QStringLiteral("/inhalt")));
-        const QString problem = formMailers ? FormMailerFile::problem(m_path) : TemplateFile::problem(m_path);
+        const QString problem = formMailers ? mailerProblem(m_path) : templateProblem(m_path);
         QVERIFY2(problem.startsWith(QLatin1Char('"') + m_path + QLatin1Char('"')) && problem.contains(reason),
                  qPrintable(problem));
         QVERIFY(TemplateFile::names(m_path, TemplateFile::fieldShownChild()).isEmpty());
@@ -182,14 +197,14 @@ private Q_SLOTS:
     // only when its reader finds no list in it.
     void missingFileIsNotUnusable()
     {
-        QVERIFY(TemplateFile::problem(m_path).isEmpty());
-        QVERIFY(FormMailerFile::problem(m_path).isEmpty());
+        QVERIFY(templateProblem(m_path).isEmpty());
+        QVERIFY(mailerProblem(m_path).isEmpty());
         writeAll(m_path, "<liste/>");
-        QVERIFY(TemplateFile::problem(m_path).isEmpty());
-        QCOMPARE(FormMailerFile::problem(m_path),
+        QVERIFY(templateProblem(m_path).isEmpty());
+        QCOMPARE(mailerProblem(m_path),
                  QStringLiteral("Die Datei \"%1\" hat nicht den erwarteten Aufbau.").arg(m_path));
         writeAll(m_path, "<liste><formmailers><a>https://x.example/</a></formmailers></liste>");
-        QVERIFY(FormMailerFile::problem(m_path).isEmpty());
+        QVERIFY(mailerProblem(m_path).isEmpty());
         QCOMPARE(FormMailerFile::read(m_path), QStringList {QStringLiteral("https://x.example/")});
     }
 };

@@ -134,11 +134,9 @@ QString TCheckBoxList::GenFormCheckPHP(const TGenContext &ctx) const
                               : Meldung);
         QString ticks;
         for (const auto &box : ListCheckboxes)
-            ticks +=
-                GenText::fill(uR"~(  if (⟦sent⟧) $check = true;
+            ticks += GenText::fill(uR"~(  if (⟦sent⟧) $check = true;
 )~",
-                              {{u"sent", GenText::phpSent(QStringLiteral("$_POST[\"") + GenText::phpString(box->Name) +
-                                                          QStringLiteral("\"]"))}});
+                                   {{u"sent", GenText::phpSent(GenText::phpPost(box->Name))}});
         s += GenText::fill(uR"~({
 ⟦TAB⟧  $check = false;
 ⟦ticks⟧    if ($check == false)

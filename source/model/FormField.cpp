@@ -110,7 +110,7 @@ QString TFormField::PhpVariable(const QString &prefix) const
 
 QString TFormField::PhpPost() const
 {
-    return QStringLiteral("$_POST[\"") + GenText::phpString(Name) + QStringLiteral("\"]");
+    return GenText::phpPost(Name);
 }
 
 QString TFormField::PhpErrorEcho() const

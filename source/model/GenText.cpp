@@ -108,6 +108,11 @@ QString phpHtmlAttr(const QString &text)
     return phpHtml(htmlAttr(text));
 }
 
+QString phpPost(const QString &name)
+{
+    return QStringLiteral("$_POST[\"") + phpString(name) + QStringLiteral("\"]");
+}
+
 QString phpSent(const QString &post)
 {
     return QStringLiteral("isset(") + post + QStringLiteral(") && is_string(") + post + QLatin1Char(')');

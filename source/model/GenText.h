@@ -50,6 +50,8 @@ QString phpHtml(const QString &text);
 // htmlAttr() and then phpHtml(): a value inside a double-quoted attribute of a server-side page.
 QString phpHtmlAttr(const QString &text);
 
+// The submitted value of the control `name` in PHP: `$_POST["name"]`, the name escaped.
+QString phpPost(const QString &name);
 // PHP conditions on a submitted value such as `$_POST["x"]`: it counts as sent only when it is
 // one text. A value sent as an array ("x[]=") or not at all counts as not given, and neither
 // condition raises a notice.

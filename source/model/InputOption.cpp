@@ -39,7 +39,7 @@ QString TInputOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &
     return GenText::fill(uR"~(if (⟦sent⟧) $⟦control⟧ = $_POST["⟦control⟧"]; else $⟦control⟧ = "⟦preset⟧";
 
 )~",
-                         {{u"sent", GenText::phpSent(QStringLiteral("$_POST[\"") + control + QStringLiteral("\"]"))},
+                         {{u"sent", GenText::phpSent(GenText::phpPost(control))},
                           {u"control", control},
                           {u"preset", GenText::phpString(defaultWert)}});
 }

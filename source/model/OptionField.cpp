@@ -78,8 +78,8 @@ QString TOptionField::PhpSelectedVars(int fieldNo, int optNo, const QStringList 
     QString s;
     for (qsizetype k = 0; k < values.size(); ++k)
         s += QLatin1Char('$') + control + QLatin1Char('_') + QString::number(k) + QStringLiteral(" = \"\";") + CRLF;
-    s += QStringLiteral("if (") + GenText::phpSent(QStringLiteral("$_POST[\"") + control + QStringLiteral("\"]")) +
-         QStringLiteral(")") + CRLF + QStringLiteral("{") + CRLF;
+    s += QStringLiteral("if (") + GenText::phpSent(GenText::phpPost(control)) + QStringLiteral(")") + CRLF +
+         QStringLiteral("{") + CRLF;
     for (qsizetype k = 0; k < values.size(); ++k)
         s += GenText::fill(
             uR"~(⟦TAB⟧if ($_POST["⟦control⟧"] == "⟦value⟧") $⟦control⟧_⟦k⟧ = "selected";

@@ -331,7 +331,7 @@ private:
 };
 
 // The bytes of a document on their way to the XML reader: counted against the size cap and
-// scanned for attributes. A fault ends the data; the parser then reports the fault.
+// scanned (TMarkupScanner). A fault ends the data; the parser then reports the fault.
 class TGuardedDevice : public QIODevice
 {
 public:

@@ -1,13 +1,14 @@
 // One huge text in a valid project: the main window on the offscreen platform opens a project
-// whose one text is as long as a project may hold (TextLimit::kMaxLength characters) or 250 MiB
-// long, then shows every tab and every dialog that shows a text of the project. Prints the time
-// to open (or refuse) the file, the time for every tab and dialog, and the peak memory. Each
-// case runs in a process of its own; the file is written piece by piece, so its text does not
-// count against the window's memory.
+// whose one text is as long as a project may hold it (TextLimit::kMaxLineLength characters in a
+// single-line text, TextLimit::kMaxMemoLength in a memo), a given number of characters or
+// 250 MiB long, then shows every tab and every dialog that shows a text of the project. Prints
+// the time to open (or refuse) the file, the time for every tab and dialog, and the peak memory.
+// Each case runs in a process of its own; the file is written piece by piece, so its text does
+// not count against the window's memory.
 //
-// usage: bench_hugetext [resources folder]            every case
-//        bench_hugetext <case> <limit|huge> [resources folder]
-//        bench_hugetext all-at-limit [resources folder] every text of the project at the limit
+// usage: bench_hugetext [resources folder]                     every case
+//        bench_hugetext <case> <limit|huge|N> [resources folder] N: characters
+//        bench_hugetext all-at-limit [resources folder]          every text of the project at its limit
 
 #include "BenchProject.h"
 #include "BenchSupport.h"
@@ -49,17 +50,34 @@ long peakRssMb()
 
 const QString kMarker = QStringLiteral("@@TEXT@@");
 
-// Where the text goes, and how a line of it ends in the file when it has lines.
+// Where the text goes, what it is made of, and the sizes the whole run measures.
+enum class Fill { Run, Lines, Base64 };
+
 struct Case
 {
     const char *name;
-    const char *lineEnd; // nullptr: one unbroken run of letters
+    const char *place;
+    Fill fill;
+    const char *lineEnd; // in the file, for Fill::Lines
+    bool memo;
+    std::initializer_list<const char *> sizes;
 };
 
+// One unbroken run of letters is the worst case for a memo; lines are lines of 20 characters;
+// base64 is one line as an image inlined in HTML has it.
 const Case kCases[] = {
-    {"title", nullptr},      {"form-mailer", nullptr},  {"intro", nullptr},   {"mailtext", "\n"},
-    {"comment", "&#xD;\n"},  {"field-label", nullptr},  {"heading", nullptr}, {"article-name", nullptr},
-    {"description", "#br#"}, {"option-label", nullptr},
+    {"title", "title", Fill::Run, nullptr, false, {"limit", "huge"}},
+    {"form-mailer", "form-mailer", Fill::Run, nullptr, false, {"limit", "huge"}},
+    {"field-label", "field-label", Fill::Run, nullptr, false, {"limit", "huge"}},
+    {"article-name", "article-name", Fill::Run, nullptr, false, {"limit", "huge"}},
+    {"option-label", "option-label", Fill::Run, nullptr, false, {"limit", "huge"}},
+    {"intro-lines", "intro", Fill::Lines, "\n", true, {"150000", "1000000", "limit", "huge"}},
+    {"intro-base64", "intro", Fill::Base64, nullptr, true, {"1000000"}},
+    {"intro-run", "intro", Fill::Run, nullptr, true, {"100000", "1000000", "limit"}},
+    {"mailtext", "mailtext", Fill::Lines, "\n", true, {"limit", "huge"}},
+    {"comment", "comment", Fill::Lines, "&#xD;\n", true, {"limit", "huge"}},
+    {"heading", "heading", Fill::Lines, "&#xD;\n", true, {"limit", "huge"}},
+    {"description", "description", Fill::Lines, "#br#", true, {"limit", "huge"}},
 };
 
 // A project with every kind of place a text can stand in; `text` goes into the place named.
@@ -105,24 +123,41 @@ TProject makeAllAtLimit()
 }
 
 // Writes the project of `c` with its text `characters` long as an edit counts it (a line break
-// in a memo counts as one), or about 250 MiB of file.
-bool writeCase(const QString &path, const Case &c, bool huge)
+// in a memo counts as one), or about 250 MiB of file when `characters` is 0.
+bool writeCase(const QString &path, const Case &c, qint64 characters)
 {
     const QByteArray bytes =
-        XmlDocument::toBytes(ProjectFile::ToXml(makeProject(QString::fromLatin1(c.name), kMarker)));
+        XmlDocument::toBytes(ProjectFile::ToXml(makeProject(QString::fromLatin1(c.place), kMarker)));
     const qsizetype at = bytes.indexOf(kMarker.toUtf8());
-    // 20 characters a line, the line break counted as one.
-    const QByteArray unit = c.lineEnd ? QByteArray("Zeile mit mehr Text") + c.lineEnd : QByteArray(20, 'x');
-    const qint64 units = huge ? qint64(250) * 1024 * 1024 / unit.size() : TextLimit::kMaxLength / 20;
+    QByteArray unit;
+    if (c.fill == Fill::Lines) {
+        // 20 characters, the line break counted as one.
+        unit = QByteArray("Zeile mit mehr Text") + c.lineEnd;
+    } else if (c.fill == Fill::Run) {
+        unit = QByteArray(20, 'x');
+    } else {
+        // As a compressed image encodes: random bytes.
+        QByteArray random(15 * 4096, Qt::Uninitialized);
+        quint32 seed = 2026;
+        for (char &b : random) {
+            seed = seed * 1664525u + 1013904223u;
+            b = char(seed >> 24);
+        }
+        unit = random.toBase64();
+    }
+    const qint64 perUnit = c.fill == Fill::Base64 ? unit.size() : 20;
+    const qint64 units = characters == 0 ? qint64(250) * 1024 * 1024 / unit.size() : characters / perUnit;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.left(at)) != at)
         return false;
-    const QByteArray chunk = unit.repeated(4096);
+    const QByteArray chunk = unit.size() >= 65536 ? unit : unit.repeated(65536 / unit.size());
+    const qint64 perChunk = chunk.size() / unit.size();
     qint64 left = units;
-    for (; left >= 4096; left -= 4096)
+    for (; left >= perChunk; left -= perChunk)
         if (file.write(chunk) != chunk.size())
             return false;
-    const QByteArray rest = unit.repeated(left) + bytes.mid(at + kMarker.size());
+    const QByteArray rest = unit.repeated(left) + QByteArray(characters == 0 ? 0 : characters % perUnit, 'x') +
+                            bytes.mid(at + kMarker.size());
     return file.write(rest) == rest.size();
 }
 
@@ -188,9 +223,15 @@ int runCase(const QString &name, const QString &size)
     if (name == QLatin1String("all-at-limit")) {
         written = ProjectFile::SaveFile(makeAllAtLimit(), path).isEmpty();
     } else {
-        for (const Case &c : kCases)
-            if (name == QLatin1String(c.name))
-                written = writeCase(path, c, size == QLatin1String("huge"));
+        for (const Case &c : kCases) {
+            if (name != QLatin1String(c.name))
+                continue;
+            const qint64 limit = c.memo ? TextLimit::kMaxMemoLength : TextLimit::kMaxLineLength;
+            const qint64 characters = size == QLatin1String("limit")  ? limit
+                                      : size == QLatin1String("huge") ? 0
+                                                                      : size.toLongLong();
+            written = (characters > 0 || size == QLatin1String("huge")) && writeCase(path, c, characters);
+        }
     }
     if (!written) {
         std::fprintf(stderr, "cannot write the case %s\n", qPrintable(name));
@@ -216,7 +257,7 @@ int runCase(const QString &name, const QString &size)
         showEverything(w);
     const qint64 shownMs = timer.elapsed();
     const QString reason = messages.last.section(QLatin1Char('\n'), 1);
-    std::printf("%-13s %-6s file %7.1f MB  %s in %6lld ms  every tab and dialog %6lld ms  "
+    std::printf("%-13s %-7s file %7.1f MB  %s in %6lld ms  every tab and dialog %6lld ms  "
                 "peak RSS: window %ld MB, after open %ld MB, after showing %ld MB%s%s\n",
                 qPrintable(name), qPrintable(size), QFileInfo(path).size() / 1048576.0, opened ? "opened " : "refused",
                 openMs, shownMs, startMb, openMb, peakRssMb(), reason.isEmpty() ? "" : "\n    ", qPrintable(reason));
@@ -244,7 +285,7 @@ int main(int argc, char **argv)
     int rc = 0;
     QStringList runs;
     for (const Case &c : kCases)
-        for (const char *size : {"limit", "huge"})
+        for (const char *size : c.sizes)
             runs << QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(size);
     runs << QStringLiteral("all-at-limit");
     for (const QString &run : runs) {

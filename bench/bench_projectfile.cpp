@@ -213,7 +213,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("memo"))
-        return runMemo(args.size() > 2 ? args.at(2).toInt() : int(TextLimit::kMaxLength / 2));
+        return runMemo(args.size() > 2 ? args.at(2).toInt() : int(TextLimit::kMaxMemoLength / 2));
     if (args.size() > 2 && args.at(1) == QLatin1String("crafted"))
         return runCrafted(args.at(2));
     if (args.size() > 1 && args.at(1) == QLatin1String("crafted")) {

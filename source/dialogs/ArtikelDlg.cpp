@@ -10,7 +10,7 @@
 #include "shared/tools/DialogBody.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FormHelper.h"
-#include "shared/tools/MemoText.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/NumberFormat.h"
 #include "shared/tools/TarvMessageBox.h"
 #include "shared/tools/UserInput.h"
@@ -92,7 +92,7 @@ void TfrmArtikel::ClearAll()
     ui->edtName->clear();
     ui->edtPreis->clear();
     setMwstText(ui->cboMwst->itemText(2));
-    MemoText::set(ui->memoBeschreibung, QString());
+    ui->memoBeschreibung->setText(QString());
     ui->cboArtikelTyp->setCurrentIndex(0);
     ui->edtLinkLabel->setText(QStringLiteral("Weitere Informationen"));
     ui->edtLink->clear();
@@ -106,7 +106,7 @@ void TfrmArtikel::LoadFromObject()
         return;
     ui->edtArtikelNummer->setText(myField->artikelNummer);
     ui->edtName->setText(myField->name);
-    MemoText::set(ui->memoBeschreibung, myField->beschreibung);
+    ui->memoBeschreibung->setText(myField->beschreibung);
     ui->edtPreis->setText(NumberFormat::general(myField->preis));
     setMwstText(NumberFormat::general(myField->mwst));
     ui->cboArtikelTyp->setCurrentIndex(
@@ -125,7 +125,7 @@ void TfrmArtikel::SaveToObject()
         return;
     myField->artikelNummer = ui->edtArtikelNummer->text();
     myField->name = ui->edtName->text();
-    myField->beschreibung = MemoText::text(ui->memoBeschreibung);
+    myField->beschreibung = ui->memoBeschreibung->text();
     // OK passes only numbers; a value that cannot be read keeps the article's own.
     myField->preis = NumberFormat::parse(ui->edtPreis->text()).value_or(myField->preis);
     myField->mwst = NumberFormat::parse(ui->cboMwst->currentText()).value_or(myField->mwst);
@@ -286,9 +286,9 @@ void TfrmArtikel::btHtmlBeschreibungClick()
 {
     try {
         TfrmHtmlEdit editor(this);
-        editor.SetSource(MemoText::text(ui->memoBeschreibung));
+        editor.SetSource(ui->memoBeschreibung->text());
         if (TDialogRunner::Exec(editor) == QDialog::Accepted)
-            MemoText::set(ui->memoBeschreibung, editor.GetSource());
+            ui->memoBeschreibung->setText(editor.GetSource());
     } catch (...) {
         UserMessages::showMessage(
             QStringLiteral("Sie benötigen mindestens den InternetExplorer 5.5 zur Nutzung des HTML-Editors."));

@@ -19,6 +19,9 @@ TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
 
 void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButton *okButton, QPushButton *cancelButton)
 {
+    // Before the entries are set up, which keep this rule.
+    if (nameEdit)
+        nameEdit->setValidator(new TNameValidator(nameEdit));
     PrepareUserInput(this);
     TDialogBody::install(this, okButton);
     m_pages = pages;
@@ -37,8 +40,6 @@ void TFieldDialog::FormCreate(QTabWidget *pages, QLineEdit *nameEdit, QPushButto
             cancelButton = findChild<QPushButton *>(QString::fromLatin1(name));
     if (cancelButton)
         connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    if (m_nameEdit)
-        m_nameEdit->setValidator(new TNameValidator(m_nameEdit));
     TFormHelper::setPosition(this, TFormPosition::poMainFormCenter);
     TFormHelper::InstallTabHandling(this);
     SelectFirstTab();

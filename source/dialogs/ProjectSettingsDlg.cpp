@@ -2,7 +2,7 @@
 
 #include "model/ExtSettings.h"
 #include "shared/tools/FormHelper.h"
-#include "shared/tools/MemoText.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/UserInput.h"
 #include "shared/tools/WebAddress.h"
 #include "ui_ProjectSettingsDlg.h"
@@ -32,7 +32,7 @@ void TfrmProjectSettings::FormCreate()
     ui->edtAuthor->setText(m_settings.author);
     ui->edtURL->setText(m_settings.url);
     ui->edtCompany->setText(m_settings.company);
-    MemoText::set(ui->edtComment, m_settings.comment, QStringLiteral("\r\n"));
+    ui->edtComment->setText(m_settings.comment, QStringLiteral("\r\n"));
 }
 
 void TfrmProjectSettings::btOKClick()
@@ -41,7 +41,7 @@ void TfrmProjectSettings::btOKClick()
     m_settings.author = ui->edtAuthor->text();
     m_settings.url = ui->edtURL->text();
     m_settings.company = ui->edtCompany->text();
-    m_settings.comment = MemoText::text(ui->edtComment);
+    m_settings.comment = ui->edtComment->text();
 }
 
 void TfrmProjectSettings::done(int result)

@@ -1,7 +1,7 @@
 #include "ZwTextDlg.h"
 
 #include "model/ZwField.h"
-#include "shared/tools/MemoText.h"
+#include "shared/tools/Memo.h"
 #include "ui_ZwTextDlg.h"
 
 TfrmZwText::TfrmZwText(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmZwText>())
@@ -14,17 +14,17 @@ TfrmZwText::~TfrmZwText() = default;
 
 void TfrmZwText::ClearAll()
 {
-    MemoText::set(ui->edtZwischentext, QString());
+    ui->edtZwischentext->setText(QString());
 }
 
 void TfrmZwText::LoadFromObject(const TZwField &myField)
 {
-    MemoText::set(ui->edtZwischentext, myField.Beschriftung);
+    ui->edtZwischentext->setText(myField.Beschriftung);
 }
 
 void TfrmZwText::SaveToObject(TZwField &myField) const
 {
-    myField.Beschriftung = MemoText::text(ui->edtZwischentext);
+    myField.Beschriftung = ui->edtZwischentext->text();
 }
 
 void TfrmZwText::showEvent(QShowEvent *event)

@@ -243,12 +243,18 @@ QString writtenValue(const TProject &project, const QString &name)
     throw XmlValue::badValue(name, text);
 }
 
-// A text longer than its edit takes (see TextLimit) refuses the file; `length` is counted as
-// the edit counts it.
-void checkLength(const QString &element, qsizetype length)
+// A text longer than its edit takes (see TextLimit) refuses the file.
+void checkLine(const QString &element, const QString &text)
 {
-    if (length > TextLimit::kMaxLength)
-        throw TXmlError(TextLimit::tooLongMessage(element));
+    if (text.size() > TextLimit::kMaxLineLength)
+        throw TXmlError(TextLimit::tooLongMessage(element, TextLimit::kMaxLineLength));
+}
+
+// The same for a text shown in a memo, counted as the memo counts it.
+void checkMemo(const QString &element, const QString &text)
+{
+    if (TextLimit::memoLength(text) > TextLimit::kMaxMemoLength)
+        throw TXmlError(TextLimit::tooLongMessage(element, TextLimit::kMaxMemoLength));
 }
 
 // Every text of an entry's element, except those of the children named `memo`, which the caller
@@ -258,7 +264,7 @@ void checkTexts(const TXmlElement &node, const QString &memo = QString())
     for (int i = 0; i < node.childCount(); ++i) {
         const TXmlElement &child = node.child(i);
         if (child.name() != memo)
-            checkLength(child.name(), child.text().size());
+            checkLine(child.name(), child.text());
         checkTexts(child);
     }
 }
@@ -269,12 +275,18 @@ void applyText(TProject &project, const QString &name, const QString &value)
         // The file gives CR LF between lines; memos hold "\n".
         const bool memo = def->kind == TSettingsValues::Kind::Memo;
         const QString text = memo ? lfOnly(value) : value;
-        checkLength(name, memo ? TextLimit::memoLength(text) : text.size());
+        if (memo)
+            checkMemo(name, text);
+        else
+            checkLine(name, text);
         project.settings.setText(name, text);
         return;
     }
     // The project's comment is the one extended setting shown in a memo.
-    checkLength(name, name == QLatin1String("ProjectSettings_comment") ? TextLimit::memoLength(value) : value.size());
+    if (name == QLatin1String("ProjectSettings_comment"))
+        checkMemo(name, value);
+    else
+        checkLine(name, value);
     known(extText(project.ExtSettings, name), name) = value;
 }
 
@@ -520,7 +532,7 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     if (article->mwst < 0)
         throw badValue(QStringLiteral("mwst"), readText(node, QStringLiteral("mwst")));
     article->beschreibung = LineBreaks::replacedText(readText(node, description), u"#br#", u"\r\n");
-    checkLength(description, TextLimit::memoLength(article->beschreibung));
+    checkMemo(description, article->beschreibung);
 
     // Older files mark a fixed charge with `festpreis`; `artikelTyp`, when it holds a number, wins.
     article->artikelTyp = readBool(node, QStringLiteral("festpreis"), false) ? 1 : 0;
@@ -577,7 +589,7 @@ std::unique_ptr<TFormField> GetXMLNode(const TXmlElement &node)
         // A heading's text is shown in a memo.
         const QString heading = QStringLiteral("beschriftung");
         checkTexts(node, heading);
-        checkLength(heading, TextLimit::memoLength(node.childText(heading, QString())));
+        checkMemo(heading, node.childText(heading, QString()));
     } else {
         checkTexts(node);
     }

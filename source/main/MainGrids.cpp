@@ -12,13 +12,22 @@
 
 namespace {
 
+// A cell shows only the start of a long text (a heading may hold millions of characters): the
+// grid lays out the whole text of a cell whenever it draws it.
+QString shownInCell(const QString &text)
+{
+    constexpr qsizetype kShown = 1000;
+    return text.size() <= kShown ? text : text.first(kShown) + QChar(0x2026);
+}
+
 void setCell(QTableWidget *grid, int row, int column, const QString &text)
 {
+    const QString shown = shownInCell(text);
     if (QTableWidgetItem *item = grid->item(row, column)) {
-        item->setText(text);
+        item->setText(shown);
         return;
     }
-    grid->setItem(row, column, new QTableWidgetItem(text));
+    grid->setItem(row, column, new QTableWidgetItem(shown));
 }
 
 int validRow(const QTableWidget *grid, size_t count)

@@ -1,12 +1,11 @@
 #include "SettingsBinder.h"
 
-#include "shared/tools/MemoText.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/TarvColorText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -40,7 +39,7 @@ void TSettingsBinder::bind(const Binding &b)
         connect(qobject_cast<TTarvColorText *>(b.widget), &TTarvColorText::colorChanged, this, changed);
         break;
     case Kind::Memo:
-        connect(qobject_cast<QPlainTextEdit *>(b.widget), &QPlainTextEdit::textChanged, this, changed);
+        connect(qobject_cast<TMemo *>(b.widget), &QPlainTextEdit::textChanged, this, changed);
         break;
     case Kind::Spin:
         connect(qobject_cast<QSpinBox *>(b.widget), &QSpinBox::valueChanged, this, changed);
@@ -68,7 +67,7 @@ void TSettingsBinder::store(const Binding &b)
         m_values->setText(name, static_cast<TTarvColorText *>(b.widget)->GetText());
         break;
     case Kind::Memo:
-        m_values->setText(name, MemoText::text(static_cast<QPlainTextEdit *>(b.widget)));
+        m_values->setText(name, static_cast<TMemo *>(b.widget)->text());
         break;
     case Kind::Spin:
         m_values->setText(name, QString::number(static_cast<QSpinBox *>(b.widget)->value()));
@@ -96,7 +95,7 @@ void TSettingsBinder::show(const Binding &b)
         static_cast<TTarvColorText *>(b.widget)->SetText(m_values->text(name));
         break;
     case Kind::Memo:
-        MemoText::set(static_cast<QPlainTextEdit *>(b.widget), m_values->text(name));
+        static_cast<TMemo *>(b.widget)->setText(m_values->text(name));
         break;
     case Kind::Spin: {
         auto *spin = static_cast<QSpinBox *>(b.widget);

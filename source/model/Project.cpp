@@ -36,7 +36,7 @@ QString TProject::FreeFieldName(const QString &name) const
         for (int n = 2; n < count + 2; ++n) {
             const QString candidate = name + joint + QString::number(n);
             // A longer name would make the saved project one that does not open again.
-            if (candidate.size() > TextLimit::kMaxLength)
+            if (candidate.size() > TextLimit::kMaxLineLength)
                 return {};
             if (GetFieldNr(candidate) == -1 && !ReservedNames::isReserved(candidate))
                 return candidate;

@@ -12,11 +12,14 @@
 
 inline void fillEveryTextToTheLimit(TProject &p)
 {
-    // 20 characters a piece; a memo counts a line break as one.
-    const int pieces = int(TextLimit::kMaxLength / 20);
-    const QString line = QStringLiteral("Ein langer Text mit ").repeated(pieces);
-    const QString lines = QStringLiteral("Zeile mit mehr Text\n").repeated(pieces);
-    const QString crlfLines = QStringLiteral("Zeile mit mehr Text\r\n").repeated(pieces);
+    // 20 characters a piece in a single-line text; memos get lines of 1,000 characters, a line
+    // break counted as one.
+    const QString line = QStringLiteral("Ein langer Text mit ").repeated(int(TextLimit::kMaxLineLength / 20));
+    const QString memoLine =
+        QStringLiteral("Zeile mit mehr Text ").repeated(49) + QStringLiteral("und das Zeilenende.");
+    const int memoLines = int(TextLimit::kMaxMemoLength / 1000);
+    const QString lines = (memoLine + QLatin1Char('\n')).repeated(memoLines).chopped(1) + QLatin1Char('x');
+    const QString crlfLines = (memoLine + QStringLiteral("\r\n")).repeated(memoLines).chopped(2) + QLatin1Char('x');
     for (const TSettingsValues::Definition &def : TSettingsValues::definitions())
         if (def.kind == TSettingsValues::Kind::Edit)
             p.settings.setText(def.name, line);

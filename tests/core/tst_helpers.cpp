@@ -3,6 +3,7 @@
 #include "shared/tools/LineBreaks.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/TarvRGBToHtml.h"
+#include "shared/tools/TextLimit.h"
 
 #include <QTest>
 
@@ -247,12 +248,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("breaks");
         QTest::addColumn<QString>("crlfOnly");
-        QTest::newRow("none") << "abc" << "abc" << "abc";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("mixed") << "a\r\nb\nc\rd" << "a#br#b#br#c#br#d" << "a\nb\nc\rd";
-        QTest::newRow("LF CR is two") << "a\n\rb" << "a#br##br#b" << "a\n\rb";
-        QTest::newRow("CR CR LF") << "\r\r\n" << "#br##br#" << "\r\n";
-        QTest::newRow("only breaks at the ends") << "\nx\r" << "#br#x#br#" << "\nx\r";
+        QTest::newRow("none") << "abc"
+                              << "abc"
+                              << "abc";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("mixed") << "a\r\nb\nc\rd"
+                               << "a#br#b#br#c#br#d"
+                               << "a\nb\nc\rd";
+        QTest::newRow("LF CR is two") << "a\n\rb"
+                                      << "a#br##br#b"
+                                      << "a\n\rb";
+        QTest::newRow("CR CR LF") << "\r\r\n"
+                                  << "#br##br#"
+                                  << "\r\n";
+        QTest::newRow("only breaks at the ends") << "\nx\r"
+                                                 << "#br#x#br#"
+                                                 << "\nx\r";
     }
     void lineBreaks()
     {
@@ -263,6 +276,34 @@ private Q_SLOTS:
         QCOMPARE(LineBreaks::replacedText(text, u"\r\n", u"\n"), crlfOnly);
         // Read back the way descriptions are.
         QCOMPARE(LineBreaks::replacedText(breaks, u"#br#", u"\r\n"), LineBreaks::replaced(text, u"\r\n"));
+    }
+
+    // Where a memo must wrap anywhere: a run with no place to break longer than Qt can wrap at
+    // word boundaries in good time, within one line.
+    void longUnbreakableRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        constexpr qsizetype most = TextLimit::kMaxWordWrapRun;
+        const QString run(most, QLatin1Char('x'));
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("a run at the bound") << run << false;
+        QTest::newRow("one letter more") << run + QLatin1Char('x') << true;
+        QTest::newRow("after ordinary words")
+            << QStringLiteral("Ein Text ").repeated(500) + run + QStringLiteral("xy") << true;
+        QTest::newRow("words of a long line") << QStringLiteral("Ein Text ").repeated(10000) << false;
+        QTest::newRow("runs apart by line breaks")
+            << run + QStringLiteral("\n") + run + QStringLiteral("\r\n") + run + QChar(QChar::ParagraphSeparator) + run
+            << false;
+        QTest::newRow("base64 with slashes") << QStringLiteral("QUJD/0RFR+Zn").repeated(1000) << false;
+        // A no-break space is no place to break.
+        QTest::newRow("words joined by no-break spaces") << QStringLiteral("Wort\u00a0").repeated(201) << true;
+    }
+    void longUnbreakableRun()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        QCOMPARE(TextLimit::hasLongUnbreakableRun(text), expected);
     }
 };
 

@@ -273,6 +273,8 @@ void plant(TProject &p, const QString &place, const QString &text)
         static_cast<TMehrzField &>(*p.ListField[2]).Vorgabewert = text;
     else if (place == QLatin1String("heading"))
         p.ListField[3]->Beschriftung = text;
+    else if (place == QLatin1String("choice list"))
+        static_cast<TRadioField &>(*p.ListField[6]).Felder = text;
     else if (place == QLatin1String("article name"))
         article.name = text;
     else if (place == QLatin1String("description"))
@@ -923,19 +925,22 @@ private Q_SLOTS:
             << QStringLiteral("Die Datei enthält zu viele Elemente");
         // A text longer than any may be is refused while it is read, naming its element, also
         // where the reader looks for nothing.
-        const QByteArray tooLong(1 << 20, 'x');
+        const QByteArray tooLong(TextLimit::kMaxFileUnits + 1, 'x');
+        const QString readerMessage = TextLimit::tooLongMessage(QStringLiteral("%1"), TextLimit::kMaxMemoLength);
         const QByteArray titleStart = valid.left(valid.indexOf("<edtTitel>") + 10);
-        QTest::newRow("text that never ends") << titleStart + tooLong << TextLimit::tooLongMessage("edtTitel");
-        QTest::newRow("CDATA that never ends")
-            << titleStart + "<![CDATA[" + tooLong << TextLimit::tooLongMessage("edtTitel");
+        QTest::newRow("text that never ends") << titleStart + tooLong << readerMessage.arg("edtTitel");
+        QTest::newRow("CDATA that never ends") << titleStart + "<![CDATA[" + tooLong << readerMessage.arg("edtTitel");
         QTest::newRow("text in an element Kalumo does not read")
             << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + tooLong + "</Notiz>")
-            << TextLimit::tooLongMessage("Notiz");
+            << readerMessage.arg("Notiz");
+        const QByteArray pieces = (QByteArray(10000, 'x') + "<a/>").repeated(TextLimit::kMaxFileUnits / 10000 + 1);
         QTest::newRow("text in pieces between elements")
-            << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" +
-                                                                    (QByteArray(1000, 'x') + "<a/>").repeated(500) +
-                                                                    "</Notiz>")
-            << TextLimit::tooLongMessage("Notiz");
+            << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + pieces + "</Notiz>")
+            << readerMessage.arg("Notiz");
+        // A single-line text is refused at its own limit, long before the reader's.
+        QTest::newRow("title one character too long")
+            << QByteArray(valid).replace("<edtTitel>", "<edtTitel>" + QByteArray(TextLimit::kMaxLineLength + 1, 'x'))
+            << TextLimit::tooLongMessage(QStringLiteral("edtTitel"), TextLimit::kMaxLineLength);
         // Kalumo writes none of these; the reader would take seconds over a huge one.
         const QString markup =
             QStringLiteral("Ein Tag, ein Kommentar oder eine Anweisung ist länger als 400.000 Bytes");
@@ -963,8 +968,9 @@ private Q_SLOTS:
         QVERIFY(!ProjectFile::LoadXML(path, project));
         getrusage(RUSAGE_SELF, &usage);
 #ifndef __SANITIZE_ADDRESS__
-        // AddressSanitizer keeps freed memory in quarantine: the peak says nothing there.
-        QVERIFY2(usage.ru_maxrss - peakBefore < 100 * 1024, "the refusal used more than 100 MB");
+        // AddressSanitizer keeps freed memory in quarantine: the peak says nothing there. A text
+        // as long as the reader takes is 80 MB, and the reader holds a copy of a CDATA section.
+        QVERIFY2(usage.ru_maxrss - peakBefore < 250 * 1024, "the refusal used more than 250 MB");
 #endif
         // The file is named: several may be opened in one go.
         const QString shown = refusalReason(m_messages);
@@ -1044,7 +1050,7 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(project), before);
     }
 
-    // One text may be as long as an edit takes: at that length it opens and saves to the same
+    // One text may be as long as its edit takes: at that length it opens and saves to the same
     // bytes, one character more refuses the file, naming the element. A memo counts a line break
     // as one character, a single-line edit counts CR LF as two.
     void oneTextUpToTheLimit_data()
@@ -1053,25 +1059,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("piece");
         QTest::addColumn<int>("counts");
-        const auto row = [](const char *name, const char *place, const char *element, const char *piece, int counts) {
+        QTest::addColumn<qsizetype>("limit");
+        const auto row = [](const char *name, const char *place, const char *element, const char *piece, int counts,
+                            qsizetype limit) {
             QTest::newRow(name) << QString::fromUtf8(place) << QString::fromUtf8(element) << QString::fromUtf8(piece)
-                                << counts;
+                                << counts << limit;
         };
-        row("title", "edtTitel", "edtTitel", "x", 1);
+        constexpr qsizetype line = TextLimit::kMaxLineLength;
+        constexpr qsizetype memo = TextLimit::kMaxMemoLength;
+        row("title", "edtTitel", "edtTitel", "x", 1, line);
         // 14 bytes in the file for five characters.
-        row("title of &, umlaut, euro and emoji", "edtTitel", "edtTitel", "&ä€😀", 5);
-        row("form-mailer address (combo edit)", "cboFormMailer", "cboFormMailer", "x", 1);
-        row("error page (extended setting)", "IPErrorPage", "IPErrorPage", "x", 1);
-        row("mail text (memo)", "memoMailtext", "memoMailtext", "Zeile\n", 6);
+        row("title of &, umlaut, euro and emoji", "edtTitel", "edtTitel", "&ä€😀", 5, line);
+        row("form-mailer address (combo edit)", "cboFormMailer", "cboFormMailer", "x", 1, line);
+        row("error page (extended setting)", "IPErrorPage", "IPErrorPage", "x", 1, line);
+        row("introduction (memo), one unbroken run", "memoEinleitung", "memoEinleitung", "x", 1, memo);
+        row("mail text (memo)", "memoMailtext", "memoMailtext", "Zeile\n", 6, memo);
         row("project comment of line breaks (memo, &#xD; in the file)", "ProjectSettings_comment",
-            "ProjectSettings_comment", "\r\n", 1);
-        row("field label", "field label", "beschriftung", "x", 1);
-        row("multi-line field's preset (single-line edit)", "multi-line preset", "vorgabewert", "Zeile\r\n", 7);
-        row("heading (memo)", "heading", "beschriftung", "Zeile\r\n", 6);
-        row("article name", "article name", "name", "x", 1);
-        row("description of line breaks (memo, #br# in the file)", "description", "beschreibung", "\r\n", 1);
-        row("option label", "option label", "beschriftung", "x", 1);
-        row("surcharge entry", "surcharge entry", "name", "x", 1);
+            "ProjectSettings_comment", "\r\n", 1, memo);
+        row("field label", "field label", "beschriftung", "x", 1, line);
+        row("multi-line field's preset (single-line edit)", "multi-line preset", "vorgabewert", "Zeile\r\n", 7, line);
+        row("choice list (single-line edit)", "choice list", "felder", "Rot#", 4, line);
+        row("heading (memo)", "heading", "beschriftung", "Zeile\r\n", 6, memo);
+        row("article name", "article name", "name", "x", 1, line);
+        row("description of line breaks (memo, #br# in the file)", "description", "beschreibung", "\r\n", 1, memo);
+        row("option label", "option label", "beschriftung", "x", 1, line);
+        row("surcharge entry", "surcharge entry", "name", "x", 1, line);
     }
     void oneTextUpToTheLimit()
     {
@@ -1079,10 +1091,11 @@ private Q_SLOTS:
         QFETCH(QString, element);
         QFETCH(QString, piece);
         QFETCH(int, counts);
+        QFETCH(qsizetype, limit);
         const QString path = tempFile(QStringLiteral("grenze.kmo"));
 
         TProject atLimit = fullProject();
-        plant(atLimit, place, textOf(TextLimit::kMaxLength, piece, counts));
+        plant(atLimit, place, textOf(limit, piece, counts));
         const QByteArray bytes = bytesOf(atLimit);
         QVERIFY(writeAll(path, bytes));
         TProject loaded;
@@ -1091,12 +1104,13 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(loaded), bytes);
 
         TProject over = fullProject();
-        plant(over, place, textOf(TextLimit::kMaxLength + 1, piece, counts));
+        plant(over, place, textOf(limit + 1, piece, counts));
         QVERIFY(writeAll(path, bytesOf(over)));
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(refusalReason(m_messages), QStringLiteral("\"%1\": ").arg(path) + TextLimit::tooLongMessage(element));
+        QCOMPARE(refusalReason(m_messages),
+                 QStringLiteral("\"%1\": ").arg(path) + TextLimit::tooLongMessage(element, limit));
         QCOMPARE(bytesOf(project), before);
     }
 

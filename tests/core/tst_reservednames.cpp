@@ -80,8 +80,8 @@ private slots:
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("added");
-        QTest::newRow("one below the limit") << int(TextLimit::kMaxLength - 1) << "2";
-        QTest::newRow("at the limit") << int(TextLimit::kMaxLength) << "";
+        QTest::newRow("one below the limit") << int(TextLimit::kMaxLineLength - 1) << "2";
+        QTest::newRow("at the limit") << int(TextLimit::kMaxLineLength) << "";
     }
     void freeNameStaysWithinTheTextLimit()
     {

@@ -2,7 +2,7 @@
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/ColorButton.h"
 #include "shared/tools/DialogRunner.h"
-#include "shared/tools/MemoText.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
 #include "shared/tools/OpeningPlacement.h"
@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +50,20 @@ protected:
         }
     }
 };
+// Drags `text` from another program onto `target` and drops it there.
+void dropText(QWidget *target, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(2, 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
 } // namespace
 
 class TestUiTools : public QObject
@@ -254,61 +269,188 @@ private Q_SLOTS:
         QFETCH(QString, given);
         QFETCH(QString, lineBreak);
         QFETCH(QString, afterNewLine);
-        QPlainTextEdit memo;
-        MemoText::set(&memo, given, lineBreak);
-        QCOMPARE(MemoText::text(&memo), given);
+        TMemo memo;
+        memo.setText(given, lineBreak);
+        QCOMPARE(memo.text(), given);
 
         QTextCursor cursor(memo.document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("x"));
-        QCOMPARE(MemoText::text(&memo), afterNewLine);
+        QCOMPARE(memo.text(), afterNewLine);
         // Typed back to what it was: the text given, in its own form.
         cursor.deletePreviousChar();
         cursor.deletePreviousChar();
-        QCOMPARE(MemoText::text(&memo), given);
+        QCOMPARE(memo.text(), given);
 
         // The next text set replaces the kept one.
-        MemoText::set(&memo, QStringLiteral("neu"));
-        QCOMPARE(MemoText::text(&memo), QStringLiteral("neu"));
+        memo.setText(QStringLiteral("neu"));
+        QCOMPARE(memo.text(), QStringLiteral("neu"));
     }
 
-    // Every entry takes the longest text a project file may hold, and no more. A memo stops
-    // typing at the limit and takes back a paste that would pass it whole, so nothing is cut.
+    // Every entry takes the longest text a project file may hold there, and no more: typing
+    // stops at the limit, a paste or drop that would pass it is refused whole and the user is
+    // told how much fits, so nothing is ever cut. Typing over a selection at the limit works.
     void entriesTakeUpToTheTextLimit()
     {
-        constexpr qsizetype limit = TextLimit::kMaxLength;
+        TScriptedMessages messages;
         QWidget form;
         auto *edit = new QLineEdit(&form);
         auto *combo = new QComboBox(&form);
         combo->setEditable(true);
         auto *colour = new TTarvColorText(&form);
-        auto *memo = new QPlainTextEdit(&form);
+        auto *memo = new TMemo(&form);
         PrepareUserInput(&form);
-        for (QLineEdit *line : {edit, combo->lineEdit(), colour->ColorText()})
-            QCOMPARE(line->maxLength(), int(limit));
+        const auto told = [&messages](const char *limit, const char *room) {
+            QTRY_COMPARE(messages.texts(),
+                         QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens %1 "
+                                                     "Zeichen, es ist noch Platz für %2 Zeichen.")
+                                          .arg(QLatin1String(limit), QLatin1String(room))});
+            messages.clear();
+        };
+        const auto paste = [](QWidget *into, const QString &text) {
+            QGuiApplication::clipboard()->setText(text);
+            if (auto *line = qobject_cast<QLineEdit *>(into))
+                line->paste();
+            else
+                static_cast<TMemo *>(into)->paste();
+        };
 
-        const QString given = QString(limit - 2, QLatin1Char('a'));
-        MemoText::set(memo, given);
+        constexpr qsizetype line = TextLimit::kMaxLineLength;
+        for (QLineEdit *entry : {edit, combo->lineEdit(), colour->ColorText()}) {
+            const QString given = QString(line - 2, QLatin1Char('a'));
+            entry->setText(given);
+            entry->end(false);
+            QTest::keyClicks(entry, QStringLiteral("xyz"));
+            QCOMPARE(entry->text(), given + QStringLiteral("xy"));
+            entry->setSelection(int(line - 2), 2);
+            paste(entry, QStringLiteral("123"));
+            QCOMPARE(entry->text(), given + QStringLiteral("xy"));
+            told("100.000", "2");
+            paste(entry, QStringLiteral("12"));
+            QCOMPARE(entry->text(), given + QStringLiteral("12"));
+            QVERIFY(messages.shown.isEmpty());
+            entry->setText(QString());
+            paste(entry, QString(line + 5, QLatin1Char('b')));
+            QCOMPARE(entry->text(), QString());
+            told("100.000", "100.000");
+        }
+
+        // Long lines, so the memo is quick to fill.
+        constexpr qsizetype most = TextLimit::kMaxMemoLength;
+        const QString given = (QString(999, QLatin1Char('a')) + QLatin1Char('\n')).repeated(most / 1000).chopped(2);
+        memo->setText(given);
+        QCOMPARE(memo->length(), most - 2);
         memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo, QStringLiteral("xyz"));
-        QCOMPARE(MemoText::text(memo), given + QStringLiteral("xy"));
+        QCOMPARE(memo->text(), given + QStringLiteral("xy"));
         QTest::keyClick(memo, Qt::Key_Return);
-        QCOMPARE(MemoText::text(memo), given + QStringLiteral("xy"));
+        QCOMPARE(memo->text(), given + QStringLiteral("xy"));
+        // At the limit, what is selected is typed over.
+        memo->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        QTest::keyClicks(memo, QStringLiteral("z"));
+        QCOMPARE(memo->text(), given + QStringLiteral("xz"));
 
-        // Over "xy": three characters do not fit, two do.
-        const auto pasteOverLastTwo = [memo](const QString &text) {
+        // Over "xz": three characters do not fit, two do; a line break counts as one.
+        const auto selectLastTwo = [memo] {
             memo->moveCursor(QTextCursor::End);
             memo->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
             memo->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
-            QGuiApplication::clipboard()->setText(text);
-            memo->paste();
         };
-        pasteOverLastTwo(QStringLiteral("1\n2"));
-        QCOMPARE(MemoText::text(memo), given + QStringLiteral("xy"));
-        pasteOverLastTwo(QStringLiteral("1\n"));
-        QCOMPARE(MemoText::text(memo), given + QStringLiteral("1\n"));
-        QCOMPARE(memo->document()->characterCount() - 1, limit);
+        selectLastTwo();
+        paste(memo, QStringLiteral("1\r\n2"));
+        QCOMPARE(memo->text(), given + QStringLiteral("xz"));
+        told("10.000.000", "2");
+        selectLastTwo();
+        paste(memo, QStringLiteral("1\r\n"));
+        QCOMPARE(memo->text(), given + QStringLiteral("1\n"));
+        QCOMPARE(memo->length(), most);
+        QVERIFY(messages.shown.isEmpty());
+
+        // A full memo says so; a drop is refused like a paste.
+        dropText(memo->viewport(), QStringLiteral("mehr"));
+        QCOMPARE(memo->length(), most);
+        QTRY_COMPARE(messages.texts(),
+                     QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens "
+                                                 "10.000.000 Zeichen und ist bereits voll.")});
+    }
+
+    // A single-line entry holds what it shows: a line break the user pastes or drops becomes one
+    // blank, so no hidden line break reaches the page (a mail subject "…\nBcc: …"). A text the
+    // program sets, as one read from a file, stays as it is, also when typed into.
+    void lineEntriesTakeNoLineBreaks_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("LF") << "" << 0 << 0 << "Bestellung\nBcc: spam@example.com"
+                            << "Bestellung Bcc: spam@example.com" << 32;
+        QTest::newRow("CR LF as one blank") << "" << 0 << 0 << "a\r\nb"
+                                            << "a b" << 3;
+        QTest::newRow("lone CR, trailing LF") << "" << 0 << 0 << "a\rb\n"
+                                              << "a b " << 4;
+        QTest::newRow("into the middle") << "Anfang Ende" << 7 << 0 << "x\r\ny "
+                                         << "Anfang x y Ende" << 11;
+        QTest::newRow("over a selection") << "Anfang Mitte Ende" << 7 << 5 << "\n\n"
+                                          << "Anfang    Ende" << 9;
+        QTest::newRow("loaded line breaks stay") << "a\nb" << 3 << 0 << "c\nd"
+                                                 << "a\nbc d" << 6;
+    }
+    void lineEntriesTakeNoLineBreaks()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursor);
+        QWidget form;
+        auto *edit = new QLineEdit(&form);
+        auto *combo = new QComboBox(&form);
+        combo->setEditable(true);
+        PrepareUserInput(&form);
+        for (QLineEdit *entry : {edit, combo->lineEdit()}) {
+            entry->setText(before);
+            QCOMPARE(entry->text(), before);
+            entry->setSelection(selectFrom, selectLength);
+            if (selectLength == 0)
+                entry->setCursorPosition(selectFrom);
+            QGuiApplication::clipboard()->setText(pasted);
+            entry->paste();
+            QCOMPARE(entry->text(), after);
+            QCOMPARE(entry->cursorPosition(), cursor);
+
+            // Dropped text the same.
+            if (!before.isEmpty())
+                continue;
+            entry->clear();
+            dropText(entry, pasted);
+            QCOMPARE(entry->text(), after);
+        }
+    }
+
+    // A memo whose text has a run too long to wrap at word boundaries in good time wraps
+    // anywhere; also when such a run is pasted. Ordinary text wraps at word boundaries.
+    void memoWrapsLongRunsAnywhere()
+    {
+        TMemo memo;
+        const QString run(TextLimit::kMaxWordWrapRun + 1, QLatin1Char('x'));
+        memo.setText(QStringLiteral("Zeile mit Text\n").repeated(100));
+        QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        memo.setText(QStringLiteral("Anfang\n") + run + QStringLiteral("\nEnde"));
+        QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(memo.text(), QStringLiteral("Anfang\n") + run + QStringLiteral("\nEnde"));
+        memo.setText(QStringLiteral("Zeile mit Text"));
+        QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+        memo.moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(run);
+        memo.paste();
+        QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(memo.text(), QStringLiteral("Zeile mit Text") + run);
     }
 
     void colorTextCommitsWhenEditingFinishes()

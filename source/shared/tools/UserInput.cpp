@@ -1,17 +1,20 @@
 #include "UserInput.h"
 
+#include "LineBreaks.h"
 #include "TextLimit.h"
+#include "UserMessages.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextDocument>
+#include <QLocale>
+#include <QValidator>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,48 +56,64 @@ protected:
     }
 };
 
-// Keeps a memo within TextLimit::kMaxLength characters, as maxLength keeps a single-line edit:
-// typing stops at the limit, and a paste, drop or input-method text that would pass it is taken
-// back whole, so nothing is cut. A text the program sets is shown as it is.
-class TMemoLimit : public QObject
+// What the user adds to a single-line edit: line breaks become blanks, and a change that would
+// pass the limit is refused whole. Qt validates every change before it lays out the text, so a
+// huge paste costs nothing; an edit's own rule (`inner`), if any, decides after this one.
+class TLineRule : public QValidator
 {
 public:
-    explicit TMemoLimit(QPlainTextEdit *memo) : QObject(memo), m_memo(memo)
+    TLineRule(QLineEdit *edit, const QValidator *inner) : QValidator(edit), m_edit(edit), m_inner(inner)
     {
-        memo->installEventFilter(this);
-        connect(memo, &QPlainTextEdit::textChanged, this, &TMemoLimit::takeBackExcess);
+        // One more than may be held, so that a paste cut by the edit still shows as too long.
+        edit->setMaxLength(int(TextLimit::kMaxLineLength + 1));
+        m_known = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_known = text; });
     }
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    State validate(QString &input, int &pos) const override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        qsizetype typed = 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            typed = 1;
-        else if (!key->text().isEmpty() && (key->text().front().isPrint() || key->text().front() == u'\t'))
-            typed = key->text().size();
-        const QTextCursor cursor = m_memo->textCursor();
-        if (typed == 0 || length() - (cursor.selectionEnd() - cursor.selectionStart()) + typed <= TextLimit::kMaxLength)
-            return false;
-        // Typing merges into one step to undo, so it is stopped before it lands.
-        event->accept();
-        return true;
+        // A text the program sets comes with an empty undo history: it stays as it is. What the
+        // user changes always leaves a step to undo.
+        if (input != m_known && m_edit->isUndoAvailable() && !mend(input, pos))
+            return Invalid;
+        return m_inner ? m_inner->validate(input, pos) : Acceptable;
     }
 
 private:
-    qsizetype length() const { return m_memo->document()->characterCount() - 1; }
-
-    void takeBackExcess()
+    // False when the change is too long to take.
+    bool mend(QString &input, int &pos) const
     {
-        // Every other edit is a step of its own; setting a text clears the steps.
-        while (length() > TextLimit::kMaxLength && m_memo->document()->isUndoAvailable())
-            m_memo->undo();
+        const qsizetype shortest = std::min(m_known.size(), input.size());
+        qsizetype head = 0;
+        while (head < shortest && input[head] == m_known[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shortest - head && input[input.size() - 1 - tail] == m_known[m_known.size() - 1 - tail])
+            ++tail;
+        const qsizetype kept = head + tail;
+        if (input.size() > TextLimit::kMaxLineLength) {
+            const qsizetype inserted = input.size() - kept;
+            // A single character is typing, which stops at the limit as it always has.
+            if (inserted > 1)
+                ReportTooLong(m_edit, TextLimit::kMaxLineLength, TextLimit::kMaxLineLength - kept);
+            return false;
+        }
+        const QStringView added = QStringView(input).sliced(head, input.size() - kept);
+        if (!added.contains(u'\r') && !added.contains(u'\n'))
+            return true;
+        const QString mended = LineBreaks::replaced(added, u" ");
+        // The cursor stays where it was in the text around.
+        if (pos >= input.size() - tail)
+            pos -= int(added.size() - mended.size());
+        else if (pos > head)
+            pos = int(head + LineBreaks::replaced(added.first(pos - head), u" ").size());
+        input = input.first(head) + mended + input.last(tail);
+        return true;
     }
 
-    QPlainTextEdit *m_memo;
+    QLineEdit *m_edit;
+    const QValidator *m_inner;
+    QString m_known;
 };
 
 void keepTypedText(QComboBox *combo)
@@ -113,10 +132,7 @@ void PrepareUserInput(QWidget *form)
 {
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
-            edit->setMaxLength(int(TextLimit::kMaxLength));
-    for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
-        if (!memo->isReadOnly())
-            new TMemoLimit(memo);
+            edit->setValidator(new TLineRule(edit, edit->validator()));
 
     auto *guard = new TWheelGuard(form);
     const auto guardWheel = [guard](QWidget *control) {
@@ -130,4 +146,19 @@ void PrepareUserInput(QWidget *form)
     }
     for (QAbstractSpinBox *spin : form->findChildren<QAbstractSpinBox *>())
         guardWheel(spin);
+}
+
+void ReportTooLong(QWidget *input, qsizetype limit, qsizetype room)
+{
+    const QLocale german(QLocale::German);
+    const QString text =
+        room > 0 ? QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens %1 Zeichen, "
+                                  "es ist noch Platz für %2 Zeichen.")
+                       .arg(german.toString(limit), german.toString(room))
+                 : QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens %1 Zeichen "
+                                  "und ist bereits voll.")
+                       .arg(german.toString(limit));
+    // Not from within the paste or drop that is being refused.
+    QMetaObject::invokeMethod(
+        input, [text] { UserMessages::showMessage(text); }, Qt::QueuedConnection);
 }

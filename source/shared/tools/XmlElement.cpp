@@ -286,7 +286,8 @@ public:
 
     qint64 line() const { return m_line; }
 
-    static constexpr qint64 kMaxMarkupBytes = TextLimit::kMaxFileUnits;
+    // Far more than any tag Kalumo writes; the reader takes seconds over a huge one.
+    static constexpr qint64 kMaxMarkupBytes = 400000;
 
 private:
     enum class State { Text, Open, Bang, Comment, CData, Pi, Declaration, EndTag, StartTag, Quoted };
@@ -389,7 +390,9 @@ protected:
             return -1;
         case TMarkupScanner::Fault::Text:
             // The parser names the element when it can.
-            m_fault = QStringLiteral("Zeile %1: %2").arg(m_scanner.line()).arg(TextLimit::tooLongMessage(QString()));
+            m_fault = QStringLiteral("Zeile %1: %2")
+                          .arg(m_scanner.line())
+                          .arg(TextLimit::tooLongMessage(QString(), TextLimit::kMaxMemoLength));
             m_textTooLong = true;
             return -1;
         }
@@ -469,7 +472,7 @@ TXmlElement parse(TGuardedDevice &device, const TElementSink &sink)
                 stack.back()->appendText(reader.text());
                 // Text between child elements comes in pieces the scanner counts apart.
                 if (stack.back()->text().size() > TextLimit::kMaxFileUnits)
-                    throw TXmlError(TextLimit::tooLongMessage(stack.back()->name()));
+                    throw TXmlError(TextLimit::tooLongMessage(stack.back()->name(), TextLimit::kMaxMemoLength));
             }
             break;
         default:
@@ -478,7 +481,7 @@ TXmlElement parse(TGuardedDevice &device, const TElementSink &sink)
     }
     // The reader has handed out the element whose text stopped the data.
     if (device.textTooLong() && !stack.empty())
-        throw TXmlError(TextLimit::tooLongMessage(stack.back()->name()));
+        throw TXmlError(TextLimit::tooLongMessage(stack.back()->name(), TextLimit::kMaxMemoLength));
     device.throwFault();
     if (reader.hasError())
         throw TXmlError(QStringLiteral("Die Datei ist kein gültiges XML: Zeile %1, Spalte %2 (%3)")

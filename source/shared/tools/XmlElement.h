@@ -95,10 +95,11 @@ constexpr qint64 kMaxLiveElements = 500000;
 // Parses a document. Whitespace-only text between elements is dropped; attributes are ignored.
 // Throws TXmlError, its message in German, when the bytes are not well-formed XML (with line
 // and column), nest deeper than 256 levels, hold more than kMaxLiveElements elements, an
-// element with more than kMaxAttributes attributes or an element whose text is longer than any
+// element with more than kMaxAttributes attributes, an element whose text is longer than any
 // text of a project may be (TextLimit::kMaxFileUnits, naming the element; refused while the
-// text is read), or hold a document type declaration: that is refused as soon as it is read,
-// before any of its entities is expanded.
+// text is read) or a tag, comment or instruction of more than 400,000 bytes, or hold a document
+// type declaration: that is refused as soon as it is read, before any of its entities is
+// expanded.
 TXmlElement fromBytes(const QByteArray &bytes, const TElementSink &sink = {});
 
 // The reason fromBytes() gives for a document type declaration.

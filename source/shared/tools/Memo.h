@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The multi-line entry of the program's forms. It keeps what the user gave it:
+// - text() gives back the characters set by setText(), also no-break spaces, line separators
+//   and lone CRs, which QPlainTextEdit::toPlainText() would change; after an edit, the memo's
+//   characters with its lines joined by the line break the set text used;
+// - it holds at most TextLimit::kMaxMemoLength characters, the most a project file may hold in
+//   one memo: typing stops there, and a paste or drop that would pass it is refused whole, the
+//   user told how much fits, so nothing is ever cut;
+// - its lines wrap at word boundaries unless a line has a run too long to lay out that way in
+//   good time; then the memo wraps anywhere, so any text the memo may hold shows at once.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    // Shows `text` and keeps it. `lineBreak` is written between the lines of an edited text
+    // that had no line break.
+    void setText(const QString &text, const QString &lineBreak = QStringLiteral("\n"));
+    QString text() const;
+
+    // Characters the memo holds, a line break counted as one.
+    qsizetype length() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void contentsChanged(int from, int removed, int added);
+    void takeBackExcess();
+    void wrapAnywhere(bool anywhere);
+
+    QString m_given;
+    QString m_lineBreak = QStringLiteral("\n");
+    bool m_setting = false;
+    bool m_edited = false;
+};

@@ -73,10 +73,10 @@ bool unusable(const QString &path, qint64 maxSize, TFits fits)
 
 TWriteOutcome replace(const QString &path, const TXmlElement &root, qint64 maxSize, TFits fits)
 {
-    return replaceAfterRead(path, root, unusable(path, maxSize, fits));
+    return replaceAfterRead(path, root, maxSize, unusable(path, maxSize, fits));
 }
 
-TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, bool unusable)
+TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, qint64 maxSize, bool unusable)
 {
     TWriteOutcome outcome;
     // A folder, FIFO or device is neither copied nor replaced: the write below refuses it.
@@ -99,7 +99,7 @@ TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, boo
                                         "aufbewahrt und durch eine neue Datei ersetzt.")
                              .arg(path, backup);
     }
-    const QString error = XmlDocument::writeFile(path, root);
+    const QString error = XmlDocument::writeFile(path, root, maxSize);
     if (!error.isEmpty()) {
         outcome.error = QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(path, error);
         // Nothing replaced it, so the backup kept above is only a copy: no need to mention it.

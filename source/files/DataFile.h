@@ -35,13 +35,13 @@ std::optional<TXmlElement> read(const QString &path, qint64 maxSize, TFits fits 
 // True when read() finds a file at `path` that the program cannot use.
 bool unusable(const QString &path, qint64 maxSize, TFits fits = nullptr);
 
-// Writes `root` to `path` (SafeFile::write). An unusable regular file at `path` (see above) is
-// first copied to backupPath(), and `notice` names the backup; when that copy fails, nothing is
+// Writes `root` to `path` (SafeFile::write), unless it would be larger than `maxSize`. An unusable regular file at
+// `path` (see above) is first copied to backupPath(), and `notice` names the backup; when that copy fails, nothing is
 // written. Anything but a regular file is never replaced. On a failed write the previous file
 // stays as it was.
 TWriteOutcome replace(const QString &path, const TXmlElement &root, qint64 maxSize, TFits fits = nullptr);
 // The same, for a caller that has just tried to read the file: `unusable` says that a file is
 // there and could not be used, so it is not read a second time.
-TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, bool unusable);
+TWriteOutcome replaceAfterRead(const QString &path, const TXmlElement &root, qint64 maxSize, bool unusable);
 
 } // namespace DataFile

@@ -508,7 +508,7 @@ TXmlElement ToXml(const TProject &project)
 QString SaveFile(const TProject &project, const QString &fileName)
 {
     try {
-        return XmlDocument::writeFile(fileName, ToXml(project));
+        return XmlDocument::writeFile(fileName, ToXml(project), kMaxFileSize);
     } catch (const std::exception &e) {
         // Nothing was written: the previous file stays as it was.
         return QString::fromLocal8Bit(e.what());

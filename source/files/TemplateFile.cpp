@@ -63,7 +63,7 @@ DataFile::TWriteOutcome append(const QString &path, const TXmlElement &element)
         }
     }
     root.appendChild(element);
-    return DataFile::replaceAfterRead(path, root, unreadable);
+    return DataFile::replaceAfterRead(path, root, SafeFile::kMaxTemplateSize, unreadable);
 }
 
 } // namespace TemplateFile

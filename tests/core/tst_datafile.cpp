@@ -143,6 +143,23 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".bak1")));
     }
 
+    // What would be too large to read again is not written: the old file stays.
+    void fileTooLargeToReadIsNotWritten()
+    {
+        writeAll(m_path, "<xml/>");
+        TXmlElement root(QStringLiteral("xml"));
+        root.addChild(QStringLiteral("vorlage"), QString(2000, QLatin1Char('x')));
+        const DataFile::TWriteOutcome outcome = DataFile::replace(m_path, root, 1024);
+        QVERIFY(!outcome.ok());
+        QCOMPARE(outcome.error, QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: Sie wäre größer "
+                                               "als 1 KB, und so große Dateien dieser Art öffnet Kalumo nicht.")
+                                    .arg(m_path));
+        QCOMPARE(bytesOrMissing(m_path), QByteArray("<xml/>"));
+        // At the size it may have, it is written.
+        QVERIFY(DataFile::replace(m_path, root, XmlDocument::toBytes(root).size()).ok());
+        QCOMPARE(bytesOrMissing(m_path), XmlDocument::toBytes(root));
+    }
+
     // A folder, FIFO or device where a data file belongs is reported as what it is, never
     // copied and never replaced.
     void oddFileIsNeverReplaced_data()

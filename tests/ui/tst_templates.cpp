@@ -16,6 +16,7 @@
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/TextLimit.h"
 #include "shared/tools/XmlElement.h"
 
 #include <QAction>
@@ -231,6 +232,44 @@ private Q_SLOTS:
         QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), article ? 2 : 3);
     }
 
+    // A template holds what a project may: a heading and an article description as long as a
+    // memo takes are kept and inserted again whole.
+    void templatesHoldMemosAtTheLimit()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        // A line break counts as one character in a memo.
+        const QString text = (QString(999, QLatin1Char('x')) + QStringLiteral("\r\n"))
+                                 .repeated(TextLimit::kMaxMemoLength / 1000)
+                                 .chopped(2) +
+                             QStringLiteral("x");
+        QCOMPARE(TextLimit::memoLength(text), TextLimit::kMaxMemoLength);
+        auto heading = std::make_unique<TZwField>();
+        heading->Beschriftung = text;
+        w->project().ListField.push_back(std::move(heading));
+        auto article = std::make_unique<TArtikelField>();
+        article->name = QStringLiteral("Tasse");
+        article->beschreibung = text;
+        w->project().ListArtikel.push_back(std::move(article));
+        w->UpDateGrid();
+
+        w->grids().selectField(0);
+        control<QAction>(*w, "mnuVorlage")->trigger();
+        w->grids().selectArtikel(0);
+        control<QAction>(*w, "mnuArtikelVorlage")->trigger();
+        for (const char *name : {"cboVorlagen", "cboVorlagenArtikel"}) {
+            auto *combo = control<QComboBox>(*w, name);
+            combo->setCurrentIndex(combo->count() - 1);
+        }
+        control<QPushButton>(*w, "sbVorlage")->click();
+        control<QPushButton>(*w, "sbVorlageArtikel")->click();
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(w->project().ListField.size(), size_t(2));
+        QCOMPARE(w->project().ListField.back()->Beschriftung, text);
+        QCOMPARE(w->project().ListArtikel.size(), size_t(2));
+        QCOMPARE(w->project().ListArtikel.back()->beschreibung, text);
+    }
+
     // A field template whose name the form has already is inserted under the first free name
     // made from it, and one message names both; letter case counts as in the field dialogs, a
     // name the order page reserves is skipped, and headings carry no name.
@@ -278,7 +317,8 @@ private Q_SLOTS:
 
         TScriptedMessages messages;
         auto w = makeWindow();
-        QVERIFY(XmlDocument::writeFile(dataPath(TemplateFile::fieldFileName()), root).isEmpty());
+        QVERIFY(XmlDocument::writeFile(dataPath(TemplateFile::fieldFileName()), root, SafeFile::kMaxTemplateSize)
+                    .isEmpty());
         w->SetTemplates();
         auto *combo = control<QComboBox>(*w, "cboVorlagen");
         auto *insert = control<QPushButton>(*w, "sbVorlage");

@@ -534,9 +534,13 @@ TXmlElement readFile(const QString &path, qint64 maxSize, const TElementSink &si
     return parse(device, sink);
 }
 
-QString writeFile(const QString &path, const TXmlElement &root)
+QString writeFile(const QString &path, const TXmlElement &root, qint64 maxSize)
 {
-    return SafeFile::write(path, toBytes(root));
+    const QByteArray bytes = toBytes(root);
+    if (bytes.size() > maxSize)
+        return QStringLiteral("Sie wäre größer als %1, und so große Dateien dieser Art öffnet Kalumo nicht.")
+            .arg(SafeFile::sizeText(maxSize));
+    return SafeFile::write(path, bytes);
 }
 
 } // namespace XmlDocument

@@ -111,7 +111,9 @@ QString doctypeMessage();
 TXmlElement readFile(const QString &path, qint64 maxSize, const TElementSink &sink = {});
 
 // Writes the document through SafeFile::write: on failure the previous file is untouched and
-// the reason is returned; an empty QString means success.
-QString writeFile(const QString &path, const TXmlElement &root);
+// the reason is returned; an empty QString means success. A document larger than `maxSize`,
+// the most its kind of file may have when it is read, is not written, so whatever is saved
+// opens again.
+QString writeFile(const QString &path, const TXmlElement &root, qint64 maxSize);
 
 } // namespace XmlDocument

@@ -137,6 +137,52 @@ private Q_SLOTS:
         QCOMPARE(twice, QStringList());
     }
 
+    // Copies share their data until one changes: a change to the original, a copy or an assigned
+    // copy shows in that one alone.
+    void changeStaysWithItsCopy_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        for (const char *changed : {"original", "copy", "assigned"}) {
+            QTest::addRow("%s: value replaced", changed) << changed << "Deutsch"
+                                                         << "txtYes";
+            QTest::addRow("%s: value replaced, other case", changed) << changed << "ENGLISH"
+                                                                     << "TXTYES";
+            QTest::addRow("%s: key added", changed) << changed << "Deutsch"
+                                                    << "txtNo";
+            QTest::addRow("%s: section added", changed) << changed << "LastUsed"
+                                                        << "ShownNumber";
+        }
+    }
+    void changeStaysWithItsCopy()
+    {
+        QFETCH(QString, changed);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        const QString text = QStringLiteral("[Deutsch]\ntxtYes=Ja\n\n[English]\ntxtYes=Yes\n");
+        TIniFile original = TIniFile::fromText(text);
+        TIniFile copy(original);
+        TIniFile assigned = TIniFile::fromText(QStringLiteral("[Alt]\nk=v\n"));
+        assigned = original;
+        const bool hadKey = original.hasKey(section, key);
+        const bool hadSection = original.hasSection(section);
+
+        TIniFile *const all[] = {&original, &copy, &assigned};
+        TIniFile &target = changed == QLatin1String("original") ? original
+                           : changed == QLatin1String("copy")   ? copy
+                                                                : assigned;
+        target.setValue(section, key, QStringLiteral("neu"));
+        QCOMPARE(target.value(section, key), QStringLiteral("neu"));
+        for (const TIniFile *other : all) {
+            if (other == &target)
+                continue;
+            QCOMPARE(other->toText(), text);
+            QCOMPARE(other->hasKey(section, key), hadKey);
+            QCOMPARE(other->hasSection(section), hadSection);
+        }
+    }
+
     void missingFileIsEmpty() { QVERIFY(TIniFile::load(QStringLiteral("/nonexistent/x.ini")).sections().isEmpty()); }
 };
 

@@ -14,7 +14,68 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
 #include <functional>
+
+namespace {
+
+// A disk whose sync fails (EIO, as on a failing device) while a TFailingSync lives. The two
+// functions below stand in for the C library's in the whole test program, Qt's calls included,
+// and pass every call on to the real ones otherwise.
+std::atomic<bool> g_syncFails {false};
+std::atomic<int> g_syncCalls {0};
+
+using TSync = int (*)(int);
+
+TSync realSync(const char *name)
+{
+    const auto real = reinterpret_cast<TSync>(dlsym(RTLD_NEXT, name));
+    if (!real)
+        qFatal("%s not found", name);
+    return real;
+}
+
+int syncOrFail(int fd, TSync real)
+{
+    if (!g_syncFails)
+        return real(fd);
+    ++g_syncCalls;
+    errno = EIO;
+    return -1;
+}
+
+class TFailingSync
+{
+public:
+    TFailingSync()
+    {
+        g_syncCalls = 0;
+        g_syncFails = true;
+    }
+    ~TFailingSync() { g_syncFails = false; }
+    TFailingSync(const TFailingSync &) = delete;
+    TFailingSync &operator=(const TFailingSync &) = delete;
+
+    // The syncs refused so far.
+    static int calls() { return g_syncCalls; }
+    static QString reason() { return qt_error_string(EIO); }
+};
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    static const TSync real = realSync("fsync");
+    return syncOrFail(fd, real);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    static const TSync real = realSync("fdatasync");
+    return syncOrFail(fd, real);
+}
 
 namespace {
 
@@ -86,14 +147,15 @@ private Q_SLOTS:
             QVERIFY(dir.remove(name));
     }
 
-    // A write cut short by a full disk (here a file-size limit) is an error with the system's
-    // reason, and the file keeps its old bytes; no temporary file is left behind. Files under
-    // and over Qt's 16 KiB write buffer fail alike.
+    // A write cut short by a full disk (here a file-size limit) or whose data cannot be synced
+    // is an error with the system's reason, and the file keeps its old bytes; no temporary file
+    // is left behind. Files under and over Qt's 16 KiB write buffer fail alike.
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<TWriter>("writer");
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("syncFails"); // else the file-size limit cuts the write short
         const QByteArray oldXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <feld>\n    "
                                   "<beschriftung>alt</beschriftung>\n  </feld>\n</xml>";
         const struct
@@ -112,9 +174,11 @@ private Q_SLOTS:
         };
         for (const auto &w : writers) {
             QTest::newRow(qPrintable(QStringLiteral("%1, 4 KB").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 4000;
+                << w.writer << w.old << 4000 << false;
             QTest::newRow(qPrintable(QStringLiteral("%1, 40 KB").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 40000;
+                << w.writer << w.old << 40000 << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, failed sync").arg(QLatin1String(w.name))))
+                << w.writer << w.old << 4000 << true;
         }
     }
     void failedWriteKeepsTheOldFile()
@@ -122,17 +186,23 @@ private Q_SLOTS:
         QFETCH(TWriter, writer);
         QFETCH(QByteArray, old);
         QFETCH(int, size);
+        QFETCH(bool, syncFails);
         const QString path = m_dir.filePath(QStringLiteral("datei"));
         if (old != "<missing>")
             writeAll(path, old);
         writeAll(sourceOf(path), QByteArray(size, 'c'));
         QString error;
-        {
+        if (syncFails) {
+            TFailingSync sync;
+            error = writer(path, size);
+            QVERIFY2(error.contains(TFailingSync::reason()), qPrintable(error));
+            QVERIFY(TFailingSync::calls() > 0);
+        } else {
             TFileSizeLimit limit(2048);
             QVERIFY(limit.active());
             error = writer(path, size);
+            QVERIFY2(error.contains(TFileSizeLimit::reason()), qPrintable(error));
         }
-        QVERIFY2(error.contains(TFileSizeLimit::reason()), qPrintable(error));
         QCOMPARE(bytesOrMissing(path), old);
         QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
         left.removeOne(QStringLiteral("datei.quelle"));

@@ -39,13 +39,41 @@ QString sizeName(const QRect &screen)
     return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
 }
 
-// Layouts and scroll areas catch up with a shown window or tab.
+// Where everything shown is: each shown widget's geometry and each scroll bar's range.
+QList<QRect> shownLayout()
+{
+    QList<QRect> shown;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        shown << window->geometry();
+        for (const QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            shown << w->geometry();
+            if (const auto *bar = qobject_cast<const QScrollBar *>(w))
+                shown << QRect(bar->minimum(), bar->maximum(), 0, 0);
+        }
+    }
+    return shown;
+}
+
+// Layouts and scroll areas catch up with a shown window or tab. Each step may ask for another
+// (a scroll bar shown or hidden later, from a queued call, changes the width wrapped text has
+// and so its height), so events are delivered until a round changes nothing, not for a fixed
+// number of rounds.
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
+    QList<QRect> before;
+    for (int round = 0; round < 50; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        QList<QRect> now = shownLayout();
+        if (round > 0 && now == before)
+            return;
+        before = std::move(now);
     }
+    QFAIL("the layout does not settle");
 }
 
 // What is wrong with `window` as it is shown now on a screen whose available area is `area`.
@@ -200,6 +228,50 @@ private Q_SLOTS:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(m_messages.texts().isEmpty());
+    }
+
+    // At the main window's least size on the small screen the mail-text tab scrolls, and so does
+    // its description: as high as its wrapped text needs, no wider than the tab shows, and its
+    // first and its last line scrolled into view in turn.
+    void mailTextDescriptionScrollsIntoView()
+    {
+        TfrmMain &window = windowOn(QGuiApplication::screens().at(1));
+        const QSize opening = window.size();
+        window.resize(window.minimumSize());
+        auto *tabs = findControl<QTabWidget>(&window, "PageControl1");
+        auto *tab = findControl<QWidget>(&window, "TabSheet2");
+        tabs->setCurrentWidget(tab);
+        settle();
+        QCOMPARE(window.size(), window.minimumSize());
+
+        auto *memo = findControl<QLabel>(&window, "Memo1");
+        QScrollArea *area = nullptr;
+        for (QWidget *w = memo->parentWidget(); w != tab && !area; w = w->parentWidget())
+            area = qobject_cast<QScrollArea *>(w);
+        QVERIFY2(area, "the description lies in no scroll area of its tab");
+        const QWidget *view = area->viewport();
+        QScrollBar *bar = area->verticalScrollBar();
+        const auto shown = [memo, view] { return QRect(memo->mapTo(view, QPoint()), memo->size()); };
+        const QString where = QStringLiteral("description %1x%2, its text needs %3 px high; view %4x%5")
+                                  .arg(memo->width())
+                                  .arg(memo->height())
+                                  .arg(memo->heightForWidth(memo->width()))
+                                  .arg(view->width())
+                                  .arg(view->height());
+        QVERIFY2(bar->isVisible(), qPrintable(where));
+        QVERIFY2(memo->height() >= memo->heightForWidth(memo->width()), qPrintable(where));
+        QVERIFY2(memo->width() <= view->width(), qPrintable(where));
+
+        area->ensureWidgetVisible(memo, 0, 0);
+        QVERIFY2(view->rect().contains(shown().topLeft()) && view->rect().contains(shown().topRight()),
+                 qPrintable(where));
+        bar->setValue(bar->maximum());
+        QVERIFY2(view->rect().contains(shown().bottomLeft()) && view->rect().contains(shown().bottomRight()),
+                 qPrintable(where));
+
+        window.resize(opening);
+        tabs->setCurrentIndex(0);
+        settle();
     }
 
     // The main window opens within the screen, frame included; where even its least size does

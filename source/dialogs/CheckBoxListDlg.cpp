@@ -100,6 +100,15 @@ void TfrmCheckBoxList::SaveToObject(TCheckBoxList &obj) const
         obj.ListCheckboxes.push_back(copyEntry(*entry));
 }
 
+bool TfrmCheckBoxList::CheckOnOk()
+{
+    if (!TFieldDialog::CheckOnOk())
+        return false;
+    TCheckBoxList field;
+    SaveToObject(field);
+    return CheckChoiceCanPass(field, QStringLiteral("txtCheckboxList2"), ui->sbNew);
+}
+
 void TfrmCheckBoxList::UpdateGrid()
 {
     QTableWidget *grid = ui->ListItems;

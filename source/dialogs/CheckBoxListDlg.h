@@ -28,6 +28,9 @@ public:
     void LoadFromObject(const TCheckBoxList &obj);
     void SaveToObject(TCheckBoxList &obj) const;
 
+protected:
+    bool CheckOnOk() override;
+
 private:
     void UpdateGrid();
     // How often `name` occurs among the fields of the main window, the entries of its other

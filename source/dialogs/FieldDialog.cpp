@@ -5,9 +5,11 @@
 #include "model/FormField.h"
 #include "shared/tools/DialogBody.h"
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/LanguageIni.h"
 #include "shared/tools/LanguageUi.h"
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/UserInput.h"
+#include "shared/tools/UserMessages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,15 @@ bool TFieldDialog::CheckOnOk()
 {
     SelectFirstTab();
     return !m_nameEdit || FieldNameCheck::check(m_nameEdit, feldNr, m_project);
+}
+
+bool TFieldDialog::CheckChoiceCanPass(const TFormField &field, const QString &messageKey, QWidget *entries)
+{
+    if (!field.Pflicht || field.MandatoryCheckCanPass())
+        return true;
+    UserMessages::showMessage(LanguageIni::text(messageKey));
+    entries->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TFieldDialog::done(int result)

@@ -45,6 +45,10 @@ protected:
     // The checks on OK; false keeps the dialog open. Shows the first tab and runs the name
     // checks. Dialogs with checks of their own extend it.
     virtual bool CheckOnOk();
+    // A mandatory choice whose entries no visitor could pass (the field as the controls would
+    // save it) is refused: the lang.ini text of `messageKey` names what is missing, and the
+    // focus goes to `entries`. True when the field can be taken.
+    bool CheckChoiceCanPass(const TFormField &field, const QString &messageKey, QWidget *entries);
 
     // The label and after-text edits of the head every field has; the name edit comes with
     // FormCreate. The head helpers move these three texts between the dialog and a field.

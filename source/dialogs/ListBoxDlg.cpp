@@ -41,3 +41,15 @@ void TfrmListBox::SaveToObject(TDropDownField &myField) const
     myField.Meldung = ui->MandatoryCheck->Text();
     myField.Cookie = ui->chkCookie->IsChecked();
 }
+
+bool TfrmListBox::CheckOnOk()
+{
+    if (!TFieldDialog::CheckOnOk())
+        return false;
+    TDropDownField field;
+    SaveToObject(field);
+    // A drop-down needs a second entry, since its first one means "nothing chosen".
+    return CheckChoiceCanPass(
+        field, field.FirstEntryMeansNothing() ? QStringLiteral("txtDropDown2") : QStringLiteral("txtDropDown1"),
+        ui->edtFelder);
+}

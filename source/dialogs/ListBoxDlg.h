@@ -21,6 +21,9 @@ public:
     void LoadFromObject(const TDropDownField &myField);
     void SaveToObject(TDropDownField &myField) const;
 
+protected:
+    bool CheckOnOk() override;
+
 private:
     std::unique_ptr<Ui::TfrmListBox> ui;
 };

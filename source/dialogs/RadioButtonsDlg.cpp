@@ -41,3 +41,12 @@ void TfrmRadioButtons::SaveToObject(TRadioField &myField) const
     myField.Cookie = ui->chkCookie->IsChecked();
     myField.singleline = ui->chkSingleLine->isChecked();
 }
+
+bool TfrmRadioButtons::CheckOnOk()
+{
+    if (!TFieldDialog::CheckOnOk())
+        return false;
+    TRadioField field;
+    SaveToObject(field);
+    return CheckChoiceCanPass(field, QStringLiteral("txtRadioButtons1"), ui->edtFelder);
+}

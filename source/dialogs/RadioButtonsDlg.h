@@ -22,6 +22,9 @@ public:
     void LoadFromObject(const TRadioField &myField);
     void SaveToObject(TRadioField &myField) const;
 
+protected:
+    bool CheckOnOk() override;
+
 private:
     std::unique_ptr<Ui::TfrmRadioButtons> ui;
 };

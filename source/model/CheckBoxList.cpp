@@ -17,10 +17,15 @@ QString TCheckBoxList::GenCode(bool bCSS) const
     return s;
 }
 
+bool TCheckBoxList::MandatoryCheckCanPass() const
+{
+    return !ListCheckboxes.empty();
+}
+
 QString TCheckBoxList::GenScript(const TGenContext &ctx) const
 {
     QString s;
-    if (Pflicht) {
+    if (Pflicht && MandatoryCheckCanPass()) {
         const QString message =
             Meldung.isEmpty()
                 ? GenText::jsString(ctx.text(QStringLiteral("txtCheckboxList0")) + QStringLiteral(" \"") +
@@ -127,7 +132,7 @@ QString TCheckBoxList::GenFormVarPHP() const
 QString TCheckBoxList::GenFormCheckPHP(const TGenContext &ctx) const
 {
     QString s;
-    if (Pflicht) {
+    if (Pflicht && MandatoryCheckCanPass()) {
         const QString message = GenText::phpString(
             Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckboxList0")) + QStringLiteral(" \"") + Beschriftung +
                                     QStringLiteral("\" ") + ctx.text(QStringLiteral("txtCheckboxList1"))

@@ -14,6 +14,8 @@ public:
 
     QString GenCode(bool bCSS) const override;
     QString GenScript(const TGenContext &ctx) const override;
+    // A group without boxes leaves nothing to tick.
+    bool MandatoryCheckCanPass() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
     QString GenCodePHP(bool bCSS) const override;

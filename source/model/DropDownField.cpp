@@ -17,11 +17,22 @@ QString TDropDownField::GenCode(bool bCSS) const
     return s;
 }
 
+bool TDropDownField::FirstEntryMeansNothing() const
+{
+    return Groesse == QLatin1String("0") || Groesse == QLatin1String("1");
+}
+
+bool TDropDownField::MandatoryCheckCanPass() const
+{
+    return splitChoiceList(Felder).size() >= (FirstEntryMeansNothing() ? 2 : 1);
+}
+
 QString TDropDownField::GenScript(const TGenContext &) const
 {
+    if (!MandatoryCheckCanPass())
+        return QString();
     // In a drop-down the first entry stands for "nothing chosen"; a list box gives -1.
-    const QString threshold =
-        (Groesse == QLatin1String("0") || Groesse == QLatin1String("1")) ? QStringLiteral("1") : QStringLiteral("0");
+    const QString threshold = FirstEntryMeansNothing() ? QStringLiteral("1") : QStringLiteral("0");
     const QString message = Meldung.isEmpty() ? GenText::jsString(QStringLiteral("Bitte wählen Sie etwas im Feld ") +
                                                                   Beschriftung + QStringLiteral(" aus!"))
                                               : GenText::jsString(Meldung);
@@ -117,8 +128,10 @@ QString TDropDownField::GenFormVarPHP() const
 
 QString TDropDownField::GenFormCheckPHP(const TGenContext &ctx) const
 {
+    if (!MandatoryCheckCanPass())
+        return QString();
     QString condition = QStringLiteral("if (") + GenText::phpNotSent(PhpPost());
-    if (Groesse == QLatin1String("0") || Groesse == QLatin1String("1")) {
+    if (FirstEntryMeansNothing()) {
         // A drop-down's first entry stands for "nothing chosen"; it is the entry the
         // browser sends, whichever separator the list uses.
         const QStringList entries = splitChoiceList(Felder);

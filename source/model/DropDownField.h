@@ -8,6 +8,10 @@ class TDropDownField : public TFormField
 public:
     QString GenCode(bool bCSS) const override;
     QString GenScript(const TGenContext &ctx) const override;
+    // A drop-down needs an entry besides its first, a list box any entry.
+    bool MandatoryCheckCanPass() const override;
+    // Size exactly "0" or "1": a drop-down, whose first entry stands for "nothing chosen".
+    bool FirstEntryMeansNothing() const;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
     QString GenCodePHP(bool bCSS) const override;

@@ -7,6 +7,11 @@ using GenText::CRLF;
 
 TFormField::~TFormField() = default;
 
+bool TFormField::MandatoryCheckCanPass() const
+{
+    return true;
+}
+
 QString TFormField::GenSetCookieValues() const
 {
     return QString();

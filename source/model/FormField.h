@@ -19,6 +19,10 @@ public:
     virtual QString GenCode(bool bCSS) const = 0;
     // The field's check block inside the page's chkFormular().
     virtual QString GenScript(const TGenContext &ctx) const = 0;
+    // Whether some entry of the visitor can pass the field's mandatory check. A choice with
+    // nothing to choose cannot: its check would refuse every order, so the page and the
+    // server-side fragments leave it out and the field's dialog refuses such a field.
+    virtual bool MandatoryCheckCanPass() const;
     // Script that restores the entry from its cookie (empty: nothing remembered).
     virtual QString GenSetCookieValues() const;
     // Script that stores the entry in its cookie (empty: nothing remembered).

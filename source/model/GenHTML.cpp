@@ -26,7 +26,8 @@ QString TGenHTML::GenCodeFromTemplate(const QString &templateFileName)
                      QStringLiteral("function chkFormular()") + CRLF + QStringLiteral("{") + CRLF;
     for (const auto &f : m_project.ListField) {
         fields += f->GenCode(css) + CRLF;
-        if (f->Pflicht)
+        // A mandatory choice with nothing to choose gets no check: it would refuse every order.
+        if (f->Pflicht && f->MandatoryCheckCanPass())
             script += f->GenScript(ctx) + CRLF;
     }
     script += QStringLiteral(" return(true); }//--></script>") + CRLF;

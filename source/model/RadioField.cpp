@@ -20,23 +20,30 @@ QString TRadioField::GenCode(bool bCSS) const
     return s;
 }
 
+bool TRadioField::MandatoryCheckCanPass() const
+{
+    return !splitChoiceList(Felder).isEmpty();
+}
+
 QString TRadioField::GenScript(const TGenContext &ctx) const
 {
+    const QStringList entries = splitChoiceList(Felder);
+    if (entries.isEmpty())
+        return QString();
     const QString message = Meldung.isEmpty() ? GenText::jsString(ctx.text(QStringLiteral("txtRadioButtons0")) +
                                                                   QLatin1Char(' ') + Beschriftung + QLatin1Char(' '))
                                               : GenText::jsString(Meldung);
     const QString f = QStringLiteral("document.TarvFORM.") + Name;
     QString s = QStringLiteral("var Option = false;") + CRLF;
-    if (splitChoiceList(Felder).size() >= 2) {
+    if (entries.size() >= 2) {
         s += QStringLiteral("for (i = 0;  i < ") + f + QStringLiteral(".length;  i++)") + CRLF;
         s += QStringLiteral("  {") + CRLF;
         s += QStringLiteral("    if (") + f + QStringLiteral("[ i ].checked)") + CRLF;
         s += QStringLiteral("        Option = true;") + CRLF;
         s += QStringLiteral("  }") + CRLF;
     } else {
-        // A single button is no list in the browser, and with no button there is nothing
-        // to look at: test the control itself instead of looping.
-        s += QStringLiteral("if (") + f + QStringLiteral(" && ") + f + QStringLiteral(".checked)") + CRLF;
+        // A single button is no list in the browser: test the control itself instead of looping.
+        s += QStringLiteral("if (") + f + QStringLiteral(".checked)") + CRLF;
         s += QStringLiteral("        Option = true;") + CRLF;
     }
     s += QStringLiteral("  if (!Option)") + CRLF;
@@ -168,6 +175,8 @@ QString TRadioField::GenFormVarPHP() const
 
 QString TRadioField::GenFormCheckPHP(const TGenContext &ctx) const
 {
+    if (!MandatoryCheckCanPass())
+        return QString();
     const QString message =
         GenText::phpString(Meldung.isEmpty() ? ctx.text(QStringLiteral("txtCheckbox0")) + QLatin1Char(' ') +
                                                    Beschriftung + QLatin1Char('!')

@@ -8,6 +8,8 @@ class TRadioField : public TFormField
 public:
     QString GenCode(bool bCSS) const override;
     QString GenScript(const TGenContext &ctx) const override;
+    // A group without buttons leaves nothing to tick.
+    bool MandatoryCheckCanPass() const override;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;
     QString GenCodePHP(bool bCSS) const override;

@@ -6,7 +6,9 @@
 #include "model/CheckBoxList.h"
 #include "model/DropDownField.h"
 #include "model/EinzField.h"
+#include "model/GenHTML.h"
 #include "model/MehrzField.h"
+#include "model/Project.h"
 #include "model/RadioField.h"
 
 #include <QJsonArray>
@@ -47,6 +49,58 @@ QString wrapMailCheck(const TEinzField &f, const TGenContext &ctx)
     return QStringLiteral("function chkmail_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenScript(ctx) +
            QStringLiteral("return true;\r\n}\r\nvar mailAddresses = ") +
            QString::fromUtf8(QJsonDocument(addresses).toJson(QJsonDocument::Compact)) + QStringLiteral(";\r\n");
+}
+
+// The order page's own field rows and check function, as the page generator writes them, for
+// mandatory choices: first those that leave nothing to choose, then a drop-down whose first
+// entry means "nothing chosen".
+struct OrderPart
+{
+    QString rows;
+    QString script;
+};
+
+OrderPart orderPart(const QString &folder)
+{
+    TProject p;
+    auto add = [&p](std::unique_ptr<TFormField> field, const char *name) {
+        field->Name = QString::fromLatin1(name);
+        field->Beschriftung = field->Name;
+        field->Pflicht = true;
+        p.ListField.push_back(std::move(field));
+    };
+    auto radio = [&add](const char *name, const char *felder) {
+        auto f = std::make_unique<TRadioField>();
+        f->Felder = QString::fromUtf8(felder);
+        add(std::move(f), name);
+    };
+    auto drop = [&add](const char *name, const char *felder, const char *groesse) {
+        auto f = std::make_unique<TDropDownField>();
+        f->Felder = QString::fromUtf8(felder);
+        f->Groesse = QString::fromLatin1(groesse);
+        add(std::move(f), name);
+    };
+    radio("leer", "");
+    radio("blanks", " #  # ");
+    drop("einzig", "Bitte wählen", "1");
+    drop("null", "", "0");
+    drop("ohne", "", "");
+    drop("liste", "#", "5");
+    add(std::make_unique<TCheckBoxList>(), "gruppe");
+    drop("Wahl", "Bitte wählen#A#B", "1");
+
+    QFile templ(folder + QStringLiteral("/template.htm"));
+    if (!templ.open(QIODevice::WriteOnly) || templ.write("<!-- FIELDS --><!-- SPLIT --><!-- JSCRIPT -->") < 0)
+        qFatal("template not written");
+    templ.close();
+    TCodeExportContext ctx;
+    ctx.resourceFolder = folder;
+    ctx.languageText = [](const QString &key) { return QLatin1Char('[') + key + QLatin1Char(']'); };
+    ctx.formIdSource = [] { return 1u; };
+    ctx.scrambleKey = 0x5A;
+    TGenHTML gen(p, ctx);
+    const QStringList parts = gen.GenCode().split(QStringLiteral("<!-- SPLIT -->"));
+    return {parts.value(0), parts.value(1)};
 }
 
 } // namespace
@@ -99,12 +153,16 @@ private Q_SLOTS:
         mail.PflichtFeldTyp = 1;
 
         const std::vector<const TFormField *> fields{&one, &none, &farbe, &plz, &msg, &gr, &group, &ta, &tb, &tc};
+        const OrderPart order = orderPart(m_dir.path());
+        QVERIFY(order.script.contains(QLatin1String("function chkFormular()")));
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
         for (const TMehrzField *m : {&ta, &tb, &tc})
             page += m->GenScriptLength();
+        page += order.script;
         page += QStringLiteral("<form name=\"TarvFORM\"><table>\r\n");
         for (const TFormField *f : fields)
             page += f->GenCode(false);
+        page += order.rows;
         page += QStringLiteral("</table></form>\r\n<div id=\"out\"></div>\r\n<script>\r\n");
         page += QStringLiteral(
             "var alerts = [];\r\n"
@@ -131,7 +189,7 @@ F.one.checked = false;
 run('one first visit', function () { restore_one(doc()); return F.one.checked; });
 cookies.one = '0';
 run('one restored', function () { restore_one(doc()); return F.one.checked; });
-run('none', function () { return chk_none() + '|' + alerts.pop(); });
+run('none', function () { return chk_none() + '|' + alerts.length; });
 F.farbe[1].checked = true;
 run('farbe stored', function () { return store_farbe(doc()); });
 cookies.farbe = '2';
@@ -150,6 +208,12 @@ run('counter', function () {
   F.tb.value = 'xy'; zaehle_tb();
   F.ta.value = 'abcdefg'; zaehle_ta();
   return F.ta.value + '|' + F.tb.value + '|' + F.anzeige_tb.value;
+});
+run('order, first entry', function () { return chkFormular() + '|' + alerts.pop(); });
+run('order, second entry', function () {
+  F.Wahl.selectedIndex = 1;
+  var before = alerts.length;
+  return chkFormular() + '|' + (alerts.length - before);
 });
 mailAddresses.forEach(function (a, i) {
   run('mail ' + i, function () {
@@ -189,8 +253,8 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         QTest::newRow("single radio stored") << "one stored" << "one=0";
         QTest::newRow("single radio first visit") << "one first visit" << "false";
         QTest::newRow("single radio restored") << "one restored" << "true";
-        // A group without buttons fails its check instead of throwing.
-        QTest::newRow("empty radio group") << "none" << "false|[txtRadioButtons0] Keine ";
+        // A group without buttons leaves nothing to tick: it has no check that could fail.
+        QTest::newRow("empty radio group") << "none" << "true|0";
         QTest::newRow("radio group stored") << "farbe stored" << "farbe=1";
         QTest::newRow("radio group restored") << "farbe restored" << "true";
         // Without a cookie the default text and the list's selection stay.
@@ -202,6 +266,12 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         QTest::newRow("message with quotes and end tag") << "msg alert" << kMeldung;
         QTest::newRow("group label with quote") << "group alert"
                                                 << "false|[txtCheckboxList0] \"Zoll 19\"\" [txtCheckboxList1]";
+        // Mandatory choices that leave nothing to choose stop no order: the page's check
+        // passes them and stops at the drop-down whose first entry means "nothing chosen",
+        // then lets the order through once another entry is chosen.
+        QTest::newRow("drop-down refuses its first entry") << "order, first entry"
+                                                           << "false|Bitte wählen Sie etwas im Feld Wahl aus!";
+        QTest::newRow("order goes through") << "order, second entry" << "true|0";
         // The counters keep their own texts and never throw.
         QTest::newRow("first key over the limit") << "tc first key over limit" << "";
         QTest::newRow("counters per field") << "counter" << "abc|xy|3";

@@ -378,13 +378,13 @@ private Q_SLOTS:
                                << radioHead + crlfLines({"alert(\"[txtRadioButtons0] Farbe \");", "    return (false);", "  }"});
         QTest::newRow("radio own message")
             << "radio" << 0 << "Farbe!" << radioHead + crlfLines({"alert(\"Farbe!\");", "    return (false);", "  }"});
-        // One button is no list in the browser and no button is nothing at all: test the control.
-        const QString single = crlfLines({"var Option = false;",
-                                          "if (document.TarvFORM.farbe && document.TarvFORM.farbe.checked)",
+        // One button is no list in the browser: test the control.
+        const QString single = crlfLines({"var Option = false;", "if (document.TarvFORM.farbe.checked)",
                                           "        Option = true;", "  if (!Option)", "  {",
                                           "alert(\"[txtRadioButtons0] Farbe \");", "    return (false);", "  }"});
         QTest::newRow("radio single entry") << "radio1" << 0 << "" << single;
-        QTest::newRow("radio no entry") << "radio0" << 0 << "" << single;
+        // No button could ever be ticked: a check would refuse every order.
+        QTest::newRow("radio no entry") << "radio0" << 0 << "" << "";
         QTest::newRow("drop size 1") << "drop" << 0 << ""
                                      << crlfLines({"if (document.TarvFORM.gr.selectedIndex < 1)", "{",
                                                    "alert(\"Bitte wählen Sie etwas im Feld Größe aus!\");",
@@ -442,6 +442,7 @@ private Q_SLOTS:
         QFETCH(QString, threshold);
         TDropDownField d;
         d.Name = QStringLiteral("x");
+        d.Felder = QStringLiteral("A#B");
         d.Groesse = groesse;
         QVERIFY(d.GenScript(testContext()).startsWith("if (document.TarvFORM.x.selectedIndex < " + threshold + ")\r\n"));
     }
@@ -452,10 +453,66 @@ private Q_SLOTS:
         f->Pflicht = false;
         auto &list = static_cast<TCheckBoxList &>(*f);
         QCOMPARE(f->GenScript(testContext()), list.ListCheckboxes[1]->GenScript(testContext()));
-        TCheckBoxList empty;
-        empty.Name = QStringLiteral("g");
-        empty.Pflicht = true;
-        QVERIFY(empty.GenScript(testContext()).contains("\t  $check = false;\r\n\tif ($check==false)"));
+    }
+
+    // A mandatory choice with nothing a visitor can choose has no check that could pass: it
+    // yields none, on the page or on the server. Entries are counted as the row shows them.
+    void impossibleMandatoryChecks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("felder"); // check boxes of a group: their number
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<bool>("canPass");
+        QTest::newRow("radio, empty list") << "radio" << "" << "" << false;
+        QTest::newRow("radio, only #") << "radio" << "#" << "" << false;
+        QTest::newRow("radio, only blanks") << "radio" << "  \t " << "" << false;
+        QTest::newRow("radio, separators, blanks and line breaks") << "radio" << " # \r\n#" << "" << false;
+        QTest::newRow("radio, one entry") << "radio" << "ja" << "" << true;
+        QTest::newRow("radio, quoted blank") << "radio" << "' '" << "" << true;
+        QTest::newRow("drop-down 1, no entry") << "drop" << "" << "1" << false;
+        QTest::newRow("drop-down 1, one entry") << "drop" << "Bitte wählen" << "1" << false;
+        QTest::newRow("drop-down 1, one entry among separators") << "drop" << "# Bitte wählen # #" << "1" << false;
+        QTest::newRow("drop-down 1, two entries") << "drop" << "Bitte wählen#A" << "1" << true;
+        QTest::newRow("drop-down 0, one entry") << "drop" << "Bitte wählen" << "0" << false;
+        QTest::newRow("drop-down 0, two entries") << "drop" << "Bitte wählen#A" << "0" << true;
+        QTest::newRow("empty size, no entry") << "drop" << "#" << "" << false;
+        QTest::newRow("empty size, one entry") << "drop" << "A" << "" << true;
+        QTest::newRow("list box 5, no entry") << "drop" << "" << "5" << false;
+        QTest::newRow("list box 5, one entry") << "drop" << "A" << "5" << true;
+        QTest::newRow("size \" 1\" is a list box: one entry") << "drop" << "A" << " 1" << true;
+        QTest::newRow("group without boxes") << "group" << "0" << "" << false;
+        QTest::newRow("group with one box") << "group" << "1" << "" << true;
+    }
+    void impossibleMandatoryChecks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, felder);
+        QFETCH(QString, groesse);
+        QFETCH(bool, canPass);
+        std::unique_ptr<TFormField> f;
+        if (kind == QLatin1String("radio")) {
+            auto r = std::make_unique<TRadioField>();
+            r->Felder = felder;
+            f = std::move(r);
+        } else if (kind == QLatin1String("drop")) {
+            auto d = std::make_unique<TDropDownField>();
+            d->Felder = felder;
+            d->Groesse = groesse;
+            f = std::move(d);
+        } else {
+            auto g = std::make_unique<TCheckBoxList>();
+            for (int i = 0; i < felder.toInt(); ++i) {
+                g->ListCheckboxes.push_back(std::make_unique<TCheckBoxFieldSimple>());
+                g->ListCheckboxes.back()->Name = QStringLiteral("box");
+            }
+            f = std::move(g);
+        }
+        f->Name = QStringLiteral("wahl");
+        f->Beschriftung = QStringLiteral("Wahl");
+        f->Pflicht = true;
+        QCOMPARE(f->MandatoryCheckCanPass(), canPass);
+        QCOMPARE(f->GenScript(testContext()).isEmpty(), !canPass);
+        QCOMPARE(f->GenFormCheckPHP(testContext()).isEmpty(), !canPass);
     }
 
     // Alert texts must survive inside the script string literal unchanged for the visitor.

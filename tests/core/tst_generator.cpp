@@ -1,10 +1,12 @@
 #include "model/ArtikelField.h"
+#include "model/DropDownField.h"
 #include "model/EinzField.h"
 #include "model/ExtSettings.h"
 #include "model/Fragment.h"
 #include "model/GenHTML.h"
 #include "model/InputOption.h"
 #include "model/Project.h"
+#include "model/RadioField.h"
 #include "model/Scrambler.h"
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
@@ -700,6 +702,44 @@ private slots:
                            first.GenScript(ctx) + CRLF + second.GenScript(ctx) + CRLF +
                            QStringLiteral(" return(true); }//--></script>\r\n\r\n"));
         QVERIFY(text.contains(QStringLiteral("[txtCalender3] name: [txtCalender4]")));
+    }
+
+    // A mandatory choice with nothing to choose keeps its row and cookie scripts, but its
+    // check, which would refuse every order, is left out of the page.
+    void checkNoEntryCanPassIsLeftOut()
+    {
+        TProject p;
+        auto radio = std::make_unique<TRadioField>();
+        radio->Name = QStringLiteral("anrede");
+        radio->Felder = QStringLiteral(" # ");
+        auto drop = std::make_unique<TDropDownField>();
+        drop->Name = QStringLiteral("farbe");
+        drop->Felder = QStringLiteral("Bitte wählen");
+        drop->Groesse = QStringLiteral("1");
+        drop->Cookie = true;
+        auto list = std::make_unique<TDropDownField>();
+        list->Name = QStringLiteral("groesse");
+        list->Felder = QStringLiteral("S");
+        list->Groesse = QStringLiteral("5");
+        for (TFormField *f : std::initializer_list<TFormField *> {radio.get(), drop.get(), list.get()})
+            f->Pflicht = true;
+        const TDropDownField &remembered = *drop;
+        const TDropDownField &passable = *list;
+        p.ListField.push_back(std::move(radio));
+        p.ListField.push_back(std::move(drop));
+        p.ListField.push_back(std::move(list));
+        QString rows;
+        for (const auto &f : p.ListField)
+            rows += f->GenCode(false) + CRLF;
+        TGenContext ctx;
+        ctx.lang = [](const QString &key) { return QLatin1Char('[') + key + QLatin1Char(']'); };
+        const QString templateText =
+            QStringLiteral("<!-- FIELDS -->|<!-- JSCRIPT -->|<!-- SETCOOKIEVALUES -->|<!-- SETCOOKIES -->");
+        QCOMPARE(page(p, templateText),
+                 rows +
+                     QStringLiteral("|<script type=\"text/javascript\">\r\n<!--\r\nfunction chkFormular()\r\n{\r\n") +
+                     passable.GenScript(ctx) + CRLF + QStringLiteral(" return(true); }//--></script>\r\n|") +
+                     remembered.GenSetCookieValues() + QLatin1Char('|') + remembered.GenSetCookie() + CRLF);
     }
 
     void calendarCss()

@@ -55,12 +55,16 @@ private Q_SLOTS:
                                   "txtCalender3",
                                   "txtCalender4",
                                   "txtRadioButtons0",
+                                  "txtRadioButtons1",
                                   "txtCheckbox0",
                                   "txtCheckbox1",
                                   "txtCheckbox2",
                                   "txtCheckboxList0",
                                   "txtCheckboxList1",
+                                  "txtCheckboxList2",
                                   "txtDropDown0",
+                                  "txtDropDown1",
+                                  "txtDropDown2",
                                   "txtMultiline0",
                                   "txtMainFrmDelete",
                                   "txtSaveChanges"};
@@ -254,7 +258,7 @@ private Q_SLOTS:
             QCOMPARE(builtIn, ini.value(QStringLiteral("Deutsch"), key));
             ++checked;
         }
-        QCOMPARE(checked, 23);
+        QCOMPARE(checked, 27);
     }
 };
 

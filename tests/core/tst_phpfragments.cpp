@@ -202,6 +202,7 @@ template <class T> T &add(PhpProject &p, const QString &name, const QString &lab
 }
 
 // Every field kind, mandatory where a check exists, and two articles with every option kind.
+// Besides, mandatory choices with nothing to choose, whose checks no order could pass.
 PhpProject orderProject()
 {
     PhpProject p;
@@ -236,6 +237,12 @@ PhpProject orderProject()
     auto &date = add<TCalField>(p, QStringLiteral("termin"), QStringLiteral("Termin"), true);
     date.StartYear = 2020;
     date.EndYear = 2030;
+    add<TRadioField>(p, QStringLiteral("leer"), QStringLiteral("Leer"), true).Felder = QStringLiteral(" # ");
+    auto &only = add<TDropDownField>(p, QStringLiteral("einzig"), QStringLiteral("Einzig"), true);
+    only.Felder = QStringLiteral("Bitte wählen");
+    only.Groesse = QStringLiteral("1");
+    add<TDropDownField>(p, QStringLiteral("keine"), QStringLiteral("Keine"), true).Groesse = QStringLiteral("5");
+    add<TCheckBoxList>(p, QStringLiteral("ohne"), QStringLiteral("Ohne"), true);
 
     auto cup = std::make_unique<TArtikelField>();
     cup->name = QStringLiteral("Tasse");
@@ -608,12 +615,6 @@ private Q_SLOTS:
             << ""
             << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"Bitte wählen\")"
             << "[txtDropDown0] Größe!";
-        QTest::newRow("no entries")
-            << "1"
-            << ""
-            << ""
-            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"\")"
-            << "[txtDropDown0] Größe!";
     }
 
     void dropDownCondition()
@@ -962,7 +963,7 @@ private Q_SLOTS:
         add<TFileField>(p, QStringLiteral("f']; echo 'PWN'.'ED!'; //"), QStringLiteral("Datei"), true);
         add<TRadioField>(p, QStringLiteral("r"), QStringLiteral("R"), true).Felder = inject + QStringLiteral("#${x}");
         auto &list = add<TDropDownField>(p, QStringLiteral("d"), QStringLiteral("D"), true);
-        list.Felder = inject;
+        list.Felder = inject + QStringLiteral("#B");
         list.Groesse = QStringLiteral("1");
         auto a = std::make_unique<TArtikelField>();
         auto o = std::make_unique<TSelectOption>();

@@ -422,6 +422,35 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), first);
     }
 
+    // A mandatory choice with nothing to choose, which the dialogs no longer take, still opens
+    // as it was saved and saves to the same bytes; only its page leaves the check out.
+    void impossibleMandatoryChoicesOpenUnchanged()
+    {
+        TProject original;
+        auto &radio = addField<TRadioField>(original, QStringLiteral("anrede"));
+        radio.Felder = QStringLiteral(" # ");
+        auto &drop = addField<TDropDownField>(original, QStringLiteral("farbe"));
+        drop.Felder = QStringLiteral("Bitte wählen");
+        drop.Groesse = QStringLiteral("1");
+        drop.Cookie = true;
+        auto &list = addField<TDropDownField>(original, QStringLiteral("groesse"));
+        list.Groesse = QStringLiteral("5");
+        for (const auto &f : original.ListField)
+            f->Pflicht = true;
+        const QString path = tempFile(QStringLiteral("leer.kmo"));
+        QCOMPARE(ProjectFile::SaveFile(original, path), QString());
+        const QByteArray first = readAll(path);
+
+        TProject loaded;
+        QVERIFY(ProjectFile::LoadXML(path, loaded));
+        QVERIFY(m_messages.texts().isEmpty());
+        QCOMPARE(loaded.ListField.size(), size_t(3));
+        for (const auto &f : loaded.ListField)
+            QVERIFY(f->Pflicht && !f->MandatoryCheckCanPass());
+        QCOMPARE(ProjectFile::SaveFile(loaded, path), QString());
+        QCOMPARE(readAll(path), first);
+    }
+
     void fullProjectRoundTrip_data()
     {
         QTest::addColumn<QString>("locale");

@@ -16,6 +16,7 @@
 #include "shared/tools/TarvPlatform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -636,6 +637,43 @@ private Q_SLOTS:
         dlg.done(QDialog::Accepted);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    // A mandatory group needs a box to tick: without one OK is refused and names what is
+    // missing; Cancel closes without a word; once a box is added, OK is taken.
+    void mandatoryGroupNeedsABox()
+    {
+        TScriptedMessages messages;
+        TfrmCheckBoxList &dlg = loadGroup(*group(QStringLiteral("extras"), {}));
+        auto *mandatory = control<QCheckBox>(&dlg, "chkPflicht");
+        mandatory->setChecked(false);
+        dlg.show();
+        dlg.done(QDialog::Accepted);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(messages.texts().isEmpty());
+
+        mandatory->setChecked(true);
+        dlg.show();
+        dlg.done(QDialog::Accepted);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(messages.texts(), QStringList {text("txtCheckboxList2")});
+        QVERIFY(!messages.texts().constFirst().isEmpty());
+        QCOMPARE(dlg.focusWidget(), control<QWidget>(&dlg, "sbNew"));
+        messages.clear();
+        dlg.done(QDialog::Rejected);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(messages.texts().isEmpty());
+
+        dlg.show();
+        TDialogRunner::setNextAnswer([](QDialog &d) {
+            static_cast<TfrmCheckBox &>(d).edtName()->setText(QStringLiteral("geschenk"));
+            d.done(QDialog::Accepted);
+        });
+        click("sbNew");
+        dlg.done(QDialog::Accepted);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(messages.texts().isEmpty());
     }
 };
 

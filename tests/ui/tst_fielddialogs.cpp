@@ -397,6 +397,107 @@ private Q_SLOTS:
                 FieldNameCheck::reservedMessage(name).contains(QStringLiteral("Bestelldaten")));
     }
 
+    // A mandatory radio group or list whose entries leave the visitor nothing to choose is
+    // refused on OK with a message that names what is missing; the dialog stays open on its
+    // first tab with the input as typed. The name is checked first, one message at a time.
+    void choiceEntriesChecks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("mandatory");
+        QTest::addColumn<QString>("felder");
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<QString>("message"); // lang.ini key; empty: accepted
+        const QString radio = QStringLiteral("TfrmRadioButtons");
+        const QString list = QStringLiteral("TfrmListBox");
+        QTest::newRow("radio, no entry") << radio << "wahl" << true << ""
+                                         << ""
+                                         << "txtRadioButtons1";
+        QTest::newRow("radio, only #") << radio << "wahl" << true << "#"
+                                       << ""
+                                       << "txtRadioButtons1";
+        QTest::newRow("radio, only blanks") << radio << "wahl" << true << "   "
+                                            << ""
+                                            << "txtRadioButtons1";
+        QTest::newRow("radio, one entry") << radio << "wahl" << true << "ja"
+                                          << ""
+                                          << "";
+        QTest::newRow("radio, not mandatory") << radio << "wahl" << false << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("radio, empty name first") << radio << "" << true << ""
+                                                 << ""
+                                                 << "txtCalender0";
+        QTest::newRow("drop-down 1, one entry") << list << "wahl" << true << "Bitte wählen"
+                                                << "1"
+                                                << "txtDropDown2";
+        QTest::newRow("drop-down 1, two entries") << list << "wahl" << true << "Bitte wählen#A"
+                                                  << "1"
+                                                  << "";
+        QTest::newRow("drop-down 0, no entry") << list << "wahl" << true << ""
+                                               << "0"
+                                               << "txtDropDown2";
+        QTest::newRow("drop-down 1, not mandatory") << list << "wahl" << false << "A"
+                                                    << "1"
+                                                    << "";
+        QTest::newRow("empty size, no entry") << list << "wahl" << true << ""
+                                              << ""
+                                              << "txtDropDown1";
+        QTest::newRow("list box 5, separators only") << list << "wahl" << true << "# #"
+                                                     << "5"
+                                                     << "txtDropDown1";
+        QTest::newRow("list box 5, one entry") << list << "wahl" << true << "A"
+                                               << "5"
+                                               << "";
+    }
+    void choiceEntriesChecks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, mandatory);
+        QFETCH(QString, felder);
+        QFETCH(QString, groesse);
+        QFETCH(QString, message);
+        setFields({});
+        auto k = kindFor(kind);
+        TFieldDialog &d = k->dialog();
+        k->clearAll();
+        d.show();
+        auto *entries = k->control<QLineEdit>("edtFelder");
+        k->control<QLineEdit>("edtName")->setText(name);
+        entries->setText(felder);
+        if (kind == QLatin1String("TfrmListBox"))
+            k->control<QLineEdit>("edtGroesse")->setText(groesse);
+        k->control<QCheckBox>("chkPflicht")->setChecked(mandatory);
+        k->control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        TScriptedMessages shown;
+        d.done(QDialog::Accepted);
+        if (message.isEmpty()) {
+            QVERIFY(shown.texts().isEmpty());
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            auto field = k->blank();
+            k->save(*field);
+            QCOMPARE(field->Pflicht, mandatory);
+            return;
+        }
+        QCOMPARE(shown.texts(), QStringList {lang(message.toLatin1().constData())});
+        QVERIFY(!shown.texts().constFirst().isEmpty());
+        QVERIFY(d.isVisible());
+        QCOMPARE(k->control<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QCOMPARE(d.focusWidget(), name.isEmpty() ? k->control("edtName") : entries);
+        QCOMPARE(entries->text(), felder);
+        QVERIFY(k->control<QCheckBox>("chkPflicht")->isChecked());
+        // Cancel and Esc close without running the check.
+        shown.clear();
+        d.done(QDialog::Rejected);
+        QVERIFY(!d.isVisible());
+        d.show();
+        QTest::keyClick(entries, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QVERIFY(shown.texts().isEmpty());
+    }
+
     // The check box dialog: the default-value warning, and its list-entry mode.
     void checkBoxChecks_data()
     {

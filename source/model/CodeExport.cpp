@@ -41,11 +41,6 @@ QString num(double v)
     return NumberFormat::generalScript(v);
 }
 
-QStringList memoLines(const QString &memo)
-{
-    return LineBreaks::replaced(memo, u"\n").split(QLatin1Char('\n'));
-}
-
 // A memo's text as the page gets it: its lines separated by CR LF.
 QString memoText(const QString &memo)
 {
@@ -444,7 +439,7 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- RECHTOOL -->"), flag("checkboxRechnung", "1", "0"));
     fillText(text, QStringLiteral("<!-- RECHTOOLMAIL -->"), a("editMailRechnung"));
     fill(text, QStringLiteral("<!-- EINLEITTEXT -->"),
-         [&] { return Scrambled(memoLines(t("memoMailtext")).join(QStringLiteral("#br#"))); });
+         [&] { return Scrambled(LineBreaks::replaced(t("memoMailtext"), u"#br#")); });
     fill(text, QStringLiteral("<!-- TYPEMAIL -->"), [&] {
         // With no format chosen the mail goes out as HTML, the first item of the list.
         const QString format = s.selectedItem(QStringLiteral("cboMailFormat"));

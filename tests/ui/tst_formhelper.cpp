@@ -115,10 +115,11 @@ private Q_SLOTS:
             << int(TFormPosition::poMainFormCenter) << 400 << QPoint(100 + 200, 50 + 100) << 400;
         QTest::newRow("main form, 403 difference")
             << int(TFormPosition::poMainFormCenter) << 398 << QPoint(100 + 202, 50 + 100) << 398;
-        // The 800 px screen, less the frame assumed before the first show.
+        // The 800 px screen, less the frame assumed before the first show; that frame starts at
+        // the screen's left edge.
         QTest::newRow("wider than the screen")
-            << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(0, 50 + 100) << 800 - 2 * 8;
-        QTest::newRow("owner") << int(TFormPosition::poOwnerFormCenter) << 400 << QPoint(300 + 50, 10 + 0) << 400;
+            << int(TFormPosition::poMainFormCenter) << 1006 << QPoint(8, 50 + 100) << 800 - 2 * 8;
+        QTest::newRow("owner") << int(TFormPosition::poOwnerFormCenter) << 400 << QPoint(300 + 50, 50 + 0) << 400;
         QTest::newRow("screen centre untouched") << int(TFormPosition::poScreenCenter) << 400 << unmoved << 400;
         QTest::newRow("designed untouched") << int(TFormPosition::poDesigned) << 400 << unmoved << 400;
     }
@@ -133,12 +134,14 @@ private Q_SLOTS:
         main.setGeometry(100, 50, 801, 500);
         TFormHelper::setMainForm(&main);
         QWidget owner;
-        owner.setGeometry(300, 10, 500, 300);
+        owner.setGeometry(300, 50, 500, 300);
         QDialog dialog(&owner);
         dialog.setGeometry(7, 9, dialogWidth, 300);
         TFormHelper::setPosition(&dialog, TFormPosition(position));
         TFormHelper::UpdateFormPosition(&dialog);
-        QCOMPARE(dialog.frameGeometry().topLeft(), expected);
+        // Where its client area goes; the frames are the assumed ones, as none of these windows
+        // is shown.
+        QCOMPARE(dialog.geometry().topLeft(), expected);
         QCOMPARE(dialog.size(), QSize(shownWidth, 300));
         TFormHelper::setMainForm(nullptr);
     }

@@ -10,6 +10,7 @@
 #include "main/mainFrm.h"
 #include "shared/tools/DialogBody.h"
 #include "shared/tools/DialogRunner.h"
+#include "shared/tools/FormHelper.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QAbstractScrollArea>
@@ -26,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -74,6 +77,30 @@ void settle()
         before = std::move(now);
     }
     QFAIL("the layout does not settle");
+}
+
+// Stands in for a window manager that frames a window in steps: no frame before the window is
+// shown, `passing` while it is being framed, `real` once it is mapped.
+class TFramingInSteps
+{
+public:
+    TFramingInSteps(const QMargins &passing, const QMargins &real)
+    {
+        TFormHelper::setFrameReport([passing, real](const QWidget *w) {
+            const QWindow *handle = w->windowHandle();
+            if (handle && handle->isExposed())
+                return real;
+            return w->isVisible() ? passing : QMargins();
+        });
+    }
+    ~TFramingInSteps() { TFormHelper::setFrameReport({}); }
+    TFramingInSteps(const TFramingInSteps &) = delete;
+    TFramingInSteps &operator=(const TFramingInSteps &) = delete;
+};
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // What is wrong with `window` as it is shown now on a screen whose available area is `area`.
@@ -308,6 +335,107 @@ private Q_SLOTS:
         if (screen == 0)
             QVERIFY2(area.contains(frame), qPrintable(where));
         m_window.reset();
+    }
+
+    // Framed in steps, a window's frame read before it is mapped is neither the assumed frame nor
+    // the real one, and Qt may take the window to be where the unplaced frame is. Whatever was
+    // read then, a dialog opens as it does when the real frame is known at once: whole within
+    // the screen, centred on the main window, its least size within the room the real frame
+    // leaves.
+    void dialogFollowsTheRealFrame_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QMargins>("passing");
+        QTest::addColumn<QMargins>("real");
+        const QMargins light(1, 20, 1, 5);
+        // Measured against a frame window not sized yet.
+        const QMargins unsized(0, 0, -459, -431);
+        // The border without its title bar.
+        const QMargins border(1, 4, 1, 5);
+        QTest::newRow("list, frame window not sized") << "ListeDropdownFeld1" << unsized << light;
+        QTest::newRow("list, border only") << "ListeDropdownFeld1" << border << light;
+        QTest::newRow("text field, frame window not sized") << "EinzeiligesTextfeld1" << unsized << light;
+        QTest::newRow("text field, title bar taller than assumed")
+            << "EinzeiligesTextfeld1" << border << QMargins(4, 50, 4, 4);
+        QTest::newRow("article, frame window not sized") << "btArtikelNeu" << unsized << light;
+    }
+    void dialogFollowsTheRealFrame()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QMargins, passing);
+        QFETCH(QMargins, real);
+        TfrmMain &window = windowOn(QGuiApplication::screens().at(1));
+        const QRect area = window.screen()->availableGeometry();
+        struct Opened
+        {
+            QRect geometry;
+            QSize least;
+            bool framedUnseen = false;
+        };
+        const auto open = [&](const QMargins &framing, bool seemsAtCorner) {
+            Opened opened;
+            const TFramingInSteps frames(framing, real);
+            TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+                opened.framedUnseen = !dialog.windowHandle()->isExposed();
+                if (seemsAtCorner)
+                    dialog.windowHandle()->setPosition(area.topLeft());
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                settle();
+                opened.geometry = dialog.geometry();
+                opened.least = dialog.minimumSize();
+                dialog.done(QDialog::Rejected);
+            });
+            if (opener == QLatin1String("btArtikelNeu"))
+                findControl<QPushButton>(&window, "btArtikelNeu")->click();
+            else
+                findControl<QMenu>(&window, "PopupNew")->findChild<QAction *>(opener)->trigger();
+            TDialogRunner::clearAnswers();
+            return opened;
+        };
+        const Opened seen = open(passing, true);
+        const Opened once = open(real, false);
+        QVERIFY(seen.framedUnseen);
+        const QRect frame = seen.geometry.marginsAdded(real);
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame ") + describe(frame)));
+        QVERIFY2(seen.least.height() <= area.height() - real.top() - real.bottom(),
+                 qPrintable(QStringLiteral("least height %1").arg(seen.least.height())));
+        QCOMPARE(seen.geometry, once.geometry);
+        QCOMPARE(seen.least, once.least);
+    }
+
+    // The main window too is corrected by the frame it has once mapped, not by one read while
+    // it was being framed.
+    void mainWindowFollowsTheRealFrame()
+    {
+        QScreen *shown = QGuiApplication::screens().at(1);
+        m_window.reset();
+        const QMargins real(4, 50, 4, 4);
+        std::optional<TFramingInSteps> frames;
+        frames.emplace(QMargins(), real);
+        auto window = std::make_unique<TfrmMain>();
+        window->setScreen(shown);
+        window->move(shown->geometry().topLeft());
+        window->show();
+        frames.emplace(QMargins(1, 4, 1, 5), real);
+        QVERIFY(!window->windowHandle()->isExposed());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        const QRect area = shown->availableGeometry();
+        const QRect frame = window->geometry().marginsAdded(real);
+        const QSize least = window->minimumSize().grownBy(real);
+        const QString where = QStringLiteral("frame %1, least %2x%3")
+                                  .arg(describe(frame))
+                                  .arg(window->minimumWidth())
+                                  .arg(window->minimumHeight());
+        // Each direction within the screen, or from its start where even the least size is larger.
+        if (least.width() <= area.width())
+            QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), qPrintable(where));
+        else
+            QVERIFY2(frame.left() == area.left(), qPrintable(where));
+        if (least.height() <= area.height())
+            QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(where));
+        else
+            QVERIFY2(frame.top() == area.top(), qPrintable(where));
     }
 
     // A dialog that shows another control while open grows with it where the screen has room,

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -169,6 +170,16 @@ bool TDialogBody::event(QEvent *event)
         break;
     case QEvent::Show:
         growWindow();
+        if (QWindow *handle = window()->windowHandle()) {
+            m_framing = !handle->isExposed();
+            if (m_framing)
+                handle->installEventFilter(this);
+        }
+        break;
+    case QEvent::Hide:
+        m_framing = false;
+        if (QWindow *handle = window()->windowHandle())
+            handle->removeEventFilter(this);
         break;
     default:
         break;
@@ -176,12 +187,38 @@ bool TDialogBody::event(QEvent *event)
     return QScrollArea::event(event);
 }
 
+bool TDialogBody::eventFilter(QObject *watched, QEvent *event)
+{
+    QWindow *handle = window()->windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        if (m_framing) {
+            m_framing = false;
+            framed();
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TDialogBody::framed()
+{
+    QWidget *window = this->window();
+    updateGeometry();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    growWindow();
+    TFormHelper::PlaceForm(window);
+}
+
 bool TDialogBody::viewportEvent(QEvent *event)
 {
     // The controls' needs have changed.
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
         updateGeometry();
-        growWindow();
+        // While the window is being framed, Qt may not know where it is: a resize now would
+        // send it back to a passing place.
+        if (!m_framing)
+            growWindow();
         showBarsAsNeeded();
     }
     return QScrollArea::viewportEvent(event);

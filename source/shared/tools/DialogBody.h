@@ -11,6 +11,10 @@ class QLayoutItem;
 // would without a body. On a screen too small for it, or made smaller by hand, the controls
 // scroll, with scroll bars, instead of being squeezed, the control with the focus is scrolled
 // into view, and the buttons stay in view.
+//
+// While the window manager frames the shown window, its least size counts with the assumed frame
+// and the body leaves its size and place alone; once the window is mapped and its real frame
+// known, the body sizes it again and centres it anew (TFormHelper::PlaceForm).
 class TDialogBody : public QScrollArea
 {
     Q_OBJECT
@@ -31,6 +35,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -42,6 +47,10 @@ private:
     // What the window has around its body: the layout's margins, and the buttons below it.
     QSize around() const;
     void showBarsAsNeeded();
+    // Sizes and places the window by the frame it has got.
+    void framed();
 
     QLayoutItem *m_buttons;
+    // Shown, not yet mapped: the window manager is framing the window.
+    bool m_framing = false;
 };

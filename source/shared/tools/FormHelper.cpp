@@ -18,6 +18,7 @@
 namespace {
 
 QPointer<QWidget> g_mainForm;
+std::function<QMargins(const QWidget *)> g_frameReport;
 
 const char *const kPosition = "position";
 const char *const kHelpContext = "helpContext";
@@ -95,6 +96,36 @@ private:
     QWidget *m_form;
 };
 
+// The window `form` is centred over, as its position says, or null.
+QWidget *referenceOf(const QWidget *form)
+{
+    QWidget *reference = nullptr;
+    switch (TFormHelper::position(form)) {
+    case TFormPosition::poMainFormCenter:
+        reference = TFormHelper::mainForm();
+        break;
+    case TFormPosition::poOwnerFormCenter:
+        if (QWidget *owner = form->parentWidget())
+            reference = owner->window();
+        break;
+    default:
+        break;
+    }
+    return reference == form ? nullptr : reference;
+}
+
+// Puts the client area of `form` at `client`. QWidget::move() takes the frame's corner and adds
+// the frame Qt knows of, which, while the window manager frames the window, is neither the
+// assumed frame nor the real one.
+void putClient(QWidget *form, const QRect &client)
+{
+    if (client == form->geometry())
+        return;
+    const bool resized = form->testAttribute(Qt::WA_Resized) || client.size() != form->size();
+    form->setGeometry(client);
+    form->setAttribute(Qt::WA_Resized, resized);
+}
+
 } // namespace
 
 void TFormHelper::setPosition(QWidget *form, TFormPosition position)
@@ -132,19 +163,7 @@ int TFormHelper::roundHalfEven(int difference)
 
 void TFormHelper::UpdateFormPosition(QWidget *form)
 {
-    QWidget *reference = nullptr;
-    switch (position(form)) {
-    case TFormPosition::poMainFormCenter:
-        reference = mainForm();
-        break;
-    case TFormPosition::poOwnerFormCenter:
-        if (QWidget *owner = form->parentWidget())
-            reference = owner->window();
-        break;
-    default:
-        break;
-    }
-    if (!reference || reference == form)
+    if (!referenceOf(form))
         return;
     // A window not sized yet is centred by the size it will be shown in; it stays free to take
     // its own size when shown.
@@ -160,33 +179,60 @@ void TFormHelper::UpdateFormPosition(QWidget *form)
             layout->activate();
         body->growWindow();
     }
-    const QRect r = reference->frameGeometry();
-    const QRect f = form->frameGeometry();
-    form->move(r.left() + roundHalfEven(r.width() - f.width()), r.top() + roundHalfEven(r.height() - f.height()));
+    PlaceForm(form);
+}
+
+void TFormHelper::PlaceForm(QWidget *form)
+{
+    const QWidget *reference = referenceOf(form);
+    if (!reference) {
+        KeepInsideScreen(form, form->screen());
+        return;
+    }
+    // Both frames as reckoned here: Qt's frame geometry of a window being framed is neither the
+    // assumed frame nor the real one.
+    const QRect r = reference->geometry().marginsAdded(WindowFrame(reference));
+    const QMargins frame = WindowFrame(form);
+    const QSize f = form->size().grownBy(frame);
+    const QPoint corner(r.left() + roundHalfEven(r.width() - f.width()),
+                        r.top() + roundHalfEven(r.height() - f.height()));
+    putClient(form, QRect(corner + QPoint(frame.left(), frame.top()), form->size()));
     KeepInsideScreen(form, reference->screen());
+}
+
+QMargins TFormHelper::ReportedFrame(const QWidget *form)
+{
+    if (g_frameReport)
+        return g_frameReport(form);
+    const QWindow *handle = form->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void TFormHelper::setFrameReport(std::function<QMargins(const QWidget *)> report)
+{
+    g_frameReport = std::move(report);
 }
 
 QMargins TFormHelper::WindowFrame(const QWidget *form)
 {
-    // Known once the window manager has framed the window.
+    // A window manager frames a window before it maps it, on X11 in steps: read in between, the
+    // frame is a border without its title bar, or is measured against a frame window not sized
+    // yet (sides below zero). Only the frame of a mapped window is the real one.
     const QWindow *handle = form->windowHandle();
-    const QMargins known = handle ? handle->frameMargins() : QMargins();
-    return known.isNull() ? WindowPlacement::kAssumedFrame : known;
+    if (!handle || !handle->isExposed())
+        return WindowPlacement::kAssumedFrame;
+    const QMargins reported = ReportedFrame(form);
+    const bool negative = reported.left() < 0 || reported.top() < 0 || reported.right() < 0 || reported.bottom() < 0;
+    return reported.isNull() || negative ? WindowPlacement::kAssumedFrame : reported;
 }
 
 void TFormHelper::KeepInsideScreen(QWidget *form, const QScreen *screen)
 {
     if (!screen)
         return;
-    const QMargins frame = WindowFrame(form);
-    const QPoint toClient(frame.left(), frame.top());
-    const QRect client(form->pos() + toClient, form->size());
     const QSize least = form->minimumSize().expandedTo(form->minimumSizeHint());
-    const QRect inside = WindowPlacement::keptInside(screen->availableGeometry(), frame, client, least);
-    if (inside.size() != client.size())
-        form->resize(inside.size());
-    if (inside.topLeft() != client.topLeft())
-        form->move(inside.topLeft() - toClient);
+    putClient(form,
+              WindowPlacement::keptInside(screen->availableGeometry(), WindowFrame(form), form->geometry(), least));
 }
 
 int TFormHelper::helpContextOf(const QWidget *focus, const QWidget *form)

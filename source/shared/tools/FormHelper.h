@@ -2,6 +2,8 @@
 
 #include <QMargins>
 
+#include <functional>
+
 class QObject;
 class QScreen;
 class QWidget;
@@ -40,13 +42,21 @@ public:
     // with a TDialogBody first grows until its controls need not scroll, as far as the screen
     // has room. Then it is kept inside the reference's screen.
     static void UpdateFormPosition(QWidget *form);
+    // Centres `form`, at the size it has, as UpdateFormPosition does and keeps it inside the
+    // reference's screen; a form centred over nothing is only kept inside its own screen. For a
+    // second look once the window manager's frame is known.
+    static void PlaceForm(QWidget *form);
 
     // Moves `form` the least, and makes it smaller where it must and may (not below its least
-    // size), so that it lies whole, frame included, within the available area of `screen`; a
-    // frame not known yet is taken to be a generous one.
+    // size), so that it lies whole, frame included, within the available area of `screen`.
     static void KeepInsideScreen(QWidget *form, const QScreen *screen);
-    // The frame the window manager draws around `form`, or a generous one while it is not known.
+    // The frame the window manager draws around `form` once it has mapped the window; before, and
+    // while none is reported, a generous one.
     static QMargins WindowFrame(const QWidget *form);
+    // The frame the platform reports around `form`; null while it reports none.
+    static QMargins ReportedFrame(const QWidget *form);
+    // Test seam: stands in for the platform's report; an empty function restores the platform's.
+    static void setFrameReport(std::function<QMargins(const QWidget *)> report);
 
     // Moves the focus to the form's own visible, enabled control with the smallest help-context
     // number above `tabOrder`, bringing its tab page to the front and scrolling it into view.

@@ -1,5 +1,6 @@
 #include "OpeningPlacement.h"
 
+#include "FormHelper.h"
 #include "WindowPlacement.h"
 
 #include <QEvent>
@@ -21,9 +22,8 @@ bool TOpeningPlacement::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_window && m_stage == Stage::Hidden)
             place();
         break;
-    // The window manager frames the window before it maps it: the frame is known at the first
-    // expose or at the move or resize that framing brings, whichever comes first (a window put
-    // exactly where it asked to be is not moved).
+    // The window manager frames the window before it maps it, on X11 in steps that bring moves
+    // and resizes of their own: the frame is known once the window is exposed (and reported).
     case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
@@ -45,8 +45,9 @@ void TOpeningPlacement::place()
         finish();
         return;
     }
-    // Some platforms know the frame before the window is mapped.
-    const QMargins known = handle->frameMargins();
+    // Some platforms know the frame before the window is mapped; under X11 a window never mapped
+    // has none yet.
+    const QMargins known = TFormHelper::ReportedFrame(m_window);
     const QMargins frame = known.isNull() ? WindowPlacement::kAssumedFrame : known;
     m_window->setGeometry(
         WindowPlacement::opening(screen->availableGeometry(), frame, m_window->size(), m_window->minimumSize()));
@@ -58,9 +59,9 @@ void TOpeningPlacement::place()
 
 void TOpeningPlacement::correctOnceFramed()
 {
-    const QMargins frame = m_window->windowHandle()->frameMargins();
-    if (frame.isNull())
+    if (!m_window->windowHandle()->isExposed() || TFormHelper::ReportedFrame(m_window).isNull())
         return;
+    const QMargins frame = TFormHelper::WindowFrame(m_window);
     finish();
     const QScreen *screen = m_window->screen();
     if (!screen || m_window->isMaximized() || m_window->isFullScreen())

@@ -2,6 +2,7 @@
 #include "common/ScriptedMessages.h"
 #include "dialogs/CalenderDlg.h"
 #include "dialogs/CheckBoxDlg.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FieldDialog.h"
 #include "dialogs/FileUploadDlg.h"
@@ -10,7 +11,6 @@
 #include "dialogs/PassFieldDlg.h"
 #include "dialogs/RadioButtonsDlg.h"
 #include "dialogs/ZwTextDlg.h"
-#include "dialogs/DialogSet.h"
 #include "main/FieldCommands.h"
 #include "main/ListCommands.h"
 #include "main/PageOutput.h"
@@ -216,6 +216,24 @@ private Q_SLOTS:
 
     // Edit by button, pop-up item and double click: the dialog of the field's kind shows the
     // field with its index; OK writes back, Cancel leaves the field as it was.
+    // A grid cell shows the start of a long text, as the grid lays out a cell's whole text
+    // whenever it draws it; the field keeps its text.
+    void gridShowsTheStartOfALongText()
+    {
+        auto w = makeWindow();
+        TProject &p = w->project();
+        for (const qsizetype length : {1000, 1001}) {
+            auto heading = std::make_unique<TZwField>();
+            heading->Beschriftung = QString(length, QLatin1Char('x'));
+            p.ListField.push_back(std::move(heading));
+        }
+        w->UpDateGrid();
+        auto *grid = control<QTableWidget>(*w, "itemList");
+        QCOMPARE(grid->item(0, 1)->text(), QString(1000, QLatin1Char('x')));
+        QCOMPARE(grid->item(1, 1)->text(), QString(1000, QLatin1Char('x')) + QChar(0x2026));
+        QCOMPARE(p.ListField[1]->Beschriftung.size(), 1001);
+    }
+
     void editField_data()
     {
         QTest::addColumn<QString>("way");

@@ -34,12 +34,13 @@ void TMemo::setText(const QString &text, const QString &lineBreak)
 {
     // Chosen before the text goes in: Qt lays out a single line as soon as it is set.
     wrapAnywhere(TextLimit::hasLongUnbreakableRun(text));
+    // Kept first, so whoever hears of the change reads the new text.
+    m_given = text;
+    m_lineBreak = lineBreakOf(text, lineBreak);
+    m_edited = false;
     m_setting = true;
     setPlainText(text);
     m_setting = false;
-    m_edited = false;
-    m_given = text;
-    m_lineBreak = lineBreakOf(text, lineBreak);
 }
 
 QString TMemo::text() const

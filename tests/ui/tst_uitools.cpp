@@ -330,10 +330,15 @@ private Q_SLOTS:
             paste(entry, QStringLiteral("12"));
             QCOMPARE(entry->text(), given + QStringLiteral("12"));
             QVERIFY(messages.shown.isEmpty());
-            entry->setText(QString());
-            paste(entry, QString(line + 5, QLatin1Char('b')));
-            QCOMPARE(entry->text(), QString());
-            told("100.000", "100.000");
+            // Full: a paste is refused with a word, as the last character typed is not.
+            entry->end(false);
+            paste(entry, QStringLiteral("bbb"));
+            QTest::keyClicks(entry, QStringLiteral("b"));
+            QCOMPARE(entry->text(), given + QStringLiteral("12"));
+            QTRY_COMPARE(messages.texts(),
+                         QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens "
+                                                     "100.000 Zeichen und ist bereits voll.")});
+            messages.clear();
         }
 
         // Long lines, so the memo is quick to fill.

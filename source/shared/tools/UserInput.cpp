@@ -64,8 +64,10 @@ class TLineRule : public QValidator
 public:
     TLineRule(QLineEdit *edit, const QValidator *inner) : QValidator(edit), m_edit(edit), m_inner(inner)
     {
-        // One more than may be held, so that a paste cut by the edit still shows as too long.
-        edit->setMaxLength(int(TextLimit::kMaxLineLength + 1));
+        // Two more than may be held: a paste the edit cuts still shows as too long, and as more
+        // than one typed character. (Qt takes a paste in time that grows with the square of
+        // what it takes, so the edit's own bound is kept close.)
+        edit->setMaxLength(int(TextLimit::kMaxLineLength + 2));
         m_known = edit->text();
         connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_known = text; });
     }

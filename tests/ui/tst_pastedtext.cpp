@@ -81,6 +81,32 @@ template <typename Field> std::unique_ptr<Field> choiceField(const QString &choi
     return field;
 }
 
+template <typename Dialog, typename Field> void cutAndPasteBack()
+{
+    const QString loaded = QStringLiteral("Post\r\nKurier\r\nAbholung");
+    const std::unique_ptr<Field> field = choiceField<Field>(loaded);
+    Dialog dialog;
+    dialog.LoadFromObject(*field);
+    Field saved;
+    const auto ok = [&] {
+        dialog.done(QDialog::Accepted);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.SaveToObject(saved);
+    };
+    ok();
+    QCOMPARE(saved.Felder, loaded);
+
+    QLineEdit *values = editOf(dialog, QStringLiteral("edtFelder"));
+    press(values, QKeySequence::SelectAll);
+    press(values, QKeySequence::Cut);
+    QVERIFY(values->text().isEmpty());
+    press(values, QKeySequence::Paste);
+    QCOMPARE(values->text(), QStringLiteral("Post#Kurier#Abholung"));
+    ok();
+    QCOMPARE(splitChoiceList(saved.Felder), (QStringList {"Post", "Kurier", "Abholung"}));
+    QCOMPARE(pageOf(saved), pageOf(*field));
+}
+
 } // namespace
 
 // Text that comes into a single-line edit from outside: its line breaks by the edit's rule,
@@ -155,48 +181,10 @@ private Q_SLOTS:
     void choiceListCutAndPastedBack()
     {
         QFETCH(QString, form);
-        const QString loaded = QStringLiteral("Post\r\nKurier\r\nAbholung");
-        std::unique_ptr<TFormField> field;
-        std::unique_ptr<TFormField> saved;
-        TfrmRadioButtons radio;
-        TfrmListBox dropDown;
-        QDialog *dialog = nullptr;
-        if (form == QLatin1String("TfrmRadioButtons")) {
-            field = choiceField<TRadioField>(loaded);
-            saved = std::make_unique<TRadioField>();
-            radio.LoadFromObject(static_cast<const TRadioField &>(*field));
-            dialog = &radio;
-        } else {
-            field = choiceField<TDropDownField>(loaded);
-            saved = std::make_unique<TDropDownField>();
-            dropDown.LoadFromObject(static_cast<const TDropDownField &>(*field));
-            dialog = &dropDown;
-        }
-        const auto ok = [&] {
-            dialog->done(QDialog::Accepted);
-            QCOMPARE(dialog->result(), int(QDialog::Accepted));
-            if (dialog == &radio)
-                radio.SaveToObject(static_cast<TRadioField &>(*saved));
-            else
-                dropDown.SaveToObject(static_cast<TDropDownField &>(*saved));
-        };
-        const auto choicesOf = [](const TFormField &f) {
-            if (const auto *r = dynamic_cast<const TRadioField *>(&f))
-                return r->Felder;
-            return dynamic_cast<const TDropDownField &>(f).Felder;
-        };
-        ok();
-        QCOMPARE(choicesOf(*saved), loaded);
-
-        QLineEdit *values = editOf(*dialog, QStringLiteral("edtFelder"));
-        press(values, QKeySequence::SelectAll);
-        press(values, QKeySequence::Cut);
-        QVERIFY(values->text().isEmpty());
-        press(values, QKeySequence::Paste);
-        QCOMPARE(values->text(), QStringLiteral("Post#Kurier#Abholung"));
-        ok();
-        QCOMPARE(splitChoiceList(choicesOf(*saved)), (QStringList {"Post", "Kurier", "Abholung"}));
-        QCOMPARE(pageOf(*saved), pageOf(*field));
+        if (form == QLatin1String("TfrmRadioButtons"))
+            cutAndPasteBack<TfrmRadioButtons, TRadioField>();
+        else
+            cutAndPasteBack<TfrmListBox, TDropDownField>();
     }
 
     // Undo and redo give back exactly what was there, line breaks of a loaded text included.

@@ -204,7 +204,7 @@ void TfrmArtikel::newInputOrSelectOption(std::unique_ptr<TOptionField> option)
 {
     if (!myField)
         return;
-    m_optionDialog.ClearAll();
+    m_optionDialog.ClearAll(option->typ());
     m_optionDialog.UpdateFormPosition();
     if (TDialogRunner::Exec(m_optionDialog) != QDialog::Accepted)
         return;

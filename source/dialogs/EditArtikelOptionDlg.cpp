@@ -19,14 +19,16 @@ TfrmEditArtikelOption::TfrmEditArtikelOption(QWidget *parent)
 
 TfrmEditArtikelOption::~TfrmEditArtikelOption() = default;
 
-void TfrmEditArtikelOption::ClearAll()
+void TfrmEditArtikelOption::ClearAll(const QString &typ)
 {
+    SetInputKind(this, typ);
     ui->edtName->clear();
     ui->edtVorgabe->clear();
 }
 
 void TfrmEditArtikelOption::LoadFromObject(const TOptionField &option)
 {
+    SetInputKind(this, option.typ());
     ui->edtName->setText(option.beschriftung);
     ui->edtVorgabe->setText(option.defaultWert);
 }

@@ -10,7 +10,7 @@ class TfrmEditArtikelOption;
 class TOptionField;
 
 // Label and preset value (or "#"-separated choice list) of a free text or selection option.
-// Made once and reused; accepts any input.
+// Made once and reused; accepts any input. A selection's list takes pasted lines as entries.
 class TfrmEditArtikelOption : public QDialog
 {
     Q_OBJECT
@@ -18,7 +18,8 @@ public:
     explicit TfrmEditArtikelOption(QWidget *parent = nullptr);
     ~TfrmEditArtikelOption() override;
 
-    void ClearAll();
+    // Empties both edits for a new option of the kind `typ` (TOptionField::typ()).
+    void ClearAll(const QString &typ);
     void LoadFromObject(const TOptionField &option);
     void SaveToObject(TOptionField &option) const;
     void UpdateFormPosition();

@@ -257,13 +257,35 @@ void checkMemo(const QString &element, const QString &text)
         throw TXmlError(TextLimit::tooLongMessage(element, TextLimit::kMaxMemoLength));
 }
 
+// A choice list may be as long as a memo (a drop-down of thousands of entries), counted as its
+// single-line edit counts it.
+void checkChoices(const QString &element, const QString &text)
+{
+    if (text.size() > TextLimit::kMaxMemoLength)
+        throw TXmlError(TextLimit::tooLongMessage(element, TextLimit::kMaxMemoLength));
+}
+
+// The child of a field's or option's element that holds its choice list, if it has one.
+QString choiceListElement(const TXmlElement &node)
+{
+    const QString typ = node.childText(QStringLiteral("typ"), QString());
+    if (typ == QLatin1String("TRadioField") || typ == QLatin1String("TDropDownField"))
+        return QStringLiteral("felder");
+    if (typ == QLatin1String("Select"))
+        return QStringLiteral("defaultWert");
+    return QString();
+}
+
 // Every text of an entry's element, except those of the children named `memo`, which the caller
-// counts as their memo does.
+// counts as their memo does, and choice lists.
 void checkTexts(const TXmlElement &node, const QString &memo = QString())
 {
+    const QString choices = node.childCount() > 0 ? choiceListElement(node) : QString();
     for (int i = 0; i < node.childCount(); ++i) {
         const TXmlElement &child = node.child(i);
-        if (child.name() != memo)
+        if (!choices.isEmpty() && child.name() == choices)
+            checkChoices(child.name(), child.text());
+        else if (child.name() != memo)
             checkLine(child.name(), child.text());
         checkTexts(child);
     }

@@ -2,12 +2,15 @@
 
 // Every text of a project as long as a project may hold it: every single-line setting and memo,
 // the project's title, comment and error page, every field's label, every article's name and
-// description and every option's label. Shared by the tests and the benchmark.
+// description, every option's label, and every choice list (as long as a memo). Shared by the
+// tests and the benchmark.
 
 #include "model/ArtikelField.h"
+#include "model/DropDownField.h"
 #include "model/FormField.h"
 #include "model/OptionField.h"
 #include "model/Project.h"
+#include "model/RadioField.h"
 #include "shared/tools/TextLimit.h"
 
 inline void fillEveryTextToTheLimit(TProject &p)
@@ -28,12 +31,22 @@ inline void fillEveryTextToTheLimit(TProject &p)
     p.ExtSettings.ErrorPages.IPErrorPage = line;
     p.ExtSettings.ProjectSettings.title = line;
     p.ExtSettings.ProjectSettings.comment = crlfLines;
-    for (const auto &field : p.ListField)
+    // Entries of 20 characters.
+    const QString choices = QStringLiteral("Auswahl mit Text Nr#").repeated(int(TextLimit::kMaxMemoLength / 20));
+    for (const auto &field : p.ListField) {
         field->Beschriftung = field->typName() == QLatin1String("TZwField") ? crlfLines : line;
+        if (auto *radio = dynamic_cast<TRadioField *>(field.get()))
+            radio->Felder = choices;
+        else if (auto *dropDown = dynamic_cast<TDropDownField *>(field.get()))
+            dropDown->Felder = choices;
+    }
     for (const auto &article : p.ListArtikel) {
         article->name = line;
         article->beschreibung = crlfLines;
-        for (const auto &option : article->listOptionen)
+        for (const auto &option : article->listOptionen) {
             option->beschriftung = line;
+            if (option->typ() == QLatin1String("Select"))
+                option->defaultWert = choices;
+        }
     }
 }

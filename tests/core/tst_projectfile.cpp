@@ -275,6 +275,12 @@ void plant(TProject &p, const QString &place, const QString &text)
         p.ListField[3]->Beschriftung = text;
     else if (place == QLatin1String("choice list"))
         static_cast<TRadioField &>(*p.ListField[6]).Felder = text;
+    else if (place == QLatin1String("drop-down list"))
+        static_cast<TDropDownField &>(*p.ListField[5]).Felder = text;
+    else if (place == QLatin1String("input preset"))
+        article.listOptionen[0]->defaultWert = text;
+    else if (place == QLatin1String("selection entries"))
+        article.listOptionen[1]->defaultWert = text;
     else if (place == QLatin1String("article name"))
         article.name = text;
     else if (place == QLatin1String("description"))
@@ -1107,7 +1113,11 @@ private Q_SLOTS:
             "ProjectSettings_comment", "\r\n", 1, memo);
         row("field label", "field label", "beschriftung", "x", 1, line);
         row("multi-line field's preset (single-line edit)", "multi-line preset", "vorgabewert", "Zeile\r\n", 7, line);
-        row("choice list (single-line edit)", "choice list", "felder", "Rot#", 4, line);
+        // A choice list may be as long as a memo, counted as its single-line edit counts it.
+        row("radio choice list", "choice list", "felder", "Rot#", 4, memo);
+        row("drop-down choice list of lines", "drop-down list", "felder", "Rot\r\n", 5, memo);
+        row("selection option's entries", "selection entries", "defaultWert", "S#", 2, memo);
+        row("input option's preset (single-line edit)", "input preset", "defaultWert", "x", 1, line);
         row("heading (memo)", "heading", "beschriftung", "Zeile\r\n", 6, memo);
         row("article name", "article name", "name", "x", 1, line);
         row("description of line breaks (memo, #br# in the file)", "description", "beschreibung", "\r\n", 1, memo);

@@ -11,6 +11,7 @@
 #include "model/EinzField.h"
 #include "model/InputOption.h"
 #include "model/PriceOptionElement.h"
+#include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
 #include "shared/tools/DialogRunner.h"
@@ -232,8 +233,8 @@ private Q_SLOTS:
         QCOMPARE(control<QTableWidget>(*w, article ? "lstArtikel" : "itemList")->rowCount(), article ? 2 : 3);
     }
 
-    // A template holds what a project may: a heading and an article description as long as a
-    // memo takes are kept and inserted again whole.
+    // A template holds what a project may: a heading, an article description and a selection
+    // option's entries as long as a memo takes are kept and inserted again whole.
     void templatesHoldMemosAtTheLimit()
     {
         TScriptedMessages messages;
@@ -250,6 +251,10 @@ private Q_SLOTS:
         auto article = std::make_unique<TArtikelField>();
         article->name = QStringLiteral("Tasse");
         article->beschreibung = text;
+        auto sizes = std::make_unique<TSelectOption>();
+        sizes->defaultWert = QStringLiteral("Grün#").repeated(TextLimit::kMaxMemoLength / 5);
+        QCOMPARE(sizes->defaultWert.size(), TextLimit::kMaxMemoLength);
+        article->listOptionen.push_back(std::move(sizes));
         w->project().ListArtikel.push_back(std::move(article));
         w->UpDateGrid();
 
@@ -268,6 +273,8 @@ private Q_SLOTS:
         QCOMPARE(w->project().ListField.back()->Beschriftung, text);
         QCOMPARE(w->project().ListArtikel.size(), size_t(2));
         QCOMPARE(w->project().ListArtikel.back()->beschreibung, text);
+        QCOMPARE(w->project().ListArtikel.back()->listOptionen.at(0)->defaultWert,
+                 w->project().ListArtikel.front()->listOptionen.at(0)->defaultWert);
     }
 
     // A field template whose name the form has already is inserted under the first free name

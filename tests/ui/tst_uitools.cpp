@@ -1,3 +1,4 @@
+#include "common/IncomingText.h"
 #include "common/ScriptedMessages.h"
 #include "shared/tools/Clipboard.h"
 #include "shared/tools/ColorButton.h"
@@ -34,6 +35,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -50,20 +52,6 @@ protected:
         }
     }
 };
-// Drags `text` from another program onto `target` and drops it there.
-void dropText(QWidget *target, const QString &text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPoint at(2, 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-}
-
 } // namespace
 
 class TestUiTools : public QObject
@@ -309,35 +297,46 @@ private Q_SLOTS:
             messages.clear();
         };
         const auto paste = [](QWidget *into, const QString &text) {
-            QGuiApplication::clipboard()->setText(text);
-            if (auto *line = qobject_cast<QLineEdit *>(into))
-                line->paste();
-            else
-                static_cast<TMemo *>(into)->paste();
+            if (auto *memo = qobject_cast<TMemo *>(into)) {
+                QGuiApplication::clipboard()->setText(text);
+                memo->paste();
+            } else {
+                pasteByKey(into, text);
+            }
         };
 
         constexpr qsizetype line = TextLimit::kMaxLineLength;
-        for (QLineEdit *entry : {edit, combo->lineEdit(), colour->ColorText()}) {
+        // The widget that gets the keys, and its edit.
+        const std::pair<QWidget *, QLineEdit *> entries[] = {
+            {edit, edit}, {combo, combo->lineEdit()}, {colour->ColorText(), colour->ColorText()}};
+        for (const auto &[target, entry] : entries) {
             const QString given = QString(line - 2, QLatin1Char('a'));
             entry->setText(given);
             entry->end(false);
             QTest::keyClicks(entry, QStringLiteral("xyz"));
             QCOMPARE(entry->text(), given + QStringLiteral("xy"));
             entry->setSelection(int(line - 2), 2);
-            paste(entry, QStringLiteral("123"));
+            paste(target, QStringLiteral("123"));
             QCOMPARE(entry->text(), given + QStringLiteral("xy"));
             told("100.000", "2");
-            paste(entry, QStringLiteral("12"));
+            commitInput(target, QStringLiteral("123"));
+            QCOMPARE(entry->text(), given + QStringLiteral("xy"));
+            told("100.000", "2");
+            paste(target, QStringLiteral("12"));
             QCOMPARE(entry->text(), given + QStringLiteral("12"));
             QVERIFY(messages.shown.isEmpty());
-            // Full: a paste is refused with a word, as the last character typed is not.
+            // Full: a paste or drop is refused with a word, as the last character typed is not.
             entry->end(false);
-            paste(entry, QStringLiteral("bbb"));
+            paste(target, QStringLiteral("bbb"));
             QTest::keyClicks(entry, QStringLiteral("b"));
             QCOMPARE(entry->text(), given + QStringLiteral("12"));
             QTRY_COMPARE(messages.texts(),
                          QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens "
                                                      "100.000 Zeichen und ist bereits voll.")});
+            messages.clear();
+            dropText(entry, QStringLiteral("bb"));
+            QCOMPARE(entry->text(), given + QStringLiteral("12"));
+            QTRY_COMPARE(messages.shown.size(), 1);
             messages.clear();
         }
 
@@ -380,9 +379,10 @@ private Q_SLOTS:
                                                  "10.000.000 Zeichen und ist bereits voll.")});
     }
 
-    // A single-line entry holds what it shows: a line break the user pastes or drops becomes one
-    // blank, so no hidden line break reaches the page (a mail subject "…\nBcc: …"). A text the
-    // program sets, as one read from a file, stays as it is, also when typed into.
+    // A single-line entry holds what it shows: a line break the user pastes, drops or enters
+    // by an input method becomes one blank, so no hidden line break reaches the page (a mail
+    // subject "…\nBcc: …"). What comes in lands where the cursor is; a text the program sets,
+    // as one read from a file, stays as it is, also when typed into.
     void lineEntriesTakeNoLineBreaks_data()
     {
         QTest::addColumn<QString>("before");
@@ -395,6 +395,8 @@ private Q_SLOTS:
                             << "Bestellung Bcc: spam@example.com" << 32;
         QTest::newRow("CR LF as one blank") << "" << 0 << 0 << "a\r\nb"
                                             << "a b" << 3;
+        QTest::newRow("lone CR") << "" << 0 << 0 << "a\rb"
+                                 << "a b" << 3;
         QTest::newRow("lone CR, trailing LF") << "" << 0 << 0 << "a\rb\n"
                                               << "a b " << 4;
         QTest::newRow("into the middle") << "Anfang Ende" << 7 << 0 << "x\r\ny "
@@ -403,6 +405,8 @@ private Q_SLOTS:
                                           << "Anfang    Ende" << 9;
         QTest::newRow("loaded line breaks stay") << "a\nb" << 3 << 0 << "c\nd"
                                                  << "a\nbc d" << 6;
+        QTest::newRow("at the cursor, beside a loaded line break") << "A\nB" << 1 << 0 << "\nC"
+                                                                   << "A C\nB" << 3;
     }
     void lineEntriesTakeNoLineBreaks()
     {
@@ -417,23 +421,28 @@ private Q_SLOTS:
         auto *combo = new QComboBox(&form);
         combo->setEditable(true);
         PrepareUserInput(&form);
-        for (QLineEdit *entry : {edit, combo->lineEdit()}) {
+        const std::pair<QWidget *, QLineEdit *> entries[] = {{edit, edit}, {combo, combo->lineEdit()}};
+        const auto bringIn = [&](QLineEdit *entry, const std::function<void()> &how) {
             entry->setText(before);
             QCOMPARE(entry->text(), before);
             entry->setSelection(selectFrom, selectLength);
             if (selectLength == 0)
                 entry->setCursorPosition(selectFrom);
-            QGuiApplication::clipboard()->setText(pasted);
-            entry->paste();
+            how();
             QCOMPARE(entry->text(), after);
             QCOMPARE(entry->cursorPosition(), cursor);
-
-            // Dropped text the same.
+        };
+        for (const auto &[target, entry] : entries) {
+            bringIn(entry, [&] { pasteByKey(target, pasted); });
+            bringIn(entry, [&] { QVERIFY(pasteByMenu(target, pasted)); });
+            bringIn(entry, [&] { commitInput(target, pasted); });
+            // A drop lands where it is dropped, and stays selected.
             if (!before.isEmpty())
                 continue;
             entry->clear();
             dropText(entry, pasted);
             QCOMPARE(entry->text(), after);
+            QCOMPARE(entry->selectedText(), after);
         }
     }
 

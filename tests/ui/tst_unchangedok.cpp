@@ -9,9 +9,11 @@
 #include "main/SettingsCommands.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
+#include "model/DropDownField.h"
 #include "model/FormField.h"
 #include "model/OptionField.h"
 #include "model/Project.h"
+#include "model/RadioField.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/TarvPlatform.h"
@@ -60,6 +62,27 @@ QString projectAtTheTextLimit(const QString &path)
     return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
 }
 
+// A project whose choice lists, one entry per line as earlier releases saved them, run to
+// 1,000,000 characters each.
+QString projectWithLongChoiceLists(const QString &path)
+{
+    TProject p;
+    if (!ProjectFile::LoadXML(QStringLiteral(KALUMO_TEST_DATA "/ui/unchanged/zeilen.kmo"), p))
+        return QString();
+    const QString choices = QStringLiteral("Auswahl Nummer 123\r\n").repeated(50000);
+    for (const auto &field : p.ListField) {
+        if (auto *radio = dynamic_cast<TRadioField *>(field.get()))
+            radio->Felder = choices;
+        else if (auto *dropDown = dynamic_cast<TDropDownField *>(field.get()))
+            dropDown->Felder = choices;
+    }
+    for (const auto &article : p.ListArtikel)
+        for (const auto &option : article->listOptionen)
+            if (option->typ() == QLatin1String("Select"))
+                option->defaultWert = choices;
+    return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
+}
+
 } // namespace
 
 // Open a project, press OK without a change in every dialog that edits it, save: the file
@@ -94,6 +117,9 @@ private Q_SLOTS:
         const QString atLimit = projectAtTheTextLimit(m_dir.filePath(QStringLiteral("grenze.kmo")));
         QVERIFY(!atLimit.isEmpty());
         QTest::newRow("texts at the limit") << atLimit;
+        const QString longChoices = projectWithLongChoiceLists(m_dir.filePath(QStringLiteral("auswahl.kmo")));
+        QVERIFY(!longChoices.isEmpty());
+        QTest::newRow("choice lists of 1,000,000 characters") << longChoices;
     }
 
     void okEverywhereKeepsTheFile()

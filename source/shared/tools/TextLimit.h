@@ -12,7 +12,9 @@ namespace TextLimit {
 // Characters (UTF-16 code units, as a single-line edit counts them) in a single-line text.
 constexpr qsizetype kMaxLineLength = 100000;
 
-// Characters in a memo's text, counted as memoLength() counts them.
+// Characters in a memo's text, counted as memoLength() counts them. A choice list (the entries
+// of a radio group, a drop-down or a selection option) may be as long, counted as its
+// single-line edit counts it: projects hold drop-downs of thousands of entries.
 constexpr qsizetype kMaxMemoLength = 10000000;
 
 // The characters a memo shows for `text`: a line break (CR LF, LF or CR) counts as one, as

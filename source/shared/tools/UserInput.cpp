@@ -6,12 +6,18 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QValidator>
+#include <QMenu>
+#include <QMimeData>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -56,67 +62,256 @@ protected:
     }
 };
 
-// What the user adds to a single-line edit: line breaks become blanks, and a change that would
-// pass the limit is refused whole. Qt validates every change before it lays out the text, so a
-// huge paste costs nothing; an edit's own rule (`inner`), if any, decides after this one.
-class TLineRule : public QValidator
+// How an edit takes a line break that comes in.
+enum class LineBreak {
+    Blank,     // one blank, so no hidden line break reaches a mail subject or an attribute
+    Keep,      // as it comes: the text shows its lines on the page
+    Separator, // "#": it ends a choice-list entry, as a line break in the list does
+};
+
+struct EntryRule
+{
+    const char *form; // class of the form or frame that holds the edit
+    const char *edit; // the edit's object name
+    const char *kind; // what the form edits (SetInputKind); null for any
+    LineBreak lineBreak;
+    qsizetype limit;
+};
+
+// The single-line edits where a line break means something. Every other one turns it into a
+// blank and holds a single-line text.
+constexpr EntryRule kEntryRules[] = {
+    // A text area's preset, and the message an alert shows.
+    {"TfrmMehrzField", "edtVorgabewert", nullptr, LineBreak::Keep, TextLimit::kMaxLineLength},
+    {"TfrmEinzField", "edtMeldung", nullptr, LineBreak::Keep, TextLimit::kMaxLineLength},
+    {"TMandatoryCheck", "edtMeldung", nullptr, LineBreak::Keep, TextLimit::kMaxLineLength},
+    // Choice lists, one entry per line in a text editor; they hold as much as a memo.
+    {"TfrmRadioButtons", "edtFelder", nullptr, LineBreak::Separator, TextLimit::kMaxMemoLength},
+    {"TfrmListBox", "edtFelder", nullptr, LineBreak::Separator, TextLimit::kMaxMemoLength},
+    {"TfrmEditArtikelOption", "edtVorgabe", "Select", LineBreak::Separator, TextLimit::kMaxMemoLength},
+};
+
+constexpr EntryRule kSingleLine {nullptr, nullptr, nullptr, LineBreak::Blank, TextLimit::kMaxLineLength};
+
+constexpr char kKindProperty[] = "kalumoInputKind";
+
+const EntryRule &ruleFor(const QLineEdit *edit)
+{
+    const QString name = edit->objectName();
+    for (const QWidget *holder = edit->parentWidget(); holder; holder = holder->parentWidget()) {
+        const char *holderClass = holder->metaObject()->className();
+        for (const EntryRule &rule : kEntryRules)
+            if (qstrcmp(rule.form, holderClass) == 0 && name == QLatin1String(rule.edit) &&
+                (!rule.kind || holder->property(kKindProperty).toString() == QLatin1String(rule.kind)))
+                return rule;
+    }
+    return kSingleLine;
+}
+
+QString mended(const QString &text, LineBreak lineBreak)
+{
+    switch (lineBreak) {
+    case LineBreak::Keep:
+        return text;
+    case LineBreak::Separator:
+        return LineBreaks::replaced(text, u"#");
+    case LineBreak::Blank:
+        break;
+    }
+    return LineBreaks::replaced(text, u" ");
+}
+
+// Whether `added` characters fit beside the `kept` ones; a paste that does not is refused
+// with a word, while a single character, as typing, stops silently.
+bool fits(QLineEdit *edit, qsizetype limit, qsizetype kept, qsizetype added)
+{
+    if (kept + added <= limit)
+        return true;
+    if (added > 1)
+        ReportTooLong(edit, limit, std::max<qsizetype>(0, limit - kept));
+    return false;
+}
+
+// Qt begins a new step to undo with the next change once the cursor has moved, as its own
+// paste does before and after the text goes in. The selection is put back.
+void startUndoStep(QLineEdit *edit)
+{
+    if (edit->text().isEmpty()) {
+        // Marks the step and changes nothing.
+        edit->clear();
+        return;
+    }
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int selected = edit->selectionLength();
+    edit->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    edit->setCursorPosition(cursor);
+    if (selected > 0)
+        edit->setSelection(cursor == start ? start + selected : start, cursor == start ? -selected : selected);
+}
+
+// Puts `incoming` over the selection or at the cursor, by the edit's rule, as a step of its own.
+// The length of what went in, or -1 when it did not fit or the edit's own validator refused it.
+qsizetype takeIn(QLineEdit *edit, const QString &incoming)
+{
+    const EntryRule &rule = ruleFor(edit);
+    const QString text = mended(incoming, rule.lineBreak);
+    const qsizetype before = edit->text().size();
+    const qsizetype kept = before - edit->selectionLength();
+    if (!fits(edit, rule.limit, kept, text.size()))
+        return -1;
+    startUndoStep(edit);
+    edit->insert(text);
+    if (edit->text().size() != kept + text.size())
+        return -1;
+    startUndoStep(edit);
+    return text.size();
+}
+
+void paste(QLineEdit *edit, QClipboard::Mode mode)
+{
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    if (!clip.isEmpty() || edit->hasSelectedText())
+        takeIn(edit, clip);
+}
+
+// The paste entry of an edit's standard context menu. Qt 6.4 names none of its entries; it
+// captions this one with its translated "&Paste" and the shortcut after a tab.
+bool isPasteAction(const QAction *action)
+{
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste");
+}
+
+// Takes every text that comes into a single-line edit from outside before Qt does, which
+// would take it in unmended and cut it silently at the limit. An editable drop-down hands key,
+// input-method and context-menu events to its edit directly, past the edit's filters, so the
+// drop-down is watched too.
+class TIncomingText : public QObject
 {
 public:
-    TLineRule(QLineEdit *edit, const QValidator *inner) : QValidator(edit), m_edit(edit), m_inner(inner)
-    {
-        // Two more than may be held: a paste the edit cuts still shows as too long, and as more
-        // than one typed character. (Qt takes a paste in time that grows with the square of
-        // what it takes, so the edit's own bound is kept close.)
-        edit->setMaxLength(int(TextLimit::kMaxLineLength + 2));
-        m_known = edit->text();
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_known = text; });
-    }
+    using QObject::QObject;
 
-    State validate(QString &input, int &pos) const override
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A text the program sets comes with an empty undo history: it stays as it is. What the
-        // user changes always leaves a step to undo.
-        if (input != m_known && m_edit->isUndoAvailable() && !mend(input, pos))
-            return Invalid;
-        return m_inner ? m_inner->validate(input, pos) : Acceptable;
+        QLineEdit *edit = qobject_cast<QLineEdit *>(watched);
+        if (auto *combo = qobject_cast<QComboBox *>(watched))
+            edit = combo->lineEdit();
+        if (!edit || edit->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->matches(QKeySequence::Paste))
+                return false;
+            // Ctrl+Shift+Insert pastes the selection where it is a binding at all (X11).
+            const bool selection =
+                key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            paste(edit, selection ? QClipboard::Selection : QClipboard::Clipboard);
+            key->accept();
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (static_cast<QWidget *>(watched)->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            showContextMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (watched != edit || static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            // The press put the cursor where the text goes.
+            edit->deselect();
+            paste(edit, QClipboard::Selection);
+            return true;
+        case QEvent::Drop:
+            return watched == edit && drop(edit, static_cast<QDropEvent *>(event));
+        case QEvent::InputMethod:
+            inputMethod(edit, static_cast<QInputMethodEvent *>(event));
+            return false;
+        default:
+            return false;
+        }
     }
 
 private:
-    // False when the change is too long to take.
-    bool mend(QString &input, int &pos) const
+    static void showContextMenu(QLineEdit *edit, const QPoint &at)
     {
-        const qsizetype shortest = std::min(m_known.size(), input.size());
-        qsizetype head = 0;
-        while (head < shortest && input[head] == m_known[head])
-            ++head;
-        qsizetype tail = 0;
-        while (tail < shortest - head && input[input.size() - 1 - tail] == m_known[m_known.size() - 1 - tail])
-            ++tail;
-        const qsizetype kept = head + tail;
-        if (input.size() > TextLimit::kMaxLineLength) {
-            const qsizetype inserted = input.size() - kept;
-            // A single character is typing, which stops at the limit as it always has.
-            if (inserted > 1)
-                ReportTooLong(m_edit, TextLimit::kMaxLineLength, TextLimit::kMaxLineLength - kept);
-            return false;
+        QMenu *menu = edit->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction *action : menu->actions()) {
+            if (!isPasteAction(action))
+                continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(action, &QAction::triggered, edit, [edit] { paste(edit, QClipboard::Clipboard); });
         }
-        const QStringView added = QStringView(input).sliced(head, input.size() - kept);
-        if (!added.contains(u'\r') && !added.contains(u'\n'))
+        menu->popup(at);
+    }
+
+    // True when the drop was handled here.
+    static bool drop(QLineEdit *edit, QDropEvent *event)
+    {
+        const QMimeData *data = event->mimeData();
+        if (!data || !data->hasText())
+            return false;
+        const QString text = data->text();
+        if (event->source() == edit) {
+            // The edit's own text, moved or copied within it; only a copy makes it longer.
+            if (event->dropAction() != Qt::CopyAction ||
+                fits(edit, ruleFor(edit).limit, edit->text().size(), text.size()))
+                return false;
+            event->ignore();
             return true;
-        const QString mended = LineBreaks::replaced(added, u" ");
-        // The cursor stays where it was in the text around.
-        if (pos >= input.size() - tail)
-            pos -= int(added.size() - mended.size());
-        else if (pos > head)
-            pos = int(head + LineBreaks::replaced(added.first(pos - head), u" ").size());
-        input = input.first(head) + mended + input.last(tail);
+        }
+        const int at = edit->cursorPositionAt(event->position().toPoint());
+        edit->setCursorPosition(at);
+        const qsizetype taken = takeIn(edit, text);
+        if (taken < 0) {
+            event->ignore();
+        } else {
+            event->acceptProposedAction();
+            // As Qt does: what was dropped is selected.
+            edit->setSelection(at, int(taken));
+        }
+        // Hides the cursor that showed where the text would go, as Qt's own drop does.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(edit, &leave);
         return true;
     }
 
-    QLineEdit *m_edit;
-    const QValidator *m_inner;
-    QString m_known;
+    // Mends the text an input method commits in place; Qt then takes it as it would.
+    static void inputMethod(QLineEdit *edit, QInputMethodEvent *event)
+    {
+        const QString commit = event->commitString();
+        if (commit.isEmpty())
+            return;
+        const EntryRule &rule = ruleFor(edit);
+        const QString text = mended(commit, rule.lineBreak);
+        // What is selected and what the input method replaces go first.
+        const qsizetype kept = edit->text().size() - edit->selectionLength() - event->replacementLength();
+        if (text.size() > 1 && !fits(edit, rule.limit, kept, text.size()))
+            event->setCommitString(QString());
+        else if (text != commit)
+            event->setCommitString(text, event->replacementStart(), event->replacementLength());
+    }
 };
+
+void applyLimit(QLineEdit *edit)
+{
+    const int limit = int(ruleFor(edit).limit);
+    // Qt sets the text again with a new limit, which would clear the steps to undo.
+    if (edit->maxLength() != limit)
+        edit->setMaxLength(limit);
+}
+
+// The single-line edits of a form the user types into, not those inside a number box.
+QList<QLineEdit *> entryEdits(QWidget *form)
+{
+    QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
+    edits.removeIf([](QLineEdit *edit) { return qobject_cast<QAbstractSpinBox *>(edit->parentWidget()); });
+    return edits;
+}
 
 void keepTypedText(QComboBox *combo)
 {
@@ -132,9 +327,11 @@ void keepTypedText(QComboBox *combo)
 
 void PrepareUserInput(QWidget *form)
 {
-    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
-        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
-            edit->setValidator(new TLineRule(edit, edit->validator()));
+    auto *incoming = new TIncomingText(form);
+    for (QLineEdit *edit : entryEdits(form)) {
+        applyLimit(edit);
+        edit->installEventFilter(incoming);
+    }
 
     auto *guard = new TWheelGuard(form);
     const auto guardWheel = [guard](QWidget *control) {
@@ -142,12 +339,21 @@ void PrepareUserInput(QWidget *form)
         control->installEventFilter(guard);
     };
     for (QComboBox *combo : form->findChildren<QComboBox *>()) {
-        if (combo->isEditable())
+        if (combo->isEditable()) {
             keepTypedText(combo);
+            combo->installEventFilter(incoming);
+        }
         guardWheel(combo);
     }
     for (QAbstractSpinBox *spin : form->findChildren<QAbstractSpinBox *>())
         guardWheel(spin);
+}
+
+void SetInputKind(QWidget *form, const QString &kind)
+{
+    form->setProperty(kKindProperty, kind);
+    for (QLineEdit *edit : entryEdits(form))
+        applyLimit(edit);
 }
 
 void ReportTooLong(QWidget *input, qsizetype limit, qsizetype room)

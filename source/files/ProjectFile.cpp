@@ -527,10 +527,9 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     article->artikelNummer = readText(node, QStringLiteral("artikelNummer"));
     // Files written under another locale use the other separator; we never write grouping.
     article->preis = readNumber(node, QStringLiteral("preis"));
+    // A negative rate, which earlier releases saved, is kept: the project opens, and no page is
+    // made until the user mends it (TArtikelField::hasValidTaxRate).
     article->mwst = readNumber(node, QStringLiteral("mwst"));
-    // As in the article dialog: a negative rate gives the page a negative tax, -100 a division by zero.
-    if (article->mwst < 0)
-        throw badValue(QStringLiteral("mwst"), readText(node, QStringLiteral("mwst")));
     article->beschreibung = LineBreaks::replacedText(readText(node, description), u"#br#", u"\r\n");
     checkMemo(description, article->beschreibung);
 

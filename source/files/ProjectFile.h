@@ -71,6 +71,7 @@ QString GetXMLBool(const TXmlElement &node, const QString &name);
 std::optional<bool> ToBool(const QString &text);
 
 // A new article read from its element; throws when a required child is missing or malformed.
+// A negative tax rate is no malformed number: it is read as it stands.
 std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node);
 
 // A new field of the kind named by the child `typ`, read from its element; throws when `typ`

@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -893,13 +894,65 @@ private Q_SLOTS:
         QVERIFY(bytesOf(*loaded).contains("<preis>1234.5</preis>"));
     }
 
+    // Earlier releases saved any tax rate. A negative one opens as it was saved and saves to the
+    // same bytes (the windows keep it from the page until it is mended); what is no finite number
+    // still refuses the file.
+    void negativeTaxRatesOpenUnchanged_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("rate");
+        QTest::addColumn<double>("read"); // NaN: the file is refused
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("-7") << "C" << QByteArray("-7") << -7.0;
+        QTest::newRow("-100") << "C" << QByteArray("-100") << -100.0;
+        QTest::newRow("-0.5") << "C" << QByteArray("-0.5") << -0.5;
+        QTest::newRow("-0,5 under a German locale") << "de_DE" << QByteArray("-0,5") << -0.5;
+        QTest::newRow("-1E-6") << "C" << QByteArray("-1E-6") << -1e-6;
+        QTest::newRow("NaN") << "C" << QByteArray("NaN") << refused;
+        QTest::newRow("-inf") << "C" << QByteArray("-inf") << refused;
+        QTest::newRow("beyond double") << "C" << QByteArray("-1e999") << refused;
+        QTest::newRow("word") << "C" << QByteArray("minus sieben") << refused;
+        QTest::newRow("empty") << "C" << QByteArray() << refused;
+    }
+    void negativeTaxRatesOpenUnchanged()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, rate);
+        QFETCH(double, read);
+        QLocale::setDefault(QLocale(locale));
+        QByteArray bytes = bytesOf(fullProject());
+        QCOMPARE(bytes.count("<mwst>7</mwst>"), 1);
+        bytes.replace("<mwst>7</mwst>", "<mwst>" + rate + "</mwst>");
+        const QString path = tempFile(QStringLiteral("mwst.kmo"));
+        QVERIFY(writeAll(path, bytes));
+
+        TProject project = unusualProject();
+        const QByteArray before = bytesOf(project);
+        const bool opened = ProjectFile::LoadXML(path, project);
+        if (qIsNaN(read)) {
+            QVERIFY(!opened);
+            QCOMPARE(
+                refusalReason(m_messages),
+                QStringLiteral("\"%1\": Element \"mwst\": ungültiger Wert \"%2\".").arg(path, QString::fromUtf8(rate)));
+            QCOMPARE(bytesOf(project), before);
+            return;
+        }
+        QVERIFY(opened);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(project.ListArtikel.size(), size_t(3));
+        QCOMPARE(project.ListArtikel[2]->mwst, read);
+        QCOMPARE(project.articlesWithInvalidTaxRate(), std::vector<size_t> {2});
+        QCOMPARE(ProjectFile::SaveFile(project, path), QString());
+        QCOMPARE(readAll(path), bytes);
+    }
+
     // A refusal names what is wrong, so the file can be mended; the open project stays.
     void refusalSaysWhy_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         const QByteArray valid = readAll(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"));
-        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.contains("<mwst>19</mwst>") && valid.startsWith("<?xml"));
+        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.startsWith("<?xml"));
         const qsizetype prolog = valid.indexOf('\n') + 1;
         auto withDoctype = [&](const QByteArray &doctype) { return QByteArray(valid).insert(prolog, doctype + '\n'); };
         // 600 KB that expand to 600 MB of text: refused before a single reference is expanded.
@@ -913,11 +966,6 @@ private Q_SLOTS:
             << withDoctype("<!DOCTYPE xml SYSTEM \"file:///etc/passwd\">") << doctype;
         QTest::newRow("bad price") << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>NaN</preis>")
                                    << QStringLiteral("Element \"preis\": ungültiger Wert \"NaN\".");
-        // The article dialog takes no negative tax rate; -100 would make the page divide by zero.
-        QTest::newRow("tax rate -100") << QByteArray(valid).replace("<mwst>19</mwst>", "<mwst>-100</mwst>")
-                                       << QStringLiteral("Element \"mwst\": ungültiger Wert \"-100\".");
-        QTest::newRow("tax rate -7") << QByteArray(valid).replace("<mwst>19</mwst>", "<mwst>-7</mwst>")
-                                     << QStringLiteral("Element \"mwst\": ungültiger Wert \"-7\".");
         QTest::newRow("long bad value is cut")
             << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>" + QByteArray(5000, '9') + "x</preis>")
             << QStringLiteral("Element \"preis\": ungültiger Wert \"%1…\".").arg(QString(60, QLatin1Char('9')));

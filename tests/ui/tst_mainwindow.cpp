@@ -15,6 +15,7 @@
 #include "model/FileField.h"
 #include "model/ZwField.h"
 #include "shared/tools/Clipboard.h"
+#include "shared/tools/DialogRunner.h"
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/SourceView.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +51,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -1071,6 +1074,118 @@ private Q_SLOTS:
         QVERIFY(!bytes.contains("von Hand getippt"));
         QVERIFY(bytes.contains("\xE2\x82\xAC")); // the currency sign, in UTF-8
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A project saved by an earlier release with negative tax rates opens as it was saved, and
+    // the user is told once which articles to mend. Until they are mended no delivery makes a
+    // page with a wrong total; each names them instead. The article dialog takes no negative
+    // rate, and a mended one brings the page back.
+    void negativeTaxRatesOpenAndKeepThePageBack()
+    {
+        const QString file = path(QStringLiteral("rabatt.kmo"));
+        {
+            // What the window fills in on opening is there already, so only the articles are new.
+            TProject old;
+            old.settings.setIndex(QStringLiteral("cboMailFormat"), 0);
+            old.settings.setText(QStringLiteral("cboFormMailer"),
+                                 QStringLiteral("https://www.example.com/formmailer.php"));
+            for (const auto &[name, number, rate] :
+                 {std::tuple {"Tee", "T-1", 7.0}, {"Rabatt", "R-9", -7.0}, {"Gutschein", "", -0.5}}) {
+                auto article = std::make_unique<TArtikelField>();
+                article->name = QString::fromUtf8(name);
+                article->artikelNummer = QString::fromUtf8(number);
+                article->preis = 10;
+                article->mwst = rate;
+                old.ListArtikel.push_back(std::move(article));
+            }
+            QCOMPARE(ProjectFile::SaveFile(old, file), QString());
+        }
+        const QByteArray saved = readAll(file);
+        QVERIFY(saved.contains("<mwst>-7</mwst>") && saved.contains("<mwst>-0,5</mwst>"));
+
+        TScriptedMessages messages;
+        TfrmMain w;
+        w.show();
+        messages.answer(No);
+        TFileDialog::setNextFileName(file);
+        control<QAction>(w, "actLoad")->trigger();
+        const QString told = QStringLiteral("Diese Artikel haben einen ungültigen Mwst.-Satz (erlaubt ist eine Zahl "
+                                            "ab 0):\n"
+                                            "Artikel 2: \"Rabatt\" (Artikelnummer R-9), Mwst. -7\n"
+                                            "Artikel 3: \"Gutschein\", Mwst. -0,5\n"
+                                            "Kalumo erzeugt die Seite erst, wenn der Satz im Artikel korrigiert ist.");
+        QCOMPARE(messages.texts(), (QStringList {kSaveQuestion, told}));
+        QCOMPARE(w.statusText(), file);
+        auto *grid = control<QTableWidget>(w, "lstArtikel");
+        QCOMPARE(grid->rowCount(), 3);
+        control<QAction>(w, "actSave")->trigger();
+        QCOMPARE(readAll(file), saved);
+
+        const auto noPage = [](const QString &lines) {
+            return QStringLiteral("Die Seite kann nicht erzeugt werden, denn diese Artikel haben einen ungültigen "
+                                  "Mwst.-Satz (erlaubt ist eine Zahl ab 0):\n%1\nBitte korrigieren Sie den Satz im "
+                                  "Artikel (Reiter \"Artikel\", \"Bearbeiten\").")
+                .arg(lines);
+        };
+        const QString both = noPage(QStringLiteral("Artikel 2: \"Rabatt\" (Artikelnummer R-9), Mwst. -7\n"
+                                                   "Artikel 3: \"Gutschein\", Mwst. -0,5"));
+        const QString preview = TPageOutput::previewPath();
+        QFile::remove(preview);
+        const QString exported = path(QStringLiteral("rabatt.html"));
+        TFileDialog::setNextFileName(exported);
+        const TFileDialog *lastDialog = TFileDialog::lastExecuted();
+        messages.clear();
+        for (const char *action : {"actPreviewWindows", "actHTML", "actCopyHtml"})
+            control<QAction>(w, action)->trigger();
+        QCOMPARE(messages.texts(), (QStringList {both, both, both}));
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(!QFile::exists(preview));
+        QCOMPARE(TFileDialog::lastExecuted(), lastDialog);
+        QVERIFY(!QFile::exists(exported));
+        QVERIFY(m_clipboard.isEmpty());
+        // The "HTML-Code" tab says the same in place of the page, without a message box.
+        messages.clear();
+        auto *tabs = control<QTabWidget>(w, "PageControl1");
+        auto *memo = control<TSourceView>(w, "memoHtml");
+        tabs->setCurrentWidget(control<QWidget>(w, "tsHTML"));
+        QCOMPARE(memo->toPlainText(), both);
+        QVERIFY(messages.texts().isEmpty());
+        tabs->setCurrentIndex(0);
+
+        // OK with the rate as it stands is refused; a valid rate is taken.
+        const auto setRate = [](const QString &rate) {
+            return [rate](QDialog &d) {
+                auto *mwst = findControl<QComboBox>(&d, "cboMwst");
+                mwst->setEditText(rate);
+                d.done(QDialog::Accepted);
+            };
+        };
+        grid->setCurrentCell(1, 1);
+        TDialogRunner::setNextAnswer([](QDialog &d) { d.done(QDialog::Accepted); });
+        control<QPushButton>(w, "btArtikelBearbeiten")->click();
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Bitte geben Sie eine korrekte Mwst. ein.")});
+        QCOMPARE(w.project().ListArtikel[1]->mwst, -7.0);
+        TDialogRunner::setNextAnswer(setRate(QStringLiteral("7")));
+        control<QPushButton>(w, "btArtikelBearbeiten")->click();
+        QCOMPARE(w.project().ListArtikel[1]->mwst, 7.0);
+        messages.clear();
+        control<QAction>(w, "actCopyHtml")->trigger();
+        QCOMPARE(messages.texts(), QStringList {noPage(QStringLiteral("Artikel 3: \"Gutschein\", Mwst. -0,5"))});
+        QVERIFY(m_clipboard.isEmpty());
+
+        grid->setCurrentCell(2, 1);
+        TDialogRunner::setNextAnswer(setRate(QStringLiteral("0")));
+        control<QPushButton>(w, "btArtikelBearbeiten")->click();
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        messages.clear();
+        control<QAction>(w, "actHTML")->trigger();
+        QVERIFY(readAll(exported).contains("TarvFORM"));
+        control<QAction>(w, "actCopyHtml")->trigger();
+        QCOMPARE(m_clipboard.size(), 1);
+        QVERIFY(m_clipboard.constFirst().contains(QStringLiteral("TarvFORM")));
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Quelltext wurde in die Zwischenablage kopiert.")});
+        tabs->setCurrentWidget(control<QWidget>(w, "tsHTML"));
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("TarvFORM")));
     }
 
     // A preview that cannot be written is reported with its path and reason; an old preview

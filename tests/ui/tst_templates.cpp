@@ -4,6 +4,7 @@
 #include "files/ProjectFile.h"
 #include "files/TemplateFile.h"
 #include "main/MainGrids.h"
+#include "main/PageOutput.h"
 #include "main/TemplateCommands.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
@@ -268,6 +269,43 @@ private Q_SLOTS:
         QCOMPARE(w->project().ListField.back()->Beschriftung, text);
         QCOMPARE(w->project().ListArtikel.size(), size_t(2));
         QCOMPARE(w->project().ListArtikel.back()->beschreibung, text);
+    }
+
+    // An article template with a negative tax rate, which earlier releases kept, leaves the file
+    // usable and is inserted as it is; the user is told about that article alone, and the page
+    // names it until it is mended.
+    void articleTemplateWithNegativeTaxRate()
+    {
+        auto article = std::make_unique<TArtikelField>();
+        article->name = QStringLiteral("Rabatt");
+        article->artikelNummer = QStringLiteral("R-1");
+        article->mwst = -7;
+        TXmlElement root(QStringLiteral("xml"));
+        root.appendChild(TemplateFile::articleElement(*article));
+        QDir().mkpath(TTarvPlatform::GetApplicationDataFolder());
+        QVERIFY(XmlDocument::writeFile(dataPath(TemplateFile::articleFileName()), root, SafeFile::kMaxTemplateSize)
+                    .isEmpty());
+
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *combo = control<QComboBox>(*w, "cboVorlagenArtikel");
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Rabatt"));
+        QVERIFY(messages.texts().isEmpty());
+
+        // An article already in the list with such a rate is not named again.
+        article->name = QStringLiteral("Alt");
+        w->project().ListArtikel.push_back(std::move(article));
+        combo->setCurrentIndex(0);
+        control<QPushButton>(*w, "sbVorlageArtikel")->click();
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral(
+                                       "Diese Artikel haben einen ungültigen Mwst.-Satz (erlaubt ist eine Zahl ab "
+                                       "0):\nArtikel 2: \"Rabatt\" (Artikelnummer R-1), Mwst. -7\nKalumo erzeugt "
+                                       "die Seite erst, wenn der Satz im Artikel korrigiert ist.")});
+        QCOMPARE(w->project().ListArtikel.size(), size_t(2));
+        QCOMPARE(bytesOf(TemplateFile::articleElement(*w->project().ListArtikel.back())), bytesOf(root.child(0)));
+        QCOMPARE(control<QTableWidget>(*w, "lstArtikel")->rowCount(), 2);
+        QVERIFY(!w->pageOutput().GenerateHTML());
     }
 
     // A field template whose name the form has already is inserted under the first free name

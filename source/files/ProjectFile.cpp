@@ -508,7 +508,7 @@ TXmlElement ToXml(const TProject &project)
 QString SaveFile(const TProject &project, const QString &fileName)
 {
     try {
-        return XmlDocument::writeFile(fileName, ToXml(project), kMaxFileSize);
+        return XmlDocument::writeFile(fileName, ToXml(project), SafeFile::maxSize(SafeFile::TCapped::Project));
     } catch (const std::exception &e) {
         // Nothing was written: the previous file stays as it was.
         return QString::fromLocal8Bit(e.what());
@@ -663,7 +663,8 @@ bool LoadXML(const QString &fileName, TProject &project, const QStringList &form
     QString reason;
     try {
         TStreamed streamed;
-        const TXmlElement root = XmlDocument::readFile(fileName, kMaxFileSize, streamLists(streamed));
+        const TXmlElement root =
+            XmlDocument::readFile(fileName, SafeFile::maxSize(SafeFile::TCapped::Project), streamLists(streamed));
         loaded = readProject(root, project, formMailers, std::move(streamed));
     } catch (const TXmlError &e) {
         // Whatever went wrong, the current project stays as it was. The reason says what, the

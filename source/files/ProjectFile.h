@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/tools/SafeFile.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +24,8 @@ QString notKalumoMessage();
 // its own (nothing more when there is no reason to give).
 QString refusalMessage(const QString &reason);
 
-// Files larger than this are refused before they are read; only regular files are read.
-constexpr qint64 kMaxFileSize = SafeFile::kMaxProjectSize;
+// Files larger than SafeFile::maxSize(TCapped::Project) are neither read nor written; only
+// regular files are read.
 
 // --- writing -------------------------------------------------------------------------------
 

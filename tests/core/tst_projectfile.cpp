@@ -15,6 +15,7 @@
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/TextLimit.h"
 #include "shared/tools/XmlElement.h"
@@ -1198,7 +1199,7 @@ private Q_SLOTS:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.write(bytesOf(TProject())));
-            QVERIFY(f.resize(ProjectFile::kMaxFileSize + 1)); // sparse: no disk space used
+            QVERIFY(f.resize(SafeFile::kMaxProjectSize + 1)); // sparse: no disk space used
         }
         TProject project;
         QVERIFY(!ProjectFile::LoadXML(path, project));

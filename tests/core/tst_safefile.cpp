@@ -1,5 +1,7 @@
 #include "common/FileSizeLimit.h"
+#include "common/LoweredSizeCap.h"
 #include "common/OddFiles.h"
+#include "common/ScriptedMessages.h"
 #include "files/FormMailerFile.h"
 #include "files/PageFile.h"
 #include "files/ProjectFile.h"
@@ -132,6 +134,31 @@ QString copyToNew(const QString &path, int)
     return SafeFile::copyToNew(sourceOf(path), path);
 }
 
+// Each reader of a file the writers above write: why it cannot use the file, empty when it can.
+using TReader = std::function<QString(const QString &path)>;
+
+QString readProject(const QString &path)
+{
+    TScriptedMessages messages;
+    TProject project;
+    ProjectFile::LoadXML(path, project);
+    return messages.texts().join(QLatin1Char('\n'));
+}
+
+QString readTemplates(const QString &path)
+{
+    QString problem;
+    TemplateFile::names(path, TemplateFile::fieldShownChild(), &problem);
+    return problem;
+}
+
+QString readMailers(const QString &path)
+{
+    QString problem;
+    FormMailerFile::read(path, &problem);
+    return problem;
+}
+
 } // namespace
 
 class TestSafeFile : public QObject
@@ -211,6 +238,50 @@ private Q_SLOTS:
         // Without the limit the same write succeeds.
         QCOMPARE(writer(path, size), QString());
         QVERIFY(QFileInfo(path).size() >= size);
+    }
+
+    // A file larger than Kalumo reads files of its kind is not written: the writer says so and
+    // the old file stays. Below the cap it is written and its reader takes it; one byte more
+    // than the cap, and the reader refuses it too. Each kind's own cap is lowered, the others
+    // stay as they are.
+    void fileLargerThanItsKindIsNotWritten_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<TWriter>("writer");
+        QTest::addColumn<TReader>("reader");
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("project") << int(SafeFile::TCapped::Project) << TWriter(writeProject) << TReader(readProject)
+                                 << XmlDocument::toBytes(ProjectFile::ToXml(TProject()));
+        QTest::newRow("templates") << int(SafeFile::TCapped::Template) << TWriter(writeTemplate)
+                                   << TReader(readTemplates) << QByteArray("<xml/>");
+        QTest::newRow("form-mailer list") << int(SafeFile::TCapped::MailerList) << TWriter(writeMailers)
+                                          << TReader(readMailers) << QByteArray("<xml><formmailers/></xml>");
+    }
+    void fileLargerThanItsKindIsNotWritten()
+    {
+        QFETCH(int, kind);
+        QFETCH(TWriter, writer);
+        QFETCH(TReader, reader);
+        QFETCH(QByteArray, old);
+        const QString path = m_dir.filePath(QStringLiteral("datei"));
+        writeAll(path, old);
+        const TLoweredSizeCap cap(SafeFile::TCapped(kind), 16 * 1024);
+
+        const QString error = writer(path, 20000);
+        QVERIFY2(error.endsWith(
+                     QStringLiteral("Sie wäre größer als 16 KB, und so große Dateien dieser Art öffnet Kalumo nicht.")),
+                 qPrintable(error));
+        QCOMPARE(bytesOrMissing(path), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("datei")});
+
+        QCOMPARE(writer(path, 12000), QString());
+        QVERIFY(QFileInfo(path).size() > 12000);
+        QCOMPARE(reader(path), QString());
+        QFile file(path);
+        QVERIFY(file.resize(16 * 1024 + 1));
+        const QString refused = reader(path);
+        QVERIFY2(refused.contains(QStringLiteral("Die Datei \"%1\" ist größer als 16 KB.").arg(path)),
+                 qPrintable(refused));
     }
 
     // What may be read: a regular file (links followed) within the cap; anything else is

@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 #include "common/FileSizeLimit.h"
+#include "common/LoweredSizeCap.h"
 #include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "files/ProjectFile.h"
@@ -654,16 +655,19 @@ private Q_SLOTS:
 
     // A save that fails on a full disk says so and leaves the file as it was, both through
     // "Speichern" and through "Ja" on closing, which then keeps the window open. Projects under
-    // and over Qt's 16 KiB write buffer alike.
+    // and over Qt's 16 KiB write buffer alike; so does a project larger than Kalumo opens.
     void saveOnAFullDiskKeepsTheFile_data()
     {
         QTest::addColumn<int>("grows");
-        QTest::newRow("small project") << 3000;
-        QTest::newRow("large project") << 40000;
+        QTest::addColumn<bool>("overCap"); // else the disk is full
+        QTest::newRow("small project") << 3000 << false;
+        QTest::newRow("large project") << 40000 << false;
+        QTest::newRow("project larger than Kalumo opens") << 40000 << true;
     }
     void saveOnAFullDiskKeepsTheFile()
     {
         QFETCH(int, grows);
+        QFETCH(bool, overCap);
         TScriptedMessages messages;
         auto w = makeWindow();
         TProjectCommands &c = w->commands();
@@ -674,11 +678,20 @@ private Q_SLOTS:
         const QByteArray old = readAll(file);
         QVERIFY(old.size() < 16 * 1024);
         control<QLineEdit>(*w, "edtTitel")->setText(QString(grows, QLatin1Char('t')));
+        const QString reason =
+            overCap ? QStringLiteral("Sie wäre größer als 32 KB, und so große Dateien dieser Art öffnet Kalumo nicht.")
+                    : TFileSizeLimit::reason();
         const QString expected =
-            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(file, TFileSizeLimit::reason());
+            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(file, reason);
         {
-            TFileSizeLimit limit(rlim_t(old.size()) + 100);
-            QVERIFY(limit.active());
+            std::optional<TLoweredSizeCap> cap;
+            std::optional<TFileSizeLimit> limit;
+            if (overCap) {
+                cap.emplace(SafeFile::TCapped::Project, 32 * 1024);
+            } else {
+                limit.emplace(rlim_t(old.size()) + 100);
+                QVERIFY(limit->active());
+            }
             control<QAction>(*w, "actSave")->trigger();
             QCOMPARE(messages.texts(), QStringList {expected});
             QCOMPARE(readAll(file), old);

@@ -289,6 +289,14 @@ void plant(TProject &p, const QString &place, const QString &text)
         QFAIL(qPrintable(QStringLiteral("no place ") + place));
 }
 
+// The refusal of a text longer than `limit` as the user reads it: the two limits there are,
+// written out, not as the code under test writes them.
+QString tooLongSentence(const QString &element, qsizetype limit)
+{
+    const char *shown = limit == 100000 ? "100.000" : limit == 10000000 ? "10.000.000" : "(keine Grenze)";
+    return QStringLiteral("Element \"%1\": Der Text ist länger als %2 Zeichen.").arg(element, QLatin1String(shown));
+}
+
 // One short line that says why.
 bool isReasonLine(const QString &reason)
 {
@@ -1003,22 +1011,34 @@ private Q_SLOTS:
             << QStringLiteral("Die Datei enthält zu viele Elemente");
         // A text longer than any may be is refused while it is read, naming its element, also
         // where the reader looks for nothing.
+        // The sentences as the user reads them, not as the code under test builds them.
         const QByteArray tooLong(TextLimit::kMaxFileUnits + 1, 'x');
-        const QString readerMessage = TextLimit::tooLongMessage(QStringLiteral("%1"), TextLimit::kMaxMemoLength);
-        const QByteArray titleStart = valid.left(valid.indexOf("<edtTitel>") + 10);
-        QTest::newRow("text that never ends") << titleStart + tooLong << readerMessage.arg("edtTitel");
-        QTest::newRow("CDATA that never ends") << titleStart + "<![CDATA[" + tooLong << readerMessage.arg("edtTitel");
+        const qsizetype introAt = valid.indexOf("<memoEinleitung>") + 16;
+        QVERIFY(introAt > 16);
+        const QByteArray introStart = valid.left(introAt);
+        const QString introTooLong =
+            QStringLiteral("Element \"memoEinleitung\": Der Text ist länger als 10.000.000 Zeichen.");
+        const QString noteTooLong = QStringLiteral("Element \"Notiz\": Der Text ist länger als 10.000.000 Zeichen.");
+        QTest::newRow("text that never ends") << introStart + tooLong << introTooLong;
+        QTest::newRow("CDATA that never ends") << introStart + "<![CDATA[" + tooLong << introTooLong;
         QTest::newRow("text in an element Kalumo does not read")
             << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + tooLong + "</Notiz>")
-            << readerMessage.arg("Notiz");
+            << noteTooLong;
         const QByteArray pieces = (QByteArray(10000, 'x') + "<a/>").repeated(TextLimit::kMaxFileUnits / 10000 + 1);
         QTest::newRow("text in pieces between elements")
             << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + pieces + "</Notiz>")
-            << readerMessage.arg("Notiz");
+            << noteTooLong;
         // A single-line text is refused at its own limit, long before the reader's.
         QTest::newRow("title one character too long")
             << QByteArray(valid).replace("<edtTitel>", "<edtTitel>" + QByteArray(TextLimit::kMaxLineLength + 1, 'x'))
-            << TextLimit::tooLongMessage(QStringLiteral("edtTitel"), TextLimit::kMaxLineLength);
+            << QStringLiteral("Element \"edtTitel\": Der Text ist länger als 100.000 Zeichen.");
+        QTest::newRow("field name one character too long")
+            << QByteArray(valid).replace("<name>kunde</name>",
+                                         "<name>" + QByteArray(TextLimit::kMaxLineLength + 1, 'x') + "</name>")
+            << QStringLiteral("Element \"name\": Der Text ist länger als 100.000 Zeichen.");
+        const QByteArray memoOver = QByteArray("\xE2\x82\xAC").repeated(TextLimit::kMaxMemoLength + 1);
+        QTest::newRow("introduction of euro signs one character too long")
+            << QByteArray(valid).replace("<memoEinleitung>", "<memoEinleitung>" + memoOver) << introTooLong;
         // Kalumo writes none of these; the reader would take seconds over a huge one.
         const QString markup =
             QStringLiteral("Ein Tag, ein Kommentar oder eine Anweisung ist länger als 400.000 Bytes");
@@ -1187,8 +1207,7 @@ private Q_SLOTS:
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(refusalReason(m_messages),
-                 QStringLiteral("\"%1\": ").arg(path) + TextLimit::tooLongMessage(element, limit));
+        QCOMPARE(refusalReason(m_messages), QStringLiteral("\"%1\": ").arg(path) + tooLongSentence(element, limit));
         QCOMPARE(bytesOf(project), before);
     }
 

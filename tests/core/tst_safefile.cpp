@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <functional>
 
 namespace {
@@ -65,7 +66,41 @@ public:
     static QString reason() { return qt_error_string(EIO); }
 };
 
+// A close that fails (EIO, as a network file system reports a write it could not finish) while
+// a TFailingClose lives. Only descriptors open for writing fail; the descriptor is closed all
+// the same, as the system does.
+std::atomic<bool> g_closeFails {false};
+std::atomic<int> g_closeCalls {0};
+
+class TFailingClose
+{
+public:
+    TFailingClose()
+    {
+        g_closeCalls = 0;
+        g_closeFails = true;
+    }
+    ~TFailingClose() { g_closeFails = false; }
+    TFailingClose(const TFailingClose &) = delete;
+    TFailingClose &operator=(const TFailingClose &) = delete;
+
+    static int calls() { return g_closeCalls; }
+    static QString reason() { return qt_error_string(EIO); }
+};
+
 } // namespace
+
+extern "C" int close(int fd)
+{
+    static const TSync real = realSync("close");
+    const int flags = g_closeFails ? fcntl(fd, F_GETFL) : -1;
+    const int result = real(fd);
+    if (result != 0 || flags == -1 || (flags & O_ACCMODE) == O_RDONLY)
+        return result;
+    ++g_closeCalls;
+    errno = EIO;
+    return -1;
+}
 
 extern "C" int fsync(int fd)
 {
@@ -182,7 +217,7 @@ private Q_SLOTS:
         QTest::addColumn<TWriter>("writer");
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("syncFails"); // else the file-size limit cuts the write short
+        QTest::addColumn<QString>("fault"); // "limit" (a file-size limit cuts the write short), "sync", "close"
         const QByteArray oldXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <feld>\n    "
                                   "<beschriftung>alt</beschriftung>\n  </feld>\n</xml>";
         const struct
@@ -201,29 +236,38 @@ private Q_SLOTS:
         };
         for (const auto &w : writers) {
             QTest::newRow(qPrintable(QStringLiteral("%1, 4 KB").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 4000 << false;
+                << w.writer << w.old << 4000 << "limit";
             QTest::newRow(qPrintable(QStringLiteral("%1, 40 KB").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 40000 << false;
+                << w.writer << w.old << 40000 << "limit";
             QTest::newRow(qPrintable(QStringLiteral("%1, failed sync").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 4000 << true;
+                << w.writer << w.old << 4000 << "sync";
         }
+        // Only the copy closes its descriptor itself; the other writers have synced when QSaveFile
+        // closes theirs.
+        QTest::newRow("copy to a new file, failed close")
+            << TWriter(copyToNew) << QByteArray("<missing>") << 4000 << "close";
     }
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(TWriter, writer);
         QFETCH(QByteArray, old);
         QFETCH(int, size);
-        QFETCH(bool, syncFails);
+        QFETCH(QString, fault);
         const QString path = m_dir.filePath(QStringLiteral("datei"));
         if (old != "<missing>")
             writeAll(path, old);
         writeAll(sourceOf(path), QByteArray(size, 'c'));
         QString error;
-        if (syncFails) {
+        if (fault == QLatin1String("sync")) {
             TFailingSync sync;
             error = writer(path, size);
             QVERIFY2(error.contains(TFailingSync::reason()), qPrintable(error));
             QVERIFY(TFailingSync::calls() > 0);
+        } else if (fault == QLatin1String("close")) {
+            TFailingClose close;
+            error = writer(path, size);
+            QVERIFY2(error.contains(TFailingClose::reason()), qPrintable(error));
+            QVERIFY(TFailingClose::calls() > 0);
         } else {
             TFileSizeLimit limit(2048);
             QVERIFY(limit.active());

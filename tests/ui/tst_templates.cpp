@@ -234,16 +234,26 @@ private Q_SLOTS:
     }
 
     // A template holds what a project may: a heading and an article description as long as a
-    // memo takes are kept and inserted again whole.
+    // memo takes are kept and inserted again whole, also where the file holds far more bytes
+    // than the text has characters.
+    void templatesHoldMemosAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        // A line break counts as one character in a memo.
+        QTest::newRow("x and line breaks") << (QString(999, QLatin1Char('x')) + QStringLiteral("\r\n"))
+                                                      .repeated(TextLimit::kMaxMemoLength / 1000)
+                                                      .chopped(2) +
+                                                  QStringLiteral("x");
+        // Five characters, as an edit counts them (the emoji twice), in 9 bytes of UTF-8 and a
+        // line break.
+        QTest::newRow("umlaut, euro sign and emoji")
+            << QStringLiteral("ä€😀\r\n").repeated(TextLimit::kMaxMemoLength / 5);
+    }
     void templatesHoldMemosAtTheLimit()
     {
+        QFETCH(QString, text);
         TScriptedMessages messages;
         auto w = makeWindow();
-        // A line break counts as one character in a memo.
-        const QString text = (QString(999, QLatin1Char('x')) + QStringLiteral("\r\n"))
-                                 .repeated(TextLimit::kMaxMemoLength / 1000)
-                                 .chopped(2) +
-                             QStringLiteral("x");
         QCOMPARE(TextLimit::memoLength(text), TextLimit::kMaxMemoLength);
         auto heading = std::make_unique<TZwField>();
         heading->Beschriftung = text;

@@ -1201,6 +1201,28 @@ private Q_SLOTS:
         QVERIFY(memo->toPlainText().contains(QStringLiteral("TarvFORM")));
     }
 
+    // Thousands of such articles, or one with a name of 100,000 characters, still give a message
+    // that fits on the screen: ten articles are named, their names cut short.
+    void invalidTaxRatesNamedInShort()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        for (int i = 0; i < 2000; ++i) {
+            auto article = std::make_unique<TArtikelField>();
+            article->name = i == 1 ? QString(100000, QLatin1Char('n')) : QStringLiteral("A%1").arg(i);
+            article->mwst = i % 2 ? -1 : 19;
+            w->project().ListArtikel.push_back(std::move(article));
+        }
+        const int before = m_generated;
+        QVERIFY(!w->pageOutput().GenerateHTML());
+        QCOMPARE(m_generated, before);
+        const QStringList lines = control<TSourceView>(*w, "memoHtml")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.at(1), QStringLiteral("Artikel 2: \"%1…\", Mwst. -1").arg(QString(60, QLatin1Char('n'))));
+        QCOMPARE(lines.at(10), QStringLiteral("Artikel 20: \"A19\", Mwst. -1"));
+        QCOMPARE(lines.at(11), QStringLiteral("… und 990 weitere Artikel"));
+    }
+
     // A preview that cannot be written is reported with its path and reason; an old preview
     // stays as it was and nothing is opened.
     void failedPreviewIsReported_data()

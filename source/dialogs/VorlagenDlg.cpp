@@ -37,7 +37,7 @@ void TfrmVorlagen::FormCreate()
     if (!QFileInfo::exists(path))
         return;
     try {
-        m_document = XmlDocument::readFile(path, SafeFile::kMaxTemplateSize);
+        m_document = XmlDocument::readFile(path, SafeFile::maxSize(SafeFile::TCapped::Template));
     } catch (const TFileError &e) {
         m_loadError = e.message();
         return;
@@ -60,8 +60,8 @@ void TfrmVorlagen::btDelClick()
     const int row = ui->listVorlagen->row(item);
     TXmlElement changed = m_document;
     changed.removeChild(row);
-    const DataFile::TWriteOutcome outcome =
-        DataFile::replace(TTarvPlatform::GetApplicationDataFolder(m_xmlFile), changed, SafeFile::kMaxTemplateSize);
+    const DataFile::TWriteOutcome outcome = DataFile::replace(TTarvPlatform::GetApplicationDataFolder(m_xmlFile),
+                                                              changed, SafeFile::maxSize(SafeFile::TCapped::Template));
     if (!outcome.ok()) {
         UserMessages::showMessage(outcome.error);
         return;

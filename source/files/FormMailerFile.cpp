@@ -27,7 +27,8 @@ bool fits(const TXmlElement &root)
 QStringList read(const QString &path, QString *problem)
 {
     QStringList addresses;
-    if (const std::optional<TXmlElement> root = DataFile::read(path, SafeFile::kMaxMailerListSize, &fits, problem)) {
+    if (const std::optional<TXmlElement> root =
+            DataFile::read(path, SafeFile::maxSize(SafeFile::TCapped::MailerList), &fits, problem)) {
         const TXmlElement &list = *root->find(QStringLiteral("formmailers"));
         for (int i = 0; i < list.childCount(); ++i)
             addresses.append(list.child(i).text());
@@ -37,7 +38,7 @@ QStringList read(const QString &path, QString *problem)
 
 DataFile::TWriteOutcome write(const QString &path, const QStringList &addresses)
 {
-    return DataFile::replace(path, toXml(addresses), SafeFile::kMaxMailerListSize, &fits);
+    return DataFile::replace(path, toXml(addresses), SafeFile::maxSize(SafeFile::TCapped::MailerList), &fits);
 }
 
 } // namespace FormMailerFile

@@ -530,7 +530,7 @@ TXmlElement ToXml(const TProject &project)
 QString SaveFile(const TProject &project, const QString &fileName)
 {
     try {
-        return XmlDocument::writeFile(fileName, ToXml(project), kMaxFileSize);
+        return XmlDocument::writeFile(fileName, ToXml(project), SafeFile::maxSize(SafeFile::TCapped::Project));
     } catch (const std::exception &e) {
         // Nothing was written: the previous file stays as it was.
         return QString::fromLocal8Bit(e.what());
@@ -549,10 +549,9 @@ std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node)
     article->artikelNummer = readText(node, QStringLiteral("artikelNummer"));
     // Files written under another locale use the other separator; we never write grouping.
     article->preis = readNumber(node, QStringLiteral("preis"));
+    // A negative rate, which earlier releases saved, is kept: the project opens, and no page is
+    // made until the user mends it (TArtikelField::hasValidTaxRate).
     article->mwst = readNumber(node, QStringLiteral("mwst"));
-    // As in the article dialog: a negative rate gives the page a negative tax, -100 a division by zero.
-    if (article->mwst < 0)
-        throw badValue(QStringLiteral("mwst"), readText(node, QStringLiteral("mwst")));
     article->beschreibung = LineBreaks::replacedText(readText(node, description), u"#br#", u"\r\n");
     checkMemo(description, article->beschreibung);
 
@@ -686,7 +685,8 @@ bool LoadXML(const QString &fileName, TProject &project, const QStringList &form
     QString reason;
     try {
         TStreamed streamed;
-        const TXmlElement root = XmlDocument::readFile(fileName, kMaxFileSize, streamLists(streamed));
+        const TXmlElement root =
+            XmlDocument::readFile(fileName, SafeFile::maxSize(SafeFile::TCapped::Project), streamLists(streamed));
         loaded = readProject(root, project, formMailers, std::move(streamed));
     } catch (const TXmlError &e) {
         // Whatever went wrong, the current project stays as it was. The reason says what, the

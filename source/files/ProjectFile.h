@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/tools/SafeFile.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +24,8 @@ QString notKalumoMessage();
 // its own (nothing more when there is no reason to give).
 QString refusalMessage(const QString &reason);
 
-// Files larger than this are refused before they are read; only regular files are read.
-constexpr qint64 kMaxFileSize = SafeFile::kMaxProjectSize;
+// Files larger than SafeFile::maxSize(TCapped::Project) are neither read nor written; only
+// regular files are read.
 
 // --- writing -------------------------------------------------------------------------------
 
@@ -71,6 +69,7 @@ QString GetXMLBool(const TXmlElement &node, const QString &name);
 std::optional<bool> ToBool(const QString &text);
 
 // A new article read from its element; throws when a required child is missing or malformed.
+// A negative tax rate is no malformed number: it is read as it stands.
 std::unique_ptr<TArtikelField> GetXMLArticle(const TXmlElement &node);
 
 // A new field of the kind named by the child `typ`, read from its element; throws when `typ`

@@ -23,7 +23,8 @@ QStringList names(const TXmlElement &root, const QString &shownChild)
 
 QStringList names(const QString &path, const QString &shownChild, QString *problem)
 {
-    const std::optional<TXmlElement> root = DataFile::read(path, SafeFile::kMaxTemplateSize, nullptr, problem);
+    const std::optional<TXmlElement> root =
+        DataFile::read(path, SafeFile::maxSize(SafeFile::TCapped::Template), nullptr, problem);
     return root ? names(*root, shownChild) : QStringList();
 }
 
@@ -43,7 +44,7 @@ TXmlElement articleElement(const TArtikelField &article)
 
 TXmlElement entry(const QString &path, int index)
 {
-    TXmlElement root = XmlDocument::readFile(path, SafeFile::kMaxTemplateSize);
+    TXmlElement root = XmlDocument::readFile(path, SafeFile::maxSize(SafeFile::TCapped::Template));
     if (index < 0 || index >= root.childCount())
         throw TXmlError(
             QStringLiteral("Die Vorlage Nr. %1 ist nicht mehr in der Datei \"%2\".").arg(index + 1).arg(path));
@@ -56,14 +57,14 @@ DataFile::TWriteOutcome append(const QString &path, const TXmlElement &element)
     bool unreadable = false;
     if (QFileInfo::exists(path)) {
         try {
-            root = XmlDocument::readFile(path, SafeFile::kMaxTemplateSize);
+            root = XmlDocument::readFile(path, SafeFile::maxSize(SafeFile::TCapped::Template));
         } catch (const std::exception &) {
             // The unreadable file is kept as a backup before anything is written.
             unreadable = true;
         }
     }
     root.appendChild(element);
-    return DataFile::replaceAfterRead(path, root, SafeFile::kMaxTemplateSize, unreadable);
+    return DataFile::replaceAfterRead(path, root, SafeFile::maxSize(SafeFile::TCapped::Template), unreadable);
 }
 
 } // namespace TemplateFile

@@ -48,7 +48,7 @@ TXmlElement articleElement(const TArtikelField &article);
 // read or has no template at that index.
 //
 // Every template file is read only when it is a regular file of at most
-// SafeFile::kMaxTemplateSize bytes.
+// SafeFile::maxSize(TCapped::Template) bytes; no larger one is written.
 TXmlElement entry(const QString &path, int index);
 
 // Appends `element` as the last template of the file and writes the file. A missing file is

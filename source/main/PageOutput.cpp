@@ -1,5 +1,6 @@
 #include "PageOutput.h"
 
+#include "TaxRateNotice.h"
 #include "files/PageFile.h"
 #include "model/GenHTML.h"
 #include "model/Project.h"
@@ -17,10 +18,22 @@ TPageOutput::TPageOutput(const TProject &project, TSourceView *memoHtml, QWidget
     : QObject(parent), m_project(project), m_memoHtml(memoHtml), m_dialogOwner(dialogOwner)
 {}
 
-QString TPageOutput::GenerateHTML()
+std::optional<QString> TPageOutput::GenerateHTML()
 {
+    if (const QString refusal = TaxRateNotice::noPage(m_project); !refusal.isEmpty()) {
+        m_memoHtml->setPlainText(refusal);
+        return std::nullopt;
+    }
     const QString page = m_generator ? m_generator(m_project) : generatePage(m_project);
     m_memoHtml->setPlainText(page);
+    return page;
+}
+
+std::optional<QString> TPageOutput::pageToDeliver()
+{
+    std::optional<QString> page = GenerateHTML();
+    if (!page)
+        UserMessages::showMessage(TaxRateNotice::noPage(m_project));
     return page;
 }
 
@@ -59,10 +72,12 @@ QString TPageOutput::previewPath()
 void TPageOutput::actPreviewWindowsExecute()
 {
     // The generated text itself, not the memo's copy (which would lose no-break spaces).
-    const QString page = GenerateHTML();
+    const std::optional<QString> page = pageToDeliver();
+    if (!page)
+        return;
     const QString path = previewPath();
     // A failed write leaves the old preview, and then nothing is opened.
-    const QString error = PageFile::write(path, page);
+    const QString error = PageFile::write(path, *page);
     if (!error.isEmpty()) {
         UserMessages::showMessage(QStringLiteral("Die Vorschau \"%1\" konnte nicht geschrieben werden: %2")
                                       .arg(QDir::toNativeSeparators(path), error));
@@ -75,12 +90,14 @@ void TPageOutput::actPreviewWindowsExecute()
 
 void TPageOutput::actHTMLExecute()
 {
-    const QString page = GenerateHTML();
+    const std::optional<QString> page = pageToDeliver();
+    if (!page)
+        return;
     const auto dialog = TOpenSaveDialogHelper::ExportHTML(m_dialogOwner, m_lastExportPath);
     if (!dialog->Execute())
         return;
     m_lastExportPath = dialog->FileName;
-    const QString error = PageFile::write(m_lastExportPath, page);
+    const QString error = PageFile::write(m_lastExportPath, *page);
     if (!error.isEmpty())
         throw TFileError(
             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(m_lastExportPath, error));
@@ -88,7 +105,10 @@ void TPageOutput::actHTMLExecute()
 
 void TPageOutput::actCopyHtmlExecute()
 {
-    TClipboard::setText(GenerateHTML());
+    const std::optional<QString> page = pageToDeliver();
+    if (!page)
+        return;
+    TClipboard::setText(*page);
     TTarvMessageBox::MessageDialog(QStringLiteral("Quelltext wurde in die Zwischenablage kopiert."),
                                    TMsgDlgType::mtInformation, mbOK);
 }

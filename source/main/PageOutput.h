@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTabWidget;
 class TSourceView;
@@ -23,8 +24,10 @@ public:
     void setGenerator(Generator generator) { m_generator = std::move(generator); }
     static QString generatePage(const TProject &project);
 
-    // Generates the page, shows it in memoHtml and returns it.
-    QString GenerateHTML();
+    // Generates the page, shows it in memoHtml and returns it. While an article's tax rate makes
+    // a correct page impossible, memoHtml names the articles to mend instead and nothing is
+    // returned: no page with a wrong total is ever shown, written or copied.
+    std::optional<QString> GenerateHTML();
 
     // The tab that shows memoHtml shows the current page whenever it is visible: the page is
     // generated when the tab becomes the current one and on a click on it, never for a click
@@ -44,6 +47,9 @@ public:
     static QString previewPath();
 
 private:
+    // GenerateHTML for a delivery: when there is no page, the user is told why.
+    std::optional<QString> pageToDeliver();
+
     const TProject &m_project;
     TSourceView *m_memoHtml;
     QTabWidget *m_tabs = nullptr;

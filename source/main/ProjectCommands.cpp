@@ -1,5 +1,6 @@
 #include "ProjectCommands.h"
 
+#include "TaxRateNotice.h"
 #include "files/ProjectFile.h"
 #include "model/Project.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
@@ -30,13 +31,23 @@ void TProjectCommands::actNeuExecute()
 void TProjectCommands::FileNew()
 {
     // A refused "default.kmo" has shown its message; the project is new all the same.
-    ProjectFile::LoadXML(TTarvPlatform::GetApplicationFolder(QStringLiteral("default.kmo")), m_project, formMailers());
+    const bool read = ProjectFile::LoadXML(TTarvPlatform::GetApplicationFolder(QStringLiteral("default.kmo")),
+                                           m_project, formMailers());
     m_saved = false;
     m_savePath.clear();
     m_lastSavePath.clear();
     setStatus(untitledName());
     Q_EMIT projectStarted();
     Q_EMIT projectLoaded();
+    if (read)
+        tellAboutInvalidTaxRates();
+}
+
+void TProjectCommands::tellAboutInvalidTaxRates()
+{
+    // Once the project shows, so the articles named can be found in the list.
+    if (const QString notice = TaxRateNotice::kept(m_project); !notice.isEmpty())
+        UserMessages::showMessage(notice);
 }
 
 bool TProjectCommands::saveQuestionAllowsGoingOn()
@@ -76,6 +87,8 @@ bool TProjectCommands::OpenFile(const QString &path)
         setStatus(path);
     }
     Q_EMIT projectLoaded();
+    if (read)
+        tellAboutInvalidTaxRates();
     return read;
 }
 

@@ -51,6 +51,8 @@ Q_SIGNALS:
 private:
     // Asks whether to save first; false when the command must stop.
     bool saveQuestionAllowsGoingOn();
+    // A project just read whose articles hold a tax rate no page can use: the user is told once.
+    void tellAboutInvalidTaxRates();
     void setStatus(const QString &text);
     // Saves under the file chosen in the project save dialog, which proposes `initialFile`.
     SaveResult saveThroughDialog(const QString &initialFile);

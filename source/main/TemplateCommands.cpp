@@ -1,6 +1,7 @@
 #include "TemplateCommands.h"
 
 #include "MainGrids.h"
+#include "TaxRateNotice.h"
 #include "dialogs/VorlagenDlg.h"
 #include "files/ProjectFile.h"
 #include "files/TemplateFile.h"
@@ -81,7 +82,9 @@ void TTemplateCommands::insertTemplate(bool article)
     try {
         const TXmlElement element = TemplateFile::entry(path, index);
         if (article) {
+            // Kept as it is, like an article of an opened project; an invalid tax rate is named.
             m_project.ListArtikel.push_back(ProjectFile::GetXMLArticle(element));
+            notice = TaxRateNotice::kept(m_project, m_project.ListArtikel.size() - 1);
         } else {
             std::unique_ptr<TFormField> field = ProjectFile::GetXMLNode(element);
             // A page with two fields of one name sends one of them and checks neither properly,

@@ -5,6 +5,8 @@
 #include "SelectPriceOption.h"
 #include "shared/tools/LineBreaks.h"
 
+#include <cmath>
+
 TArtikelField::TArtikelField() = default;
 TArtikelField::~TArtikelField() = default;
 
@@ -25,6 +27,11 @@ QString TArtikelField::generatePHPField(bool css, int fieldNo, const TGenContext
 void TArtikelField::appendHTMLField(QString &out, bool css, int fieldNo, const TGenContext &ctx) const
 {
     appendRow(out, css, fieldNo, ctx, false);
+}
+
+bool TArtikelField::hasValidTaxRate() const
+{
+    return std::isfinite(mwst) && mwst >= 0;
 }
 
 QString TArtikelField::scriptPrice() const

@@ -31,6 +31,10 @@ public:
     // The same two, appended to a page text that is being built.
     void appendHTMLField(QString &out, bool css, int fieldNo, const TGenContext &ctx) const;
     void appendJSField(QString &out, int fieldNo, const TGenContext &ctx) const;
+    // Whether the page's tax script can use the rate: a number of 0 or more. A negative rate
+    // makes a negative tax, and -100 a division by zero. Earlier releases saved any number, so
+    // an opened project may hold one; it is kept as it is until the user mends it.
+    bool hasValidTaxRate() const;
 
     QString artikelNummer;
     QString name;

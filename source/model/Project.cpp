@@ -44,3 +44,12 @@ QString TProject::FreeFieldName(const QString &name) const
     }
     return {};
 }
+
+std::vector<size_t> TProject::articlesWithInvalidTaxRate(size_t from) const
+{
+    std::vector<size_t> out;
+    for (size_t i = from; i < ListArtikel.size(); ++i)
+        if (!ListArtikel[i]->hasValidTaxRate())
+            out.push_back(i);
+    return out;
+}

@@ -34,6 +34,10 @@ public:
     // or when the numbered name would be longer than a project's text may be.
     QString FreeFieldName(const QString &name) const;
 
+    // The positions of the articles whose tax rate no page can be made with (see
+    // TArtikelField::hasValidTaxRate), in list order, from position `from` on.
+    std::vector<size_t> articlesWithInvalidTaxRate(size_t from = 0) const;
+
     TSettingsValues settings;
     TExtSettings ExtSettings;
     std::vector<std::unique_ptr<TFormField>> ListField;

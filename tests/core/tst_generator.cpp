@@ -346,6 +346,32 @@ private slots:
                                 "value=\"Drucken\" onClick=\"printDocument()\" class=\"button\">\r\n\r\n"));
     }
 
+    // The form mailer gets the mail text's lines joined by "#br#", whatever break ends a line:
+    // a text pasted from another system may hold a lone CR.
+    void mailTextLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("LF") << "Hallo\nWelt"
+                            << "Hallo#br#Welt";
+        QTest::newRow("CR LF") << "Hallo\r\nWelt"
+                               << "Hallo#br#Welt";
+        QTest::newRow("lone CR") << "Hallo\rWelt"
+                                 << "Hallo#br#Welt";
+        QTest::newRow("CR at both ends") << "\rx\r"
+                                         << "#br#x#br#";
+        QTest::newRow("each kind in turn, LF CR is two") << "a\r\nb\rc\nd\n\re"
+                                                         << "a#br#b#br#c#br#d#br##br#e";
+    }
+    void mailTextLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sent);
+        TProject p;
+        p.settings.setText(QStringLiteral("memoMailtext"), text);
+        QCOMPARE(Scrambler::Unscramble(page(p, QStringLiteral("<!-- EINLEITTEXT -->")).chopped(2), Key), sent);
+    }
+
     // A setting the template places inside an attribute value arrives whole: its double quote
     // becomes "&quot;". Text content and script strings keep their own forms.
     void quotesInAttributeSettings_data()

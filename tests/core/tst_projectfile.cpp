@@ -15,6 +15,7 @@
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
+#include "shared/tools/SafeFile.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/TextLimit.h"
 #include "shared/tools/XmlElement.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -291,6 +293,14 @@ void plant(TProject &p, const QString &place, const QString &text)
         static_cast<TSelectPriceOption &>(*article.listOptionen[2]).elements[1]->name = text;
     else
         QFAIL(qPrintable(QStringLiteral("no place ") + place));
+}
+
+// The refusal of a text longer than `limit` as the user reads it: the two limits there are,
+// written out, not as the code under test writes them.
+QString tooLongSentence(const QString &element, qsizetype limit)
+{
+    const char *shown = limit == 100000 ? "100.000" : limit == 10000000 ? "10.000.000" : "(keine Grenze)";
+    return QStringLiteral("Element \"%1\": Der Text ist länger als %2 Zeichen.").arg(element, QLatin1String(shown));
 }
 
 // One short line that says why.
@@ -899,13 +909,65 @@ private Q_SLOTS:
         QVERIFY(bytesOf(*loaded).contains("<preis>1234.5</preis>"));
     }
 
+    // Earlier releases saved any tax rate. A negative one opens as it was saved and saves to the
+    // same bytes (the windows keep it from the page until it is mended); what is no finite number
+    // still refuses the file.
+    void negativeTaxRatesOpenUnchanged_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("rate");
+        QTest::addColumn<double>("read"); // NaN: the file is refused
+        const double refused = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("-7") << "C" << QByteArray("-7") << -7.0;
+        QTest::newRow("-100") << "C" << QByteArray("-100") << -100.0;
+        QTest::newRow("-0.5") << "C" << QByteArray("-0.5") << -0.5;
+        QTest::newRow("-0,5 under a German locale") << "de_DE" << QByteArray("-0,5") << -0.5;
+        QTest::newRow("-1E-6") << "C" << QByteArray("-1E-6") << -1e-6;
+        QTest::newRow("NaN") << "C" << QByteArray("NaN") << refused;
+        QTest::newRow("-inf") << "C" << QByteArray("-inf") << refused;
+        QTest::newRow("beyond double") << "C" << QByteArray("-1e999") << refused;
+        QTest::newRow("word") << "C" << QByteArray("minus sieben") << refused;
+        QTest::newRow("empty") << "C" << QByteArray() << refused;
+    }
+    void negativeTaxRatesOpenUnchanged()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, rate);
+        QFETCH(double, read);
+        QLocale::setDefault(QLocale(locale));
+        QByteArray bytes = bytesOf(fullProject());
+        QCOMPARE(bytes.count("<mwst>7</mwst>"), 1);
+        bytes.replace("<mwst>7</mwst>", "<mwst>" + rate + "</mwst>");
+        const QString path = tempFile(QStringLiteral("mwst.kmo"));
+        QVERIFY(writeAll(path, bytes));
+
+        TProject project = unusualProject();
+        const QByteArray before = bytesOf(project);
+        const bool opened = ProjectFile::LoadXML(path, project);
+        if (qIsNaN(read)) {
+            QVERIFY(!opened);
+            QCOMPARE(
+                refusalReason(m_messages),
+                QStringLiteral("\"%1\": Element \"mwst\": ungültiger Wert \"%2\".").arg(path, QString::fromUtf8(rate)));
+            QCOMPARE(bytesOf(project), before);
+            return;
+        }
+        QVERIFY(opened);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(project.ListArtikel.size(), size_t(3));
+        QCOMPARE(project.ListArtikel[2]->mwst, read);
+        QCOMPARE(project.articlesWithInvalidTaxRate(), std::vector<size_t> {2});
+        QCOMPARE(ProjectFile::SaveFile(project, path), QString());
+        QCOMPARE(readAll(path), bytes);
+    }
+
     // A refusal names what is wrong, so the file can be mended; the open project stays.
     void refusalSaysWhy_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         const QByteArray valid = readAll(dataDir() + QStringLiteral("/valid-with-field-and-article.kmo"));
-        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.contains("<mwst>19</mwst>") && valid.startsWith("<?xml"));
+        QVERIFY(valid.contains("<preis>4,5</preis>") && valid.startsWith("<?xml"));
         const qsizetype prolog = valid.indexOf('\n') + 1;
         auto withDoctype = [&](const QByteArray &doctype) { return QByteArray(valid).insert(prolog, doctype + '\n'); };
         // 600 KB that expand to 600 MB of text: refused before a single reference is expanded.
@@ -919,11 +981,6 @@ private Q_SLOTS:
             << withDoctype("<!DOCTYPE xml SYSTEM \"file:///etc/passwd\">") << doctype;
         QTest::newRow("bad price") << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>NaN</preis>")
                                    << QStringLiteral("Element \"preis\": ungültiger Wert \"NaN\".");
-        // The article dialog takes no negative tax rate; -100 would make the page divide by zero.
-        QTest::newRow("tax rate -100") << QByteArray(valid).replace("<mwst>19</mwst>", "<mwst>-100</mwst>")
-                                       << QStringLiteral("Element \"mwst\": ungültiger Wert \"-100\".");
-        QTest::newRow("tax rate -7") << QByteArray(valid).replace("<mwst>19</mwst>", "<mwst>-7</mwst>")
-                                     << QStringLiteral("Element \"mwst\": ungültiger Wert \"-7\".");
         QTest::newRow("long bad value is cut")
             << QByteArray(valid).replace("<preis>4,5</preis>", "<preis>" + QByteArray(5000, '9') + "x</preis>")
             << QStringLiteral("Element \"preis\": ungültiger Wert \"%1…\".").arg(QString(60, QLatin1Char('9')));
@@ -960,22 +1017,34 @@ private Q_SLOTS:
             << QStringLiteral("Die Datei enthält zu viele Elemente");
         // A text longer than any may be is refused while it is read, naming its element, also
         // where the reader looks for nothing.
+        // The sentences as the user reads them, not as the code under test builds them.
         const QByteArray tooLong(TextLimit::kMaxFileUnits + 1, 'x');
-        const QString readerMessage = TextLimit::tooLongMessage(QStringLiteral("%1"), TextLimit::kMaxMemoLength);
-        const QByteArray titleStart = valid.left(valid.indexOf("<edtTitel>") + 10);
-        QTest::newRow("text that never ends") << titleStart + tooLong << readerMessage.arg("edtTitel");
-        QTest::newRow("CDATA that never ends") << titleStart + "<![CDATA[" + tooLong << readerMessage.arg("edtTitel");
+        const qsizetype introAt = valid.indexOf("<memoEinleitung>") + 16;
+        QVERIFY(introAt > 16);
+        const QByteArray introStart = valid.left(introAt);
+        const QString introTooLong =
+            QStringLiteral("Element \"memoEinleitung\": Der Text ist länger als 10.000.000 Zeichen.");
+        const QString noteTooLong = QStringLiteral("Element \"Notiz\": Der Text ist länger als 10.000.000 Zeichen.");
+        QTest::newRow("text that never ends") << introStart + tooLong << introTooLong;
+        QTest::newRow("CDATA that never ends") << introStart + "<![CDATA[" + tooLong << introTooLong;
         QTest::newRow("text in an element Kalumo does not read")
             << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + tooLong + "</Notiz>")
-            << readerMessage.arg("Notiz");
+            << noteTooLong;
         const QByteArray pieces = (QByteArray(10000, 'x') + "<a/>").repeated(TextLimit::kMaxFileUnits / 10000 + 1);
         QTest::newRow("text in pieces between elements")
             << QByteArray(valid).replace("<Prog>Kalumo</Prog>", "<Prog>Kalumo</Prog><Notiz>" + pieces + "</Notiz>")
-            << readerMessage.arg("Notiz");
+            << noteTooLong;
         // A single-line text is refused at its own limit, long before the reader's.
         QTest::newRow("title one character too long")
             << QByteArray(valid).replace("<edtTitel>", "<edtTitel>" + QByteArray(TextLimit::kMaxLineLength + 1, 'x'))
-            << TextLimit::tooLongMessage(QStringLiteral("edtTitel"), TextLimit::kMaxLineLength);
+            << QStringLiteral("Element \"edtTitel\": Der Text ist länger als 100.000 Zeichen.");
+        QTest::newRow("field name one character too long")
+            << QByteArray(valid).replace("<name>kunde</name>",
+                                         "<name>" + QByteArray(TextLimit::kMaxLineLength + 1, 'x') + "</name>")
+            << QStringLiteral("Element \"name\": Der Text ist länger als 100.000 Zeichen.");
+        const QByteArray memoOver = QByteArray("\xE2\x82\xAC").repeated(TextLimit::kMaxMemoLength + 1);
+        QTest::newRow("introduction of euro signs one character too long")
+            << QByteArray(valid).replace("<memoEinleitung>", "<memoEinleitung>" + memoOver) << introTooLong;
         // Kalumo writes none of these; the reader would take seconds over a huge one.
         const QString markup =
             QStringLiteral("Ein Tag, ein Kommentar oder eine Anweisung ist länger als 400.000 Bytes");
@@ -1148,8 +1217,7 @@ private Q_SLOTS:
         TProject project = unusualProject();
         const QByteArray before = bytesOf(project);
         QVERIFY(!ProjectFile::LoadXML(path, project));
-        QCOMPARE(refusalReason(m_messages),
-                 QStringLiteral("\"%1\": ").arg(path) + TextLimit::tooLongMessage(element, limit));
+        QCOMPARE(refusalReason(m_messages), QStringLiteral("\"%1\": ").arg(path) + tooLongSentence(element, limit));
         QCOMPARE(bytesOf(project), before);
     }
 
@@ -1160,7 +1228,7 @@ private Q_SLOTS:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.write(bytesOf(TProject())));
-            QVERIFY(f.resize(ProjectFile::kMaxFileSize + 1)); // sparse: no disk space used
+            QVERIFY(f.resize(SafeFile::kMaxProjectSize + 1)); // sparse: no disk space used
         }
         TProject project;
         QVERIFY(!ProjectFile::LoadXML(path, project));

@@ -1,5 +1,7 @@
 #include "common/FileSizeLimit.h"
+#include "common/LoweredSizeCap.h"
 #include "common/OddFiles.h"
+#include "common/ScriptedMessages.h"
 #include "files/FormMailerFile.h"
 #include "files/PageFile.h"
 #include "files/ProjectFile.h"
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <functional>
 
 namespace {
@@ -63,7 +66,41 @@ public:
     static QString reason() { return qt_error_string(EIO); }
 };
 
+// A close that fails (EIO, as a network file system reports a write it could not finish) while
+// a TFailingClose lives. Only descriptors open for writing fail; the descriptor is closed all
+// the same, as the system does.
+std::atomic<bool> g_closeFails {false};
+std::atomic<int> g_closeCalls {0};
+
+class TFailingClose
+{
+public:
+    TFailingClose()
+    {
+        g_closeCalls = 0;
+        g_closeFails = true;
+    }
+    ~TFailingClose() { g_closeFails = false; }
+    TFailingClose(const TFailingClose &) = delete;
+    TFailingClose &operator=(const TFailingClose &) = delete;
+
+    static int calls() { return g_closeCalls; }
+    static QString reason() { return qt_error_string(EIO); }
+};
+
 } // namespace
+
+extern "C" int close(int fd)
+{
+    static const TSync real = realSync("close");
+    const int flags = g_closeFails ? fcntl(fd, F_GETFL) : -1;
+    const int result = real(fd);
+    if (result != 0 || flags == -1 || (flags & O_ACCMODE) == O_RDONLY)
+        return result;
+    ++g_closeCalls;
+    errno = EIO;
+    return -1;
+}
 
 extern "C" int fsync(int fd)
 {
@@ -132,6 +169,31 @@ QString copyToNew(const QString &path, int)
     return SafeFile::copyToNew(sourceOf(path), path);
 }
 
+// Each reader of a file the writers above write: why it cannot use the file, empty when it can.
+using TReader = std::function<QString(const QString &path)>;
+
+QString readProject(const QString &path)
+{
+    TScriptedMessages messages;
+    TProject project;
+    ProjectFile::LoadXML(path, project);
+    return messages.texts().join(QLatin1Char('\n'));
+}
+
+QString readTemplates(const QString &path)
+{
+    QString problem;
+    TemplateFile::names(path, TemplateFile::fieldShownChild(), &problem);
+    return problem;
+}
+
+QString readMailers(const QString &path)
+{
+    QString problem;
+    FormMailerFile::read(path, &problem);
+    return problem;
+}
+
 } // namespace
 
 class TestSafeFile : public QObject
@@ -155,7 +217,7 @@ private Q_SLOTS:
         QTest::addColumn<TWriter>("writer");
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("syncFails"); // else the file-size limit cuts the write short
+        QTest::addColumn<QString>("fault"); // "limit" (a file-size limit cuts the write short), "sync", "close"
         const QByteArray oldXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <feld>\n    "
                                   "<beschriftung>alt</beschriftung>\n  </feld>\n</xml>";
         const struct
@@ -174,29 +236,38 @@ private Q_SLOTS:
         };
         for (const auto &w : writers) {
             QTest::newRow(qPrintable(QStringLiteral("%1, 4 KB").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 4000 << false;
+                << w.writer << w.old << 4000 << "limit";
             QTest::newRow(qPrintable(QStringLiteral("%1, 40 KB").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 40000 << false;
+                << w.writer << w.old << 40000 << "limit";
             QTest::newRow(qPrintable(QStringLiteral("%1, failed sync").arg(QLatin1String(w.name))))
-                << w.writer << w.old << 4000 << true;
+                << w.writer << w.old << 4000 << "sync";
         }
+        // Only the copy closes its descriptor itself; the other writers have synced when QSaveFile
+        // closes theirs.
+        QTest::newRow("copy to a new file, failed close")
+            << TWriter(copyToNew) << QByteArray("<missing>") << 4000 << "close";
     }
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(TWriter, writer);
         QFETCH(QByteArray, old);
         QFETCH(int, size);
-        QFETCH(bool, syncFails);
+        QFETCH(QString, fault);
         const QString path = m_dir.filePath(QStringLiteral("datei"));
         if (old != "<missing>")
             writeAll(path, old);
         writeAll(sourceOf(path), QByteArray(size, 'c'));
         QString error;
-        if (syncFails) {
+        if (fault == QLatin1String("sync")) {
             TFailingSync sync;
             error = writer(path, size);
             QVERIFY2(error.contains(TFailingSync::reason()), qPrintable(error));
             QVERIFY(TFailingSync::calls() > 0);
+        } else if (fault == QLatin1String("close")) {
+            TFailingClose close;
+            error = writer(path, size);
+            QVERIFY2(error.contains(TFailingClose::reason()), qPrintable(error));
+            QVERIFY(TFailingClose::calls() > 0);
         } else {
             TFileSizeLimit limit(2048);
             QVERIFY(limit.active());
@@ -211,6 +282,50 @@ private Q_SLOTS:
         // Without the limit the same write succeeds.
         QCOMPARE(writer(path, size), QString());
         QVERIFY(QFileInfo(path).size() >= size);
+    }
+
+    // A file larger than Kalumo reads files of its kind is not written: the writer says so and
+    // the old file stays. Below the cap it is written and its reader takes it; one byte more
+    // than the cap, and the reader refuses it too. Each kind's own cap is lowered, the others
+    // stay as they are.
+    void fileLargerThanItsKindIsNotWritten_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<TWriter>("writer");
+        QTest::addColumn<TReader>("reader");
+        QTest::addColumn<QByteArray>("old");
+        QTest::newRow("project") << int(SafeFile::TCapped::Project) << TWriter(writeProject) << TReader(readProject)
+                                 << XmlDocument::toBytes(ProjectFile::ToXml(TProject()));
+        QTest::newRow("templates") << int(SafeFile::TCapped::Template) << TWriter(writeTemplate)
+                                   << TReader(readTemplates) << QByteArray("<xml/>");
+        QTest::newRow("form-mailer list") << int(SafeFile::TCapped::MailerList) << TWriter(writeMailers)
+                                          << TReader(readMailers) << QByteArray("<xml><formmailers/></xml>");
+    }
+    void fileLargerThanItsKindIsNotWritten()
+    {
+        QFETCH(int, kind);
+        QFETCH(TWriter, writer);
+        QFETCH(TReader, reader);
+        QFETCH(QByteArray, old);
+        const QString path = m_dir.filePath(QStringLiteral("datei"));
+        writeAll(path, old);
+        const TLoweredSizeCap cap(SafeFile::TCapped(kind), 16 * 1024);
+
+        const QString error = writer(path, 20000);
+        QVERIFY2(error.endsWith(
+                     QStringLiteral("Sie wäre größer als 16 KB, und so große Dateien dieser Art öffnet Kalumo nicht.")),
+                 qPrintable(error));
+        QCOMPARE(bytesOrMissing(path), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("datei")});
+
+        QCOMPARE(writer(path, 12000), QString());
+        QVERIFY(QFileInfo(path).size() > 12000);
+        QCOMPARE(reader(path), QString());
+        QFile file(path);
+        QVERIFY(file.resize(16 * 1024 + 1));
+        const QString refused = reader(path);
+        QVERIFY2(refused.contains(QStringLiteral("Die Datei \"%1\" ist größer als 16 KB.").arg(path)),
+                 qPrintable(refused));
     }
 
     // What may be read: a regular file (links followed) within the cap; anything else is

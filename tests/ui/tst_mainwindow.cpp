@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 #include "common/FileSizeLimit.h"
+#include "common/LoweredSizeCap.h"
 #include "common/OddFiles.h"
 #include "common/ScriptedMessages.h"
 #include "files/ProjectFile.h"
@@ -15,6 +16,7 @@
 #include "model/FileField.h"
 #include "model/ZwField.h"
 #include "shared/tools/Clipboard.h"
+#include "shared/tools/DialogRunner.h"
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/SourceView.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +52,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -651,16 +655,19 @@ private Q_SLOTS:
 
     // A save that fails on a full disk says so and leaves the file as it was, both through
     // "Speichern" and through "Ja" on closing, which then keeps the window open. Projects under
-    // and over Qt's 16 KiB write buffer alike.
+    // and over Qt's 16 KiB write buffer alike; so does a project larger than Kalumo opens.
     void saveOnAFullDiskKeepsTheFile_data()
     {
         QTest::addColumn<int>("grows");
-        QTest::newRow("small project") << 3000;
-        QTest::newRow("large project") << 40000;
+        QTest::addColumn<bool>("overCap"); // else the disk is full
+        QTest::newRow("small project") << 3000 << false;
+        QTest::newRow("large project") << 40000 << false;
+        QTest::newRow("project larger than Kalumo opens") << 40000 << true;
     }
     void saveOnAFullDiskKeepsTheFile()
     {
         QFETCH(int, grows);
+        QFETCH(bool, overCap);
         TScriptedMessages messages;
         auto w = makeWindow();
         TProjectCommands &c = w->commands();
@@ -671,11 +678,20 @@ private Q_SLOTS:
         const QByteArray old = readAll(file);
         QVERIFY(old.size() < 16 * 1024);
         control<QLineEdit>(*w, "edtTitel")->setText(QString(grows, QLatin1Char('t')));
+        const QString reason =
+            overCap ? QStringLiteral("Sie wäre größer als 32 KB, und so große Dateien dieser Art öffnet Kalumo nicht.")
+                    : TFileSizeLimit::reason();
         const QString expected =
-            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(file, TFileSizeLimit::reason());
+            QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(file, reason);
         {
-            TFileSizeLimit limit(rlim_t(old.size()) + 100);
-            QVERIFY(limit.active());
+            std::optional<TLoweredSizeCap> cap;
+            std::optional<TFileSizeLimit> limit;
+            if (overCap) {
+                cap.emplace(SafeFile::TCapped::Project, 32 * 1024);
+            } else {
+                limit.emplace(rlim_t(old.size()) + 100);
+                QVERIFY(limit->active());
+            }
             control<QAction>(*w, "actSave")->trigger();
             QCOMPARE(messages.texts(), QStringList {expected});
             QCOMPARE(readAll(file), old);
@@ -1071,6 +1087,140 @@ private Q_SLOTS:
         QVERIFY(!bytes.contains("von Hand getippt"));
         QVERIFY(bytes.contains("\xE2\x82\xAC")); // the currency sign, in UTF-8
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A project saved by an earlier release with negative tax rates opens as it was saved, and
+    // the user is told once which articles to mend. Until they are mended no delivery makes a
+    // page with a wrong total; each names them instead. The article dialog takes no negative
+    // rate, and a mended one brings the page back.
+    void negativeTaxRatesOpenAndKeepThePageBack()
+    {
+        const QString file = path(QStringLiteral("rabatt.kmo"));
+        {
+            // What the window fills in on opening is there already, so only the articles are new.
+            TProject old;
+            old.settings.setIndex(QStringLiteral("cboMailFormat"), 0);
+            old.settings.setText(QStringLiteral("cboFormMailer"),
+                                 QStringLiteral("https://www.example.com/formmailer.php"));
+            for (const auto &[name, number, rate] :
+                 {std::tuple {"Tee", "T-1", 7.0}, {"Rabatt", "R-9", -7.0}, {"Gutschein", "", -0.5}}) {
+                auto article = std::make_unique<TArtikelField>();
+                article->name = QString::fromUtf8(name);
+                article->artikelNummer = QString::fromUtf8(number);
+                article->preis = 10;
+                article->mwst = rate;
+                old.ListArtikel.push_back(std::move(article));
+            }
+            QCOMPARE(ProjectFile::SaveFile(old, file), QString());
+        }
+        const QByteArray saved = readAll(file);
+        QVERIFY(saved.contains("<mwst>-7</mwst>") && saved.contains("<mwst>-0,5</mwst>"));
+
+        TScriptedMessages messages;
+        TfrmMain w;
+        w.show();
+        messages.answer(No);
+        TFileDialog::setNextFileName(file);
+        control<QAction>(w, "actLoad")->trigger();
+        const QString told = QStringLiteral("Diese Artikel haben einen ungültigen Mwst.-Satz (erlaubt ist eine Zahl "
+                                            "ab 0):\n"
+                                            "Artikel 2: \"Rabatt\" (Artikelnummer R-9), Mwst. -7\n"
+                                            "Artikel 3: \"Gutschein\", Mwst. -0,5\n"
+                                            "Kalumo erzeugt die Seite erst, wenn der Satz im Artikel korrigiert ist.");
+        QCOMPARE(messages.texts(), (QStringList {kSaveQuestion, told}));
+        QCOMPARE(w.statusText(), file);
+        auto *grid = control<QTableWidget>(w, "lstArtikel");
+        QCOMPARE(grid->rowCount(), 3);
+        control<QAction>(w, "actSave")->trigger();
+        QCOMPARE(readAll(file), saved);
+
+        const auto noPage = [](const QString &lines) {
+            return QStringLiteral("Die Seite kann nicht erzeugt werden, denn diese Artikel haben einen ungültigen "
+                                  "Mwst.-Satz (erlaubt ist eine Zahl ab 0):\n%1\nBitte korrigieren Sie den Satz im "
+                                  "Artikel (Reiter \"Artikel\", \"Bearbeiten\").")
+                .arg(lines);
+        };
+        const QString both = noPage(QStringLiteral("Artikel 2: \"Rabatt\" (Artikelnummer R-9), Mwst. -7\n"
+                                                   "Artikel 3: \"Gutschein\", Mwst. -0,5"));
+        const QString preview = TPageOutput::previewPath();
+        QFile::remove(preview);
+        const QString exported = path(QStringLiteral("rabatt.html"));
+        TFileDialog::setNextFileName(exported);
+        const TFileDialog *lastDialog = TFileDialog::lastExecuted();
+        messages.clear();
+        for (const char *action : {"actPreviewWindows", "actHTML", "actCopyHtml"})
+            control<QAction>(w, action)->trigger();
+        QCOMPARE(messages.texts(), (QStringList {both, both, both}));
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY(!QFile::exists(preview));
+        QCOMPARE(TFileDialog::lastExecuted(), lastDialog);
+        QVERIFY(!QFile::exists(exported));
+        QVERIFY(m_clipboard.isEmpty());
+        // The "HTML-Code" tab says the same in place of the page, without a message box.
+        messages.clear();
+        auto *tabs = control<QTabWidget>(w, "PageControl1");
+        auto *memo = control<TSourceView>(w, "memoHtml");
+        tabs->setCurrentWidget(control<QWidget>(w, "tsHTML"));
+        QCOMPARE(memo->toPlainText(), both);
+        QVERIFY(messages.texts().isEmpty());
+        tabs->setCurrentIndex(0);
+
+        // OK with the rate as it stands is refused; a valid rate is taken.
+        const auto setRate = [](const QString &rate) {
+            return [rate](QDialog &d) {
+                auto *mwst = findControl<QComboBox>(&d, "cboMwst");
+                mwst->setEditText(rate);
+                d.done(QDialog::Accepted);
+            };
+        };
+        grid->setCurrentCell(1, 1);
+        TDialogRunner::setNextAnswer([](QDialog &d) { d.done(QDialog::Accepted); });
+        control<QPushButton>(w, "btArtikelBearbeiten")->click();
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Bitte geben Sie eine korrekte Mwst. ein.")});
+        QCOMPARE(w.project().ListArtikel[1]->mwst, -7.0);
+        TDialogRunner::setNextAnswer(setRate(QStringLiteral("7")));
+        control<QPushButton>(w, "btArtikelBearbeiten")->click();
+        QCOMPARE(w.project().ListArtikel[1]->mwst, 7.0);
+        messages.clear();
+        control<QAction>(w, "actCopyHtml")->trigger();
+        QCOMPARE(messages.texts(), QStringList {noPage(QStringLiteral("Artikel 3: \"Gutschein\", Mwst. -0,5"))});
+        QVERIFY(m_clipboard.isEmpty());
+
+        grid->setCurrentCell(2, 1);
+        TDialogRunner::setNextAnswer(setRate(QStringLiteral("0")));
+        control<QPushButton>(w, "btArtikelBearbeiten")->click();
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        messages.clear();
+        control<QAction>(w, "actHTML")->trigger();
+        QVERIFY(readAll(exported).contains("TarvFORM"));
+        control<QAction>(w, "actCopyHtml")->trigger();
+        QCOMPARE(m_clipboard.size(), 1);
+        QVERIFY(m_clipboard.constFirst().contains(QStringLiteral("TarvFORM")));
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral("Quelltext wurde in die Zwischenablage kopiert.")});
+        tabs->setCurrentWidget(control<QWidget>(w, "tsHTML"));
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("TarvFORM")));
+    }
+
+    // Thousands of such articles, or one with a name of 100,000 characters, still give a message
+    // that fits on the screen: ten articles are named, their names cut short.
+    void invalidTaxRatesNamedInShort()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        for (int i = 0; i < 2000; ++i) {
+            auto article = std::make_unique<TArtikelField>();
+            article->name = i == 1 ? QString(100000, QLatin1Char('n')) : QStringLiteral("A%1").arg(i);
+            article->mwst = i % 2 ? -1 : 19;
+            w->project().ListArtikel.push_back(std::move(article));
+        }
+        const int before = m_generated;
+        QVERIFY(!w->pageOutput().GenerateHTML());
+        QCOMPARE(m_generated, before);
+        const QStringList lines = control<TSourceView>(*w, "memoHtml")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.at(1), QStringLiteral("Artikel 2: \"%1…\", Mwst. -1").arg(QString(60, QLatin1Char('n'))));
+        QCOMPARE(lines.at(10), QStringLiteral("Artikel 20: \"A19\", Mwst. -1"));
+        QCOMPARE(lines.at(11), QStringLiteral("… und 990 weitere Artikel"));
     }
 
     // A preview that cannot be written is reported with its path and reason; an old preview

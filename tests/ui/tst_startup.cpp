@@ -142,7 +142,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCOMPARE(window.statusText(), QStringLiteral("unbenannt.kmo"));
             // The page reads the program settings and the page template.
-            QVERIFY(window.pageOutput().GenerateHTML().contains(QStringLiteral("<form")));
+            QVERIFY(window.pageOutput().GenerateHTML().value_or(QString()).contains(QStringLiteral("<form")));
             QVERIFY2(!messages.texts().isEmpty(), "nothing said");
             const QString text = messages.texts().join(QLatin1Char('\n'));
             QVERIFY2(text.contains(path) && text.contains(says), qPrintable(text));

@@ -4,6 +4,7 @@
 #include "files/ProjectFile.h"
 #include "files/TemplateFile.h"
 #include "main/MainGrids.h"
+#include "main/PageOutput.h"
 #include "main/TemplateCommands.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
@@ -234,16 +235,26 @@ private Q_SLOTS:
     }
 
     // A template holds what a project may: a heading, an article description and a selection
-    // option's entries as long as a memo takes are kept and inserted again whole.
+    // option's entries as long as a memo takes are kept and inserted again whole, also where the
+    // file holds far more bytes than the text has characters.
+    void templatesHoldMemosAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        // A line break counts as one character in a memo.
+        QTest::newRow("x and line breaks") << (QString(999, QLatin1Char('x')) + QStringLiteral("\r\n"))
+                                                      .repeated(TextLimit::kMaxMemoLength / 1000)
+                                                      .chopped(2) +
+                                                  QStringLiteral("x");
+        // Five characters, as an edit counts them (the emoji twice), in 9 bytes of UTF-8 and a
+        // line break.
+        QTest::newRow("umlaut, euro sign and emoji")
+            << QStringLiteral("ä€😀\r\n").repeated(TextLimit::kMaxMemoLength / 5);
+    }
     void templatesHoldMemosAtTheLimit()
     {
+        QFETCH(QString, text);
         TScriptedMessages messages;
         auto w = makeWindow();
-        // A line break counts as one character in a memo.
-        const QString text = (QString(999, QLatin1Char('x')) + QStringLiteral("\r\n"))
-                                 .repeated(TextLimit::kMaxMemoLength / 1000)
-                                 .chopped(2) +
-                             QStringLiteral("x");
         QCOMPARE(TextLimit::memoLength(text), TextLimit::kMaxMemoLength);
         auto heading = std::make_unique<TZwField>();
         heading->Beschriftung = text;
@@ -275,6 +286,43 @@ private Q_SLOTS:
         QCOMPARE(w->project().ListArtikel.back()->beschreibung, text);
         QCOMPARE(w->project().ListArtikel.back()->listOptionen.at(0)->defaultWert,
                  w->project().ListArtikel.front()->listOptionen.at(0)->defaultWert);
+    }
+
+    // An article template with a negative tax rate, which earlier releases kept, leaves the file
+    // usable and is inserted as it is; the user is told about that article alone, and the page
+    // names it until it is mended.
+    void articleTemplateWithNegativeTaxRate()
+    {
+        auto article = std::make_unique<TArtikelField>();
+        article->name = QStringLiteral("Rabatt");
+        article->artikelNummer = QStringLiteral("R-1");
+        article->mwst = -7;
+        TXmlElement root(QStringLiteral("xml"));
+        root.appendChild(TemplateFile::articleElement(*article));
+        QDir().mkpath(TTarvPlatform::GetApplicationDataFolder());
+        QVERIFY(XmlDocument::writeFile(dataPath(TemplateFile::articleFileName()), root, SafeFile::kMaxTemplateSize)
+                    .isEmpty());
+
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        auto *combo = control<QComboBox>(*w, "cboVorlagenArtikel");
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Rabatt"));
+        QVERIFY(messages.texts().isEmpty());
+
+        // An article already in the list with such a rate is not named again.
+        article->name = QStringLiteral("Alt");
+        w->project().ListArtikel.push_back(std::move(article));
+        combo->setCurrentIndex(0);
+        control<QPushButton>(*w, "sbVorlageArtikel")->click();
+        QCOMPARE(messages.texts(), QStringList {QStringLiteral(
+                                       "Diese Artikel haben einen ungültigen Mwst.-Satz (erlaubt ist eine Zahl ab "
+                                       "0):\nArtikel 2: \"Rabatt\" (Artikelnummer R-1), Mwst. -7\nKalumo erzeugt "
+                                       "die Seite erst, wenn der Satz im Artikel korrigiert ist.")});
+        QCOMPARE(w->project().ListArtikel.size(), size_t(2));
+        QCOMPARE(bytesOf(TemplateFile::articleElement(*w->project().ListArtikel.back())), bytesOf(root.child(0)));
+        QCOMPARE(control<QTableWidget>(*w, "lstArtikel")->rowCount(), 2);
+        QVERIFY(!w->pageOutput().GenerateHTML());
     }
 
     // A field template whose name the form has already is inserted under the first free name

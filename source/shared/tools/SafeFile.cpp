@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -102,7 +104,35 @@ ssize_t readSome(int fd, char *data, qint64 size)
     }
 }
 
+// Caps lowered by a test, by TCapped; 0 where none is.
+std::array<std::atomic<qint64>, 3> g_testCaps {};
+
+std::atomic<qint64> &testCap(TCapped kind)
+{
+    return g_testCaps.at(size_t(kind));
+}
+
 } // namespace
+
+qint64 maxSize(TCapped kind)
+{
+    if (const qint64 lowered = testCap(kind).load(); lowered > 0)
+        return lowered;
+    switch (kind) {
+    case TCapped::Project:
+        return kMaxProjectSize;
+    case TCapped::Template:
+        return kMaxTemplateSize;
+    case TCapped::MailerList:
+        return kMaxMailerListSize;
+    }
+    return 0;
+}
+
+void setMaxSizeForTests(TCapped kind, qint64 bytes)
+{
+    testCap(kind) = bytes;
+}
 
 QString sizeText(qint64 bytes)
 {

@@ -45,6 +45,17 @@ constexpr qint64 kMaxMailerListSize = 8 * kMiB; // formmailers.xml
 constexpr qint64 kMaxIniSize = 4 * kMiB;        // ProgramSettings.ini, lang.ini
 constexpr qint64 kMaxPageSize = 16 * kMiB;      // template.htm, the calendar's page and style sheet
 
+// The files Kalumo both writes and reads again: one cap serves the reader and the writer, so a
+// file larger than Kalumo reads is never written.
+enum class TCapped { Project, Template, MailerList };
+
+// The cap in force for `kind`: its constant above, unless a test has lowered it.
+qint64 maxSize(TCapped kind);
+
+// Test seam: `bytes` becomes the cap of `kind`, so a test reaches it without writing hundreds of
+// megabytes; 0 gives back the constant. Not a setting: nothing in the program calls it.
+void setMaxSizeForTests(TCapped kind, qint64 bytes);
+
 // The whole file, or the fault with its reason.
 TReadResult readAll(const QString &path, qint64 maxSize);
 

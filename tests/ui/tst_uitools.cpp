@@ -532,6 +532,36 @@ private Q_SLOTS:
         QCOMPARE(memo.text(), after);
     }
 
+    // A memo that gets a very long line draws it quicker, with the font of its window still:
+    // it follows the window's font before, while and after it holds such a line.
+    void memoWithALongLineKeepsItsWindowsFont()
+    {
+        QWidget window;
+        QFont large = window.font();
+        large.setPointSize(17);
+        window.setFont(large);
+        auto *memo = new TMemo(&window);
+        window.show();
+        memo->setText(QStringLiteral("Text"));
+        const QString line = QStringLiteral("iVBO/Rw0KGgo").repeated(int(TextLimit::kMaxShapedLine) / 12 + 1);
+        memo->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\n") + line);
+        memo->paste();
+        QCOMPARE(memo->text(), QStringLiteral("Text\n") + line);
+        QVERIFY(memo->font().styleStrategy() & QFont::PreferNoShaping);
+        QCOMPARE(memo->font().pointSize(), 17);
+        QTest::keyClicks(memo, QStringLiteral("xy"));
+        QCOMPARE(memo->text(), QStringLiteral("Text\n") + line + QStringLiteral("xy"));
+        large.setPointSize(13);
+        window.setFont(large);
+        QCOMPARE(memo->font().pointSize(), 13);
+        memo->setText(QStringLiteral("kurz"));
+        QVERIFY(!(memo->font().styleStrategy() & QFont::PreferNoShaping));
+        large.setPointSize(11);
+        window.setFont(large);
+        QCOMPARE(memo->font().pointSize(), 11);
+    }
+
     // Text an input method commits is held to the limit like typed text: a commit that does not
     // fit is taken back whole, and what was typed before it stays.
     void memoInputMethodCommitKeepsTheLimit()

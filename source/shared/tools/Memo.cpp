@@ -114,8 +114,10 @@ void TMemo::contentsChanged(int from, int, int added)
     const QTextBlock first = document()->findBlock(from);
     const QTextBlock last = document()->findBlock(std::min(from + added, document()->characterCount() - 1));
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.length() > TextLimit::kMaxShapedLine)
+        if (block.length() > TextLimit::kMaxShapedLine) {
             shapeGlyphs(false);
+            break;
+        }
         if (block == last)
             break;
     }

@@ -23,6 +23,20 @@ TSettingsBinder::TSettingsBinder(QWidget *root, TSettingsValues *values, QObject
         m_bindings.push_back({&def, w});
         bind(m_bindings.back());
     }
+    m_values->setPendingSource([this](const QString &name) { return memoText(name); });
+}
+
+TSettingsBinder::~TSettingsBinder()
+{
+    m_values->setPendingSource({});
+}
+
+QString TSettingsBinder::memoText(const QString &name) const
+{
+    for (const Binding &b : m_bindings)
+        if (b.def->name == name)
+            return static_cast<const TMemo *>(b.widget)->text();
+    throw std::logic_error("no memo for setting " + name.toStdString());
 }
 
 void TSettingsBinder::bind(const Binding &b)
@@ -39,7 +53,11 @@ void TSettingsBinder::bind(const Binding &b)
         connect(qobject_cast<TTarvColorText *>(b.widget), &TTarvColorText::colorChanged, this, changed);
         break;
     case Kind::Memo:
-        connect(qobject_cast<TMemo *>(b.widget), &QPlainTextEdit::textChanged, this, changed);
+        // Only marked: the whole text is read once the value is.
+        connect(qobject_cast<TMemo *>(b.widget), &QPlainTextEdit::textChanged, this, [this, b] {
+            if (!m_showing)
+                m_values->markPending(b.def->name);
+        });
         break;
     case Kind::Spin:
         connect(qobject_cast<QSpinBox *>(b.widget), &QSpinBox::valueChanged, this, changed);

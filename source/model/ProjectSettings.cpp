@@ -1,6 +1,7 @@
 #include "ProjectSettings.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -28,17 +29,17 @@ QStringList unitItems()
 
 Def text(const char *name, Kind kind, const QString &design = QString(), const QStringList &items = {})
 {
-    return Def{QString::fromLatin1(name), kind, design, false, -1, items};
+    return Def {QString::fromLatin1(name), kind, design, false, -1, items};
 }
 
 Def check(const char *name, bool design)
 {
-    return Def{QString::fromLatin1(name), Kind::Check, QString(), design, -1, {}};
+    return Def {QString::fromLatin1(name), Kind::Check, QString(), design, -1, {}};
 }
 
 Def list(const char *name, int design, const QStringList &items)
 {
-    return Def{QString::fromLatin1(name), Kind::List, QString(), false, design, items};
+    return Def {QString::fromLatin1(name), Kind::List, QString(), false, design, items};
 }
 
 const QString kWhite = QStringLiteral("FFFFFF");
@@ -56,8 +57,7 @@ std::vector<Def> buildDefinitions()
         text("memoTextEnde", Kind::Memo),
         text("edtBGPicture", Kind::Edit),
         text("edtTabWidth", Kind::Edit, QStringLiteral("500")),
-        list("cboTabAusrichtung", 0,
-             {QStringLiteral("zentriert"), QStringLiteral("rechts"), QStringLiteral("links")}),
+        list("cboTabAusrichtung", 0, {QStringLiteral("zentriert"), QStringLiteral("rechts"), QStringLiteral("links")}),
         text("edtHGColor", Kind::Colour, kWhite),
         text("edtHeaderColor", Kind::Colour, kWhite),
         text("edtTextColor", Kind::Colour, kWhite),
@@ -137,7 +137,76 @@ const TSettingsValues::Definition *TSettingsValues::definition(const QString &na
 TSettingsValues::TSettingsValues()
 {
     for (const Definition &d : definitions())
-        m_values.emplace(d.name, Value{d.design, d.designChecked, d.designIndex});
+        m_values.emplace(d.name, Value {d.design, d.designChecked, d.designIndex});
+}
+
+TSettingsValues::TSettingsValues(const TSettingsValues &other)
+{
+    other.takeAllPending();
+    m_values = other.m_values;
+}
+
+TSettingsValues::TSettingsValues(TSettingsValues &&other)
+{
+    other.takeAllPending();
+    m_values = std::move(other.m_values);
+}
+
+TSettingsValues &TSettingsValues::operator=(const TSettingsValues &other)
+{
+    other.takeAllPending();
+    m_values = other.m_values;
+    m_anyPending = false;
+    return *this;
+}
+
+TSettingsValues &TSettingsValues::operator=(TSettingsValues &&other)
+{
+    other.takeAllPending();
+    m_values = std::move(other.m_values);
+    m_anyPending = false;
+    return *this;
+}
+
+TSettingsValues::~TSettingsValues() = default;
+
+void TSettingsValues::setPendingSource(PendingSource source)
+{
+    for (auto &[name, value] : m_values)
+        value.pending = false;
+    m_anyPending = false;
+    m_source = std::move(source);
+}
+
+void TSettingsValues::markPending(const QString &name)
+{
+    if (!m_source)
+        return;
+    at(name).pending = true;
+    m_anyPending = true;
+}
+
+void TSettingsValues::takePending(const QString &name, const Value &value) const
+{
+    value.text = m_source(name);
+    value.pending = false;
+}
+
+void TSettingsValues::takeAllPending() const
+{
+    if (!m_anyPending)
+        return;
+    for (const auto &[name, value] : m_values)
+        if (value.pending)
+            takePending(name, value);
+    m_anyPending = false;
+}
+
+bool TSettingsValues::operator==(const TSettingsValues &other) const
+{
+    takeAllPending();
+    other.takeAllPending();
+    return m_values == other.m_values;
 }
 
 TSettingsValues::Value &TSettingsValues::at(const QString &name)
@@ -156,12 +225,37 @@ const TSettingsValues::Value &TSettingsValues::at(const QString &name) const
     return it->second;
 }
 
-QString TSettingsValues::text(const QString &name) const { return at(name).text; }
-void TSettingsValues::setText(const QString &name, const QString &value) { at(name).text = value; }
-bool TSettingsValues::checked(const QString &name) const { return at(name).checked; }
-void TSettingsValues::setChecked(const QString &name, bool value) { at(name).checked = value; }
-int TSettingsValues::index(const QString &name) const { return at(name).index; }
-void TSettingsValues::setIndex(const QString &name, int value) { at(name).index = value; }
+QString TSettingsValues::text(const QString &name) const
+{
+    const Value &value = at(name);
+    if (value.pending)
+        takePending(name, value);
+    return value.text;
+}
+
+void TSettingsValues::setText(const QString &name, const QString &value)
+{
+    Value &v = at(name);
+    v.text = value;
+    v.pending = false;
+}
+
+bool TSettingsValues::checked(const QString &name) const
+{
+    return at(name).checked;
+}
+void TSettingsValues::setChecked(const QString &name, bool value)
+{
+    at(name).checked = value;
+}
+int TSettingsValues::index(const QString &name) const
+{
+    return at(name).index;
+}
+void TSettingsValues::setIndex(const QString &name, int value)
+{
+    at(name).index = value;
+}
 
 QString TSettingsValues::selectedItem(const QString &name) const
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -12,20 +13,20 @@ class TSettingsValues
 {
 public:
     enum class Kind {
-        Edit,     // one-line text
-        Memo,     // multi-line text, lines separated by "\n"
-        Spin,     // whole number shown as text
-        Colour,   // six hex digits, no "#"
-        ComboEdit,// editable text with suggestions
-        Check,    // checked state
-        List,     // drop-down list: selected item index, -1 for none
+        Edit,      // one-line text
+        Memo,      // multi-line text, lines separated by "\n"
+        Spin,      // whole number shown as text
+        Colour,    // six hex digits, no "#"
+        ComboEdit, // editable text with suggestions
+        Check,     // checked state
+        List,      // drop-down list: selected item index, -1 for none
     };
 
     struct Definition
     {
         QString name;
         Kind kind;
-        QString design;    // design text (Edit, Memo, Spin, Colour, ComboEdit)
+        QString design; // design text (Edit, Memo, Spin, Colour, ComboEdit)
         bool designChecked = false;
         int designIndex = -1;
         QStringList items; // List and ComboEdit suggestions
@@ -36,6 +37,21 @@ public:
     static const Definition *definition(const QString &name);
 
     TSettingsValues(); // design values
+    // A copy or an assigned value takes the values, never the source of pending texts, which
+    // stays with the object it was given to.
+    TSettingsValues(const TSettingsValues &other);
+    TSettingsValues(TSettingsValues &&other);
+    TSettingsValues &operator=(const TSettingsValues &other);
+    TSettingsValues &operator=(TSettingsValues &&other);
+    ~TSettingsValues();
+
+    // Where the newest text of a setting can be kept while it is being typed: copying a memo's
+    // whole text on every key would make typing slow in a long text. markPending(name) says the
+    // text is newer there, and it is taken from `source` the first time it is read, copied or
+    // compared, so every reader sees what was typed. A new source (or none) drops the marks.
+    using PendingSource = std::function<QString(const QString &name)>;
+    void setPendingSource(PendingSource source);
+    void markPending(const QString &name);
 
     // Access by name; an unknown name is a programming error (std::out_of_range).
     QString text(const QString &name) const;
@@ -47,18 +63,27 @@ public:
     // Text of the selected item of a List, empty when none is selected.
     QString selectedItem(const QString &name) const;
 
-    bool operator==(const TSettingsValues &) const = default;
+    bool operator==(const TSettingsValues &other) const;
 
 private:
     struct Value
     {
-        QString text;
+        // Brought up to date by a read, which is const for its callers.
+        mutable QString text;
         bool checked = false;
         int index = -1;
-        bool operator==(const Value &) const = default;
+        mutable bool pending = false;
+        bool operator==(const Value &other) const
+        {
+            return text == other.text && checked == other.checked && index == other.index;
+        }
     };
     Value &at(const QString &name);
     const Value &at(const QString &name) const;
+    void takePending(const QString &name, const Value &value) const;
+    void takeAllPending() const;
 
     std::map<QString, Value> m_values;
+    PendingSource m_source;
+    mutable bool m_anyPending = false;
 };

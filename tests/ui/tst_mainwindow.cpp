@@ -19,6 +19,7 @@
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/LanguageIni.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/SourceView.h"
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
@@ -524,6 +525,115 @@ private Q_SLOTS:
         control<QAction>(*w, "actSave")->trigger();
         QVERIFY(readAll(file).contains("<edtHeaderColor>AB12CD</edtHeaderColor>"));
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A memo's text reaches the project when the project is read, not at every key: whatever
+    // reads the project right after typing (saving, closing, opening, the page in every form)
+    // sees what was typed, also after a project was opened, and an undone edit is gone.
+    void typedMemoReachesEveryReader_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("lands"); // project, saved as, page file, exported, clipboard, HTML tab, kept
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("Ctrl+S") << "ctrl+s"
+                                << "project" << false;
+        QTest::newRow("Speichern unter") << "actSaveAs"
+                                         << "saved as" << false;
+        QTest::newRow("closing, Ja") << "close"
+                                     << "project" << false;
+        QTest::newRow("Öffnen, Ja") << "actLoad"
+                                    << "project" << false;
+        QTest::newRow("Öffnen, Nein, a file that is refused") << "open refused"
+                                                              << "kept" << false;
+        QTest::newRow("Vorschau") << "actPreviewWindows"
+                                  << "page file" << false;
+        QTest::newRow("HTML Export") << "actHTML"
+                                     << "exported" << false;
+        QTest::newRow("HTML-Quelltext kopieren") << "actCopyHtml"
+                                                 << "clipboard" << false;
+        QTest::newRow("HTML-Code tab") << "tab"
+                                       << "HTML tab" << false;
+        QTest::newRow("undone, then Ctrl+S") << "ctrl+s"
+                                             << "project" << true;
+    }
+    void typedMemoReachesEveryReader()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, lands);
+        QFETCH(bool, undone);
+        const QString typed = QStringLiteral(" Getippt\u00a0vor dem Befehl");
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        w->pageOutput().setGenerator({});
+        QApplication::setActiveWindow(w.get());
+        auto *memo = control<TMemo>(*w, "memoEinleitung");
+        // Bound to a file, opened as a user opens it.
+        const QString file = path(QStringLiteral("getippt.kmo"));
+        w->project().settings.setText(QStringLiteral("memoEinleitung"), QStringLiteral("Zeile 1\nZeile 2"));
+        QVERIFY(ProjectFile::SaveFile(w->project(), file).isEmpty());
+        QVERIFY(w->commands().OpenFile(file));
+        const QString before = memo->text();
+
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        for (QWidget *p = memo; p; p = p->parentWidget())
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, typed);
+        if (undone)
+            QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        const QString shown = undone ? before : before + typed;
+        QCOMPARE(memo->text(), shown);
+
+        const QString other = path(QStringLiteral("anderes.kmo"));
+        const QString target = path(QStringLiteral("ziel"));
+        QFile::remove(target);
+        const auto trigger = [&w](const char *name) { control<QAction>(*w, name)->trigger(); };
+        if (command == QLatin1String("ctrl+s")) {
+            QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);
+        } else if (command == QLatin1String("close")) {
+            messages.answer(Yes);
+            QVERIFY(w->close());
+        } else if (command == QLatin1String("actLoad")) {
+            QVERIFY(ProjectFile::SaveFile(TProject(), other).isEmpty());
+            messages.answer(Yes);
+            TFileDialog::setNextFileName(other);
+            trigger("actLoad");
+            QCOMPARE(w->statusText(), other);
+        } else if (command == QLatin1String("open refused")) {
+            QVERIFY(writeFile(other, "<?xml version=\"1.0\"?>\n<html/>"));
+            messages.answer(No);
+            TFileDialog::setNextFileName(other);
+            trigger("actLoad");
+            QCOMPARE(w->statusText(), file);
+        } else if (command == QLatin1String("tab")) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(7).center());
+            QCOMPARE(tabs->currentIndex(), 7);
+        } else {
+            TFileDialog::setNextFileName(target);
+            trigger(command.toLatin1().constData());
+        }
+
+        // The saved file holds the memo's lines with LF, as every project file does.
+        const QByteArray inFile = QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
+        const QString inPage = QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (lands == QLatin1String("project")) {
+            QVERIFY(readAll(file).contains("<memoEinleitung>" + inFile + "</memoEinleitung>"));
+        } else if (lands == QLatin1String("saved as")) {
+            QVERIFY(readAll(target).contains("<memoEinleitung>" + inFile + "</memoEinleitung>"));
+        } else if (lands == QLatin1String("kept")) {
+            QCOMPARE(memo->text(), shown);
+            QCOMPARE(w->project().settings.text(QStringLiteral("memoEinleitung")), shown);
+        } else {
+            const QString page =
+                lands == QLatin1String("page file")   ? QString::fromUtf8(readAll(TPageOutput::previewPath()))
+                : lands == QLatin1String("exported")  ? QString::fromUtf8(readAll(target))
+                : lands == QLatin1String("clipboard") ? m_clipboard.value(0)
+                                                      : control<TSourceView>(*w, "memoHtml")->toPlainText();
+            QVERIFY2(QString(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).contains(inPage),
+                     qPrintable(page.left(200)));
+        }
     }
 
     // New, open, save and save as: which file the project belongs to.

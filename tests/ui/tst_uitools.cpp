@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -465,6 +466,137 @@ private Q_SLOTS:
         memo.paste();
         QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
         QCOMPARE(memo.text(), QStringLiteral("Zeile mit Text") + run);
+    }
+
+    // An edit that makes a run too long to wrap at word boundaries switches the memo to wrapping
+    // anywhere, wherever in the lines it changed the run lies; what was typed stays as it is.
+    void memoEditsThatMakeALongRunWrapAnywhere_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("edit"); // "paste:<text>", "type:<text>", "commit:<text>" or "delete"
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("anywhere");
+        const qsizetype most = TextLimit::kMaxWordWrapRun;
+        const QString image = QStringLiteral("iVBORw0KGgoAAAANSUhEUgAA").repeated(most / 24 + 1);
+        const QString pasted =
+            QStringLiteral("Bild:\r\n<img src=\"data:image/png;base64,") + image + QStringLiteral("\">");
+        QTest::newRow("pasted: a line, then a base64 image")
+            << QStringLiteral("Text") << 4 << QStringLiteral("paste:") + pasted
+            << QStringLiteral("Text") + QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << true;
+        QTest::newRow("pasted: base64 lines that wrap")
+            << QStringLiteral("Text") << 4 << QStringLiteral("paste:\n") + QStringLiteral("iVBO/Rw0K").repeated(500)
+            << QStringLiteral("Text\n") + QStringLiteral("iVBO/Rw0K").repeated(500) << false;
+        // Line breaking counts a blank with the run before it.
+        const QString run(most, QLatin1Char('x'));
+        const QString shorter(most - 1, QLatin1Char('x'));
+        QTest::newRow("typed onto a run") << QStringLiteral("Wort ") + run << int(most + 5) << QStringLiteral("type:y")
+                                          << QStringLiteral("Wort ") + run + QLatin1Char('y') << true;
+        QTest::newRow("committed by an input method onto a run")
+            << QStringLiteral("Wort ") + run << int(most + 5) << QStringLiteral("commit:ÿ")
+            << QStringLiteral("Wort ") + run + QStringLiteral("ÿ") << true;
+        QTest::newRow("typed: a blank ends the run")
+            << QStringLiteral("Wort ") + shorter << int(most + 4) << QStringLiteral("type: y")
+            << QStringLiteral("Wort ") + shorter + QStringLiteral(" y") << false;
+        const QString half(most / 2 + 1, QLatin1Char('a'));
+        QTest::newRow("a deleted blank joins two runs")
+            << half + QLatin1Char(' ') + half << int(half.size()) << QStringLiteral("delete") << half + half << true;
+        // Far into a line longer than the reach of one run.
+        const QString words = QStringLiteral("Wort ").repeated(4000);
+        QTest::newRow("typed onto a run in the middle of a long line")
+            << words + shorter + QStringLiteral(" Ende ") + words << int(words.size() + most - 1)
+            << QStringLiteral("type:y") << words + shorter + QStringLiteral("y Ende ") + words << true;
+        QTest::newRow("typed in the middle of a long line of words")
+            << words + words << int(words.size()) << QStringLiteral("type:Neu ")
+            << words + QStringLiteral("Neu ") + words << false;
+    }
+    void memoEditsThatMakeALongRunWrapAnywhere()
+    {
+        QFETCH(QString, given);
+        QFETCH(int, at);
+        QFETCH(QString, edit);
+        QFETCH(QString, after);
+        QFETCH(bool, anywhere);
+        TMemo memo;
+        memo.resize(300, 200);
+        memo.show();
+        memo.setText(given);
+        QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(at);
+        memo.setTextCursor(cursor);
+        if (edit.startsWith(QLatin1String("paste:"))) {
+            QGuiApplication::clipboard()->setText(edit.mid(6));
+            memo.paste();
+        } else if (edit.startsWith(QLatin1String("type:"))) {
+            QTest::keyClicks(&memo, edit.mid(5));
+        } else if (edit.startsWith(QLatin1String("commit:"))) {
+            QInputMethodEvent event;
+            event.setCommitString(edit.mid(7));
+            QCoreApplication::sendEvent(&memo, &event);
+        } else {
+            QTest::keyClick(&memo, Qt::Key_Delete);
+        }
+        QCOMPARE(memo.wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(memo.text(), after);
+    }
+
+    // A memo that gets a very long line draws it quicker, with the font of its window still:
+    // it follows the window's font before, while and after it holds such a line.
+    void memoWithALongLineKeepsItsWindowsFont()
+    {
+        QWidget window;
+        QFont large = window.font();
+        large.setPointSize(17);
+        window.setFont(large);
+        auto *memo = new TMemo(&window);
+        window.show();
+        memo->setText(QStringLiteral("Text"));
+        const QString line = QStringLiteral("iVBO/Rw0KGgo").repeated(int(TextLimit::kMaxShapedLine) / 12 + 1);
+        memo->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\n") + line);
+        memo->paste();
+        QCOMPARE(memo->text(), QStringLiteral("Text\n") + line);
+        QVERIFY(memo->font().styleStrategy() & QFont::PreferNoShaping);
+        QCOMPARE(memo->font().pointSize(), 17);
+        QTest::keyClicks(memo, QStringLiteral("xy"));
+        QCOMPARE(memo->text(), QStringLiteral("Text\n") + line + QStringLiteral("xy"));
+        large.setPointSize(13);
+        window.setFont(large);
+        QCOMPARE(memo->font().pointSize(), 13);
+        memo->setText(QStringLiteral("kurz"));
+        QVERIFY(!(memo->font().styleStrategy() & QFont::PreferNoShaping));
+        large.setPointSize(11);
+        window.setFont(large);
+        QCOMPARE(memo->font().pointSize(), 11);
+    }
+
+    // Text an input method commits is held to the limit like typed text: a commit that does not
+    // fit is taken back whole, and what was typed before it stays.
+    void memoInputMethodCommitKeepsTheLimit()
+    {
+        TMemo memo;
+        const QString given =
+            (QString(999, QLatin1Char('a')) + QLatin1Char('\n')).repeated(TextLimit::kMaxMemoLength / 1000).chopped(3);
+        memo.setText(given);
+        memo.moveCursor(QTextCursor::End);
+        const auto commit = [&memo](const QString &text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(&memo, &event);
+        };
+        QTest::keyClicks(&memo, QStringLiteral("x"));
+        commit(QStringLiteral("äöü"));
+        QCOMPARE(memo.text(), given + QStringLiteral("x"));
+        commit(QStringLiteral("ä"));
+        QCOMPARE(memo.text(), given + QStringLiteral("xä"));
+        // Over a selection: only what then passes the limit counts.
+        memo.moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        commit(QStringLiteral("öü"));
+        QCOMPARE(memo.text(), given + QStringLiteral("xöü"));
+        commit(QStringLiteral("!"));
+        QCOMPARE(memo.text(), given + QStringLiteral("xöü"));
+        QCOMPARE(memo.length(), TextLimit::kMaxMemoLength);
     }
 
     void colorTextCommitsWhenEditingFinishes()

@@ -6,8 +6,12 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,13 +36,22 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 
 void TMemo::setText(const QString &text, const QString &lineBreak)
 {
-    // Chosen before the text goes in: Qt lays out a single line as soon as it is set.
-    wrapAnywhere(TextLimit::hasLongUnbreakableRun(text));
     // Kept first, so whoever hears of the change reads the new text.
     m_given = text;
     m_lineBreak = lineBreakOf(text, lineBreak);
     m_edited = false;
     m_setting = true;
+    // Chosen before the text goes in: Qt lays out a single line as soon as it is set, and the
+    // whole text again when the wrap mode or the font changes, so the old text goes first.
+    const bool anywhere = TextLimit::hasLongUnbreakableRun(text);
+    const bool shape = !TextLimit::hasLineLongerThan(text, TextLimit::kMaxShapedLine);
+    if (anywhere != (wordWrapMode() == QTextOption::WrapAnywhere) ||
+        shape != !(font().styleStrategy() & QFont::PreferNoShaping)) {
+        const QSignalBlocker quiet(this);
+        setPlainText(QString());
+    }
+    wrapAnywhere(anywhere);
+    shapeGlyphs(shape);
     setPlainText(text);
     m_setting = false;
 }
@@ -96,18 +109,34 @@ void TMemo::contentsChanged(int from, int, int added)
     if (m_setting)
         return;
     m_edited = true;
-    if (wordWrapMode() == QTextOption::WrapAnywhere)
-        return;
-    // Before Qt lays out what came in: only the lines it touched can hold a new long run.
-    const QTextBlock last = document()->findBlock(from + added);
-    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
-        if (block.length() > TextLimit::kMaxWordWrapRun && TextLimit::hasLongUnbreakableRun(block.text())) {
-            wrapAnywhere(true);
-            return;
+    // Before Qt lays out what came in. An input method's edit also names the paragraph
+    // separator after its line, one past the last position.
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock last = document()->findBlock(std::min(from + added, document()->characterCount() - 1));
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block.length() > TextLimit::kMaxShapedLine) {
+            shapeGlyphs(false);
+            break;
         }
         if (block == last)
             break;
     }
+    // The line typed in is laid out again at every key; a long one keeps its glyphs and
+    // character properties for the cursor and the drawing that follow.
+    if (last.length() > TextLimit::kMaxShapedLine)
+        last.layout()->setCacheEnabled(true);
+
+    if (wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    // A memo that wraps at word boundaries holds no long run, so a new one takes in what
+    // changed: only the lines changed can hold one, and in a long line only as far from the
+    // change as such a run reaches (and a little more, for the context line breaking looks at).
+    constexpr int reach = int(TextLimit::kMaxWordWrapRun) + 64;
+    QTextCursor around(document());
+    around.setPosition(std::max(first.position(), from - reach));
+    around.setPosition(std::min(last.position() + last.length() - 1, from + added + reach), QTextCursor::KeepAnchor);
+    if (TextLimit::hasLongUnbreakableRun(around.selectedText()))
+        wrapAnywhere(true);
 }
 
 void TMemo::takeBackExcess()
@@ -116,6 +145,17 @@ void TMemo::takeBackExcess()
     // other edit is a step of its own; setting a text clears the steps.
     while (length() > TextLimit::kMaxMemoLength && document()->isUndoAvailable())
         undo();
+}
+
+void TMemo::shapeGlyphs(bool shape)
+{
+    if (shape == !(font().styleStrategy() & QFont::PreferNoShaping))
+        return;
+    // Only the strategy is the memo's own; family and size stay those of its window.
+    QFont strategy;
+    if (!shape)
+        strategy.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(strategy);
 }
 
 void TMemo::wrapAnywhere(bool anywhere)

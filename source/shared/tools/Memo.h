@@ -10,7 +10,9 @@
 //   one memo: typing stops there, and a paste or drop that would pass it is refused whole, the
 //   user told how much fits, so nothing is ever cut;
 // - its lines wrap at word boundaries unless a line has a run too long to lay out that way in
-//   good time; then the memo wraps anywhere, so any text the memo may hold shows at once.
+//   good time; then the memo wraps anywhere, so any text the memo may hold shows at once;
+// - a memo with a very long line lays it out quicker: without the glyph shaping Latin text can
+//   do without, and keeping the layout of the line typed in.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ private:
     void contentsChanged(int from, int removed, int added);
     void takeBackExcess();
     void wrapAnywhere(bool anywhere);
+    void shapeGlyphs(bool shape);
 
     QString m_given;
     QString m_lineBreak = QStringLiteral("\n");

@@ -50,4 +50,17 @@ bool hasLongUnbreakableRun(QStringView text)
     return false;
 }
 
+bool hasLineLongerThan(QStringView text, qsizetype length)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isParagraphBreak(text[i]))
+            continue;
+        if (i - start > length)
+            return true;
+        start = i + 1;
+    }
+    return text.size() - start > length;
+}
+
 } // namespace TextLimit

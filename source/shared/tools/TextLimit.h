@@ -41,4 +41,12 @@ constexpr qsizetype kMaxWordWrapRun = 1000;
 // opportunity, within one of its lines.
 bool hasLongUnbreakableRun(QStringView text);
 
+// A memo lays out the line typed in whole at every key, most of it shaping the glyphs (kerning,
+// ligatures). A memo with a line longer than this lays out its text without the shaping a script
+// can do without, and keeps the layout of a long line while it is typed in.
+constexpr qsizetype kMaxShapedLine = 10000;
+
+// Whether one of the lines of `text` (split at CR, LF and U+2029) is longer than `length`.
+bool hasLineLongerThan(QStringView text, qsizetype length);
+
 } // namespace TextLimit

@@ -1,0 +1,132 @@
+// Typing into a long memo: the main window on the offscreen platform shows the introduction
+// ("memoEinleitung") with a long text, and keys are typed at its end, each followed by the
+// repaint it causes. Prints the median and the slowest key, and how long the first read of the
+// project after typing takes (the save, the page and every other reader see what was typed).
+// Each case runs in a process of its own.
+//
+// usage: bench_typing [resources folder]                   every case
+//        bench_typing <case> <characters> [resources folder]
+// cases: lines   lines of 20 characters
+//        base64  one line of base64, as an image inlined in HTML
+//        run     one run of letters without a place to break
+
+#include "BenchSupport.h"
+#include "main/SettingsBinder.h"
+#include "main/mainFrm.h"
+#include "model/PageBuffer.h"
+#include "shared/tools/Memo.h"
+#include "shared/tools/TarvPlatform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QString makeText(const QString &kind, qsizetype characters)
+{
+    if (kind == QLatin1String("lines"))
+        return QStringLiteral("Zeile mit mehr Text\n").repeated(characters / 20);
+    if (kind == QLatin1String("run"))
+        return QString(characters, QLatin1Char('x'));
+    // As a compressed image encodes: random bytes.
+    QByteArray random(characters / 4 * 3, Qt::Uninitialized);
+    quint32 seed = 2026;
+    for (char &b : random) {
+        seed = seed * 1664525u + 1013904223u;
+        b = char(seed >> 24);
+    }
+    return QString::fromLatin1(random.toBase64());
+}
+
+double ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+int runCase(const QString &kind, qsizetype characters)
+{
+    TfrmMain w;
+    w.resize(1280, 680);
+    w.show();
+    QApplication::processEvents();
+    auto *memo = w.findChild<TMemo *>(QStringLiteral("memoEinleitung"));
+    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (QWidget *p = memo; p; p = p->parentWidget())
+        if (tabs->indexOf(p) >= 0)
+            tabs->setCurrentWidget(p);
+
+    const QString text = makeText(kind, characters);
+    QElapsedTimer t;
+    t.start();
+    w.project().settings.setText(QStringLiteral("memoEinleitung"), text);
+    w.settingsBinder().toControls();
+    QApplication::setActiveWindow(&w);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    const double shownMs = ms(t);
+
+    // The first keys also scroll the end into view.
+    const int warmUp = 3;
+    const int keys = characters >= 1000000 && kind != QLatin1String("lines") ? 10 : 40;
+    std::vector<double> times;
+    for (int k = 0; k < warmUp + keys; ++k) {
+        t.restart();
+        QTest::keyClick(memo, char('a' + k % 26));
+        QApplication::processEvents();
+        if (k >= warmUp)
+            times.push_back(ms(t));
+    }
+    t.restart();
+    const qsizetype read = w.project().settings.text(QStringLiteral("memoEinleitung")).size();
+    const double readMs = ms(t);
+    if (read != text.size() + warmUp + keys) {
+        std::fprintf(stderr, "the project does not hold what was typed\n");
+        return 1;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%-6s %9lld characters (%s): shown in %7.0f ms   per key: median %8.2f ms, slowest %8.2f ms   "
+                "first read after typing %6.1f ms   peak RSS %ld MB\n",
+                qPrintable(kind), qlonglong(text.size()),
+                memo->wordWrapMode() == QTextOption::WrapAnywhere ? "wraps anywhere" : "wraps at words ", shownMs,
+                times[times.size() / 2], times.back(), readMs, peakRssKb() / 1024);
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    useThrowawayHome(home);
+    PageBuffer::keepFreedMemory();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool one = args.size() > 2;
+    const QString resources = args.value(one ? 3 : 1, QStringLiteral(KALUMO_BENCH_RESOURCES));
+    TTarvPlatform::SetApplicationFolderOverride(resources);
+    if (one)
+        return runCase(args.at(1), args.at(2).toLongLong());
+
+    // Just below the memo's limit, so every key is taken.
+    const char *const runs[] = {"lines 10000", "lines 1000000", "lines 9999900", "base64 1000000",
+                                "run 100000",  "run 1000000",   "run 5000000"};
+    int rc = 0;
+    for (const char *run : runs) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), QString::fromLatin1(run).split(QLatin1Char(' ')) << resources);
+        child.waitForFinished(-1);
+        rc |= child.exitCode();
+    }
+    return rc;
+}

@@ -16,6 +16,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <private/qwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 #include <optional>
@@ -401,6 +404,67 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("least height %1").arg(seen.least.height())));
         QCOMPARE(seen.geometry, once.geometry);
         QCOMPARE(seen.least, once.least);
+    }
+
+    // Minimised and restored, a dialog stays where the user moved it, on the tab and the control
+    // he left it at. Under X11 the window manager unmaps a minimised window and maps it again
+    // when restored, after Qt has shown it anew: that late Expose belongs to no opening.
+    void restoredDialogStaysAsLeft()
+    {
+        TfrmMain &window = windowOn(QGuiApplication::screens().at(0));
+        const QRect area = window.screen()->availableGeometry();
+        const TFramingInSteps frames(QMargins(1, 4, 1, 5), QMargins(1, 20, 1, 5));
+        QRect placed;
+        QRect moved;
+        QRect restored;
+        QWidget *focused = nullptr;
+        QWidget *focusRestored = nullptr;
+        int tabRestored = -1;
+        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+            QWindow *handle = dialog.windowHandle();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            settle();
+            placed = dialog.geometry();
+            dialog.move(area.topLeft() + QPoint(40, 40));
+            settle();
+            moved = dialog.geometry();
+            auto *tabs = findControl<QTabWidget>(&dialog, "PageControl1");
+            tabs->setCurrentIndex(1);
+            focused = tabs->currentWidget()->findChild<QCheckBox *>();
+            QVERIFY(focused);
+            focused->setFocus(Qt::MouseFocusReason);
+
+            dialog.showMinimized();
+            // Unmapped: the offscreen platform keeps every shown window exposed.
+            QWindowPrivate::get(handle)->exposed = false;
+            dialog.showNormal();
+            QVERIFY(!handle->isExposed());
+            // Mapped again.
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+                handle, QRect(QPoint(), handle->size()));
+            QVERIFY(handle->isExposed());
+            settle();
+            restored = dialog.geometry();
+            focusRestored = dialog.focusWidget();
+            tabRestored = tabs->currentIndex();
+            dialog.done(QDialog::Rejected);
+        });
+        findControl<QMenu>(&window, "PopupNew")->findChild<QAction *>(QStringLiteral("RadioButtons1"))->trigger();
+        QVERIFY2(moved != placed, qPrintable(describe(moved)));
+        QCOMPARE(restored, moved);
+        QCOMPARE(tabRestored, 1);
+        QCOMPARE(focusRestored, focused);
+
+        // Opened again, it is placed anew.
+        QRect reopened;
+        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            settle();
+            reopened = dialog.geometry();
+            dialog.done(QDialog::Rejected);
+        });
+        findControl<QMenu>(&window, "PopupNew")->findChild<QAction *>(QStringLiteral("RadioButtons1"))->trigger();
+        QCOMPARE(reopened, placed);
     }
 
     // The main window too is corrected by the frame it has once mapped, not by one read while

@@ -13,6 +13,7 @@
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -163,6 +165,15 @@ QStringList faultsOnEveryPage(QWidget *window, const QRect &area)
         tabs->setCurrentIndex(0);
     }
     return faults;
+}
+
+// Opens what `opener` names in `owner`, an action or a button, as the user would.
+void openFrom(QWidget *owner, const QString &opener)
+{
+    if (auto *action = owner->findChild<QAction *>(opener))
+        action->trigger();
+    else
+        findControl<QAbstractButton>(owner, qPrintable(opener))->click();
 }
 
 } // namespace
@@ -409,30 +420,73 @@ private Q_SLOTS:
     // Minimised and restored, a dialog stays where the user moved it, on the tab and the control
     // he left it at. Under X11 the window manager unmaps a minimised window and maps it again
     // when restored, after Qt has shown it anew: that late Expose belongs to no opening.
+    void restoredDialogStaysAsLeft_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("control");
+        // What opens the dialog, from the main window through the dialogs on the way; the control
+        // the user leaves the focus on.
+        QTest::newRow("radio buttons, second tab") << "RadioButtons1"
+                                                   << "chkCookie";
+        QTest::newRow("heading") << "Zwischentext1"
+                                 << "btOk";
+        QTest::newRow("article") << "btArtikelNeu"
+                                 << "edtPreis";
+        QTest::newRow("article option") << "btArtikelNeu/Eingabefeld"
+                                        << "edtVorgabe";
+    }
     void restoredDialogStaysAsLeft()
     {
+        QFETCH(QString, path);
+        QFETCH(QString, control);
         TfrmMain &window = windowOn(QGuiApplication::screens().at(0));
         const QRect area = window.screen()->availableGeometry();
         const TFramingInSteps frames(QMargins(1, 4, 1, 5), QMargins(1, 20, 1, 5));
-        QRect placed;
-        QRect moved;
-        QRect restored;
-        QWidget *focused = nullptr;
-        QWidget *focusRestored = nullptr;
-        int tabRestored = -1;
-        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+        const QStringList openers = path.split(QLatin1Char('/'));
+        struct Seen
+        {
+            QRect geometry;
+            QWidget *focus = nullptr;
+            QList<int> tabs;
+        };
+        const auto seen = [](const QDialog &dialog) {
+            Seen s {dialog.geometry(), dialog.focusWidget(), {}};
+            for (const QTabWidget *tabs : dialog.findChildren<QTabWidget *>())
+                s.tabs << tabs->currentIndex();
+            return s;
+        };
+        const auto open = [&](const std::function<void(QDialog &)> &answer) {
+            for (int level = 1; level < openers.size(); ++level)
+                TDialogRunner::setNextAnswer([&, level](QDialog &dialog) {
+                    openFrom(&dialog, openers[level]);
+                    dialog.done(QDialog::Rejected);
+                });
+            TDialogRunner::setNextAnswer(answer);
+            openFrom(&window, openers[0]);
+            QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        };
+
+        Seen placed;
+        Seen left;
+        Seen restored;
+        open([&](QDialog &dialog) {
             QWindow *handle = dialog.windowHandle();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             settle();
-            placed = dialog.geometry();
+            placed = seen(dialog);
             dialog.move(area.topLeft() + QPoint(40, 40));
+            QWidget *focus = nullptr;
+            for (QWidget *w : dialog.findChildren<QWidget *>(control))
+                if (w->focusPolicy() != Qt::NoFocus)
+                    focus = w;
+            QVERIFY(focus);
+            for (QWidget *p = focus; p != &dialog; p = p->parentWidget())
+                if (auto *tabs =
+                        qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                    tabs->setCurrentWidget(p);
+            focus->setFocus(Qt::MouseFocusReason);
             settle();
-            moved = dialog.geometry();
-            auto *tabs = findControl<QTabWidget>(&dialog, "PageControl1");
-            tabs->setCurrentIndex(1);
-            focused = tabs->currentWidget()->findChild<QCheckBox *>();
-            QVERIFY(focused);
-            focused->setFocus(Qt::MouseFocusReason);
+            left = seen(dialog);
 
             dialog.showMinimized();
             // Unmapped: the offscreen platform keeps every shown window exposed.
@@ -444,27 +498,24 @@ private Q_SLOTS:
                 handle, QRect(QPoint(), handle->size()));
             QVERIFY(handle->isExposed());
             settle();
-            restored = dialog.geometry();
-            focusRestored = dialog.focusWidget();
-            tabRestored = tabs->currentIndex();
+            restored = seen(dialog);
             dialog.done(QDialog::Rejected);
         });
-        findControl<QMenu>(&window, "PopupNew")->findChild<QAction *>(QStringLiteral("RadioButtons1"))->trigger();
-        QVERIFY2(moved != placed, qPrintable(describe(moved)));
-        QCOMPARE(restored, moved);
-        QCOMPARE(tabRestored, 1);
-        QCOMPARE(focusRestored, focused);
+        QVERIFY2(left.geometry != placed.geometry, qPrintable(describe(left.geometry)));
+        QVERIFY2(left.focus != placed.focus || left.tabs != placed.tabs, qPrintable(control));
+        QCOMPARE(restored.geometry, left.geometry);
+        QCOMPARE(restored.tabs, left.tabs);
+        QCOMPARE(restored.focus, left.focus);
 
         // Opened again, it is placed anew.
-        QRect reopened;
-        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+        Seen reopened;
+        open([&](QDialog &dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             settle();
-            reopened = dialog.geometry();
+            reopened = seen(dialog);
             dialog.done(QDialog::Rejected);
         });
-        findControl<QMenu>(&window, "PopupNew")->findChild<QAction *>(QStringLiteral("RadioButtons1"))->trigger();
-        QCOMPARE(reopened, placed);
+        QCOMPARE(reopened.geometry, placed.geometry);
     }
 
     // The main window too is corrected by the frame it has once mapped, not by one read while

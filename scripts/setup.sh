@@ -5,6 +5,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxkbcommon-dev
+  # A test unmaps and maps a window as a window manager does when it minimises and restores it.
+  qt6-base-private-dev
   xvfb xauth fonts-dejavu-core
   chromium
   # The server-side fragments are checked and run with PHP's command-line interpreter.

@@ -11,6 +11,7 @@
 #include "ui_CalenderDlg.h"
 
 #include <QDate>
+#include <QShowEvent>
 
 const QString TfrmCalender::DefaultGroesse = QStringLiteral("12");
 
@@ -59,7 +60,9 @@ TfrmCalender::~TfrmCalender() = default;
 void TfrmCalender::showEvent(QShowEvent *event)
 {
     TFieldDialog::showEvent(event);
-    FormShow();
+    // Not when restored from minimised: the design typed since would be lost.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmCalender::FormShow()

@@ -5,6 +5,8 @@
 #include "shared/tools/UserInput.h"
 #include "ui_EditArtikelOptionDlg.h"
 
+#include <QShowEvent>
+
 TfrmEditArtikelOption::TfrmEditArtikelOption(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmEditArtikelOption>())
 {
@@ -47,5 +49,6 @@ void TfrmEditArtikelOption::UpdateFormPosition()
 void TfrmEditArtikelOption::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    ui->edtName->setFocus(Qt::OtherFocusReason);
+    if (!event->spontaneous())
+        ui->edtName->setFocus(Qt::OtherFocusReason);
 }

@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -104,9 +105,12 @@ void TFieldDialog::SelectFirstTab()
 
 void TFieldDialog::showEvent(QShowEvent *event)
 {
-    SelectFirstTab();
+    // Restored from minimised, the dialog stays on the tab and control the user left it at.
+    const bool opening = !event->spontaneous();
+    if (opening)
+        SelectFirstTab();
     QDialog::showEvent(event);
-    if (m_nameEdit)
+    if (opening && m_nameEdit)
         m_nameEdit->setFocus(Qt::ActiveWindowFocusReason);
 }
 

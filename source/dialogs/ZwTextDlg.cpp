@@ -4,6 +4,8 @@
 #include "shared/tools/Memo.h"
 #include "ui_ZwTextDlg.h"
 
+#include <QShowEvent>
+
 TfrmZwText::TfrmZwText(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmZwText>())
 {
     ui->setupUi(this);
@@ -30,5 +32,6 @@ void TfrmZwText::SaveToObject(TZwField &myField) const
 void TfrmZwText::showEvent(QShowEvent *event)
 {
     TFieldDialog::showEvent(event);
-    ui->edtZwischentext->setFocus(Qt::ActiveWindowFocusReason);
+    if (!event->spontaneous())
+        ui->edtZwischentext->setFocus(Qt::ActiveWindowFocusReason);
 }

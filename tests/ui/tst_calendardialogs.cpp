@@ -295,6 +295,26 @@ private Q_SLOTS:
         QCOMPARE(control<QComboBox>(&next, "cboDateFormat")->currentIndex(), 4);
     }
 
+    // The record fills the design controls as the dialog opens, not when it is restored from
+    // minimised over what the user has typed since.
+    void restoredDialogKeepsTheTypedDesign()
+    {
+        TCalendarDesign design;
+        design.cboFont = QStringLiteral("Verdana");
+        TfrmCalender dlg(design);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        control<QComboBox>(&dlg, "cboFont")->setEditText(QStringLiteral("Times New Roman,Serif"));
+        control<QComboBox>(&dlg, "cboDateFormat")->setCurrentIndex(3);
+        dlg.showMinimized();
+        dlg.showNormal();
+        QCOMPARE(control<QComboBox>(&dlg, "cboFont")->currentText(), QStringLiteral("Times New Roman,Serif"));
+        QCOMPARE(control<QComboBox>(&dlg, "cboDateFormat")->currentIndex(), 3);
+        dlg.hide();
+        dlg.show();
+        QCOMPARE(control<QComboBox>(&dlg, "cboFont")->currentText(), QStringLiteral("Verdana"));
+    }
+
     void fieldRoundTrip()
     {
         TCalendarDesign design;

@@ -1,5 +1,6 @@
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/TarvColorText.h"
+#include "shared/tools/WindowPlacement.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 template <typename T> T *control(QWidget *parent, const char *name, int helpContext)
@@ -171,6 +173,56 @@ private Q_SLOTS:
         TFormHelper::setPosition(&dialog, TFormPosition::poOwnerFormCenter);
         TFormHelper::UpdateFormPosition(&dialog);
         QCOMPARE(dialog.pos(), QPoint(7, 9));
+    }
+
+    // The frame the platform reports is the window manager's own only once the window is mapped
+    // and every side of it is known; before, and for a frame measured against a frame window
+    // not sized yet, the assumed frame stands.
+    void windowFrame_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QMargins>("reported");
+        QTest::addColumn<QMargins>("frame");
+        const QMargins assumed = WindowPlacement::kAssumedFrame;
+        const QMargins real(4, 50, 4, 4);
+        QTest::newRow("never shown") << "new" << real << assumed;
+        QTest::newRow("created, hidden") << "created" << real << assumed;
+        // Read between the steps of framing: the border without its title bar.
+        QTest::newRow("being framed") << "shown" << QMargins(1, 4, 1, 5) << assumed;
+        QTest::newRow("mapped") << "mapped" << real << real;
+        // A side without a border is a frame too.
+        QTest::newRow("mapped, title bar only") << "mapped" << QMargins(0, 24, 0, 0) << QMargins(0, 24, 0, 0);
+        QTest::newRow("mapped, none reported") << "mapped" << QMargins() << assumed;
+        QTest::newRow("mapped, left below zero") << "mapped" << QMargins(-1, 20, 1, 1) << assumed;
+        QTest::newRow("mapped, top below zero") << "mapped" << QMargins(1, -20, 1, 1) << assumed;
+        QTest::newRow("mapped, frame window not sized") << "mapped" << QMargins(0, 0, -459, -431) << assumed;
+        QTest::newRow("mapped, bottom below zero") << "mapped" << QMargins(1, 20, 1, -1) << assumed;
+    }
+    void windowFrame()
+    {
+        QFETCH(QString, state);
+        QFETCH(QMargins, reported);
+        QFETCH(QMargins, frame);
+        struct Report
+        {
+            explicit Report(const QMargins &m)
+            {
+                TFormHelper::setFrameReport([m](const QWidget *) { return m; });
+            }
+            ~Report() { TFormHelper::setFrameReport({}); }
+        } report(reported);
+        QDialog dialog;
+        dialog.resize(200, 100);
+        if (state == QLatin1String("created"))
+            dialog.winId();
+        if (state == QLatin1String("shown") || state == QLatin1String("mapped"))
+            dialog.show();
+        if (state == QLatin1String("shown"))
+            QVERIFY(!dialog.windowHandle()->isExposed());
+        if (state == QLatin1String("mapped"))
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(TFormHelper::ReportedFrame(&dialog), reported);
+        QCOMPARE(TFormHelper::WindowFrame(&dialog), frame);
     }
 
     void tabWalk()

@@ -13,9 +13,11 @@
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -28,7 +30,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <private/qwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -160,6 +165,15 @@ QStringList faultsOnEveryPage(QWidget *window, const QRect &area)
         tabs->setCurrentIndex(0);
     }
     return faults;
+}
+
+// Opens what `opener` names in `owner`, an action or a button, as the user would.
+void openFrom(QWidget *owner, const QString &opener)
+{
+    if (auto *action = owner->findChild<QAction *>(opener))
+        action->trigger();
+    else
+        findControl<QAbstractButton>(owner, qPrintable(opener))->click();
 }
 
 } // namespace
@@ -401,6 +415,107 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("least height %1").arg(seen.least.height())));
         QCOMPARE(seen.geometry, once.geometry);
         QCOMPARE(seen.least, once.least);
+    }
+
+    // Minimised and restored, a dialog stays where the user moved it, on the tab and the control
+    // he left it at. Under X11 the window manager unmaps a minimised window and maps it again
+    // when restored, after Qt has shown it anew: that late Expose belongs to no opening.
+    void restoredDialogStaysAsLeft_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("control");
+        // What opens the dialog, from the main window through the dialogs on the way; the control
+        // the user leaves the focus on.
+        QTest::newRow("radio buttons, second tab") << "RadioButtons1"
+                                                   << "chkCookie";
+        QTest::newRow("heading") << "Zwischentext1"
+                                 << "btOk";
+        QTest::newRow("article") << "btArtikelNeu"
+                                 << "edtPreis";
+        QTest::newRow("article option") << "btArtikelNeu/Eingabefeld"
+                                        << "edtVorgabe";
+    }
+    void restoredDialogStaysAsLeft()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, control);
+        TfrmMain &window = windowOn(QGuiApplication::screens().at(0));
+        const QRect area = window.screen()->availableGeometry();
+        const TFramingInSteps frames(QMargins(1, 4, 1, 5), QMargins(1, 20, 1, 5));
+        const QStringList openers = path.split(QLatin1Char('/'));
+        struct Seen
+        {
+            QRect geometry;
+            QWidget *focus = nullptr;
+            QList<int> tabs;
+        };
+        const auto seen = [](const QDialog &dialog) {
+            Seen s {dialog.geometry(), dialog.focusWidget(), {}};
+            for (const QTabWidget *tabs : dialog.findChildren<QTabWidget *>())
+                s.tabs << tabs->currentIndex();
+            return s;
+        };
+        const auto open = [&](const std::function<void(QDialog &)> &answer) {
+            for (int level = 1; level < openers.size(); ++level)
+                TDialogRunner::setNextAnswer([&, level](QDialog &dialog) {
+                    openFrom(&dialog, openers[level]);
+                    dialog.done(QDialog::Rejected);
+                });
+            TDialogRunner::setNextAnswer(answer);
+            openFrom(&window, openers[0]);
+            QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        };
+
+        Seen placed;
+        Seen left;
+        Seen restored;
+        open([&](QDialog &dialog) {
+            QWindow *handle = dialog.windowHandle();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            settle();
+            placed = seen(dialog);
+            dialog.move(area.topLeft() + QPoint(40, 40));
+            QWidget *focus = nullptr;
+            for (QWidget *w : dialog.findChildren<QWidget *>(control))
+                if (w->focusPolicy() != Qt::NoFocus)
+                    focus = w;
+            QVERIFY(focus);
+            for (QWidget *p = focus; p != &dialog; p = p->parentWidget())
+                if (auto *tabs =
+                        qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                    tabs->setCurrentWidget(p);
+            focus->setFocus(Qt::MouseFocusReason);
+            settle();
+            left = seen(dialog);
+
+            dialog.showMinimized();
+            // Unmapped: the offscreen platform keeps every shown window exposed.
+            QWindowPrivate::get(handle)->exposed = false;
+            dialog.showNormal();
+            QVERIFY(!handle->isExposed());
+            // Mapped again.
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+                handle, QRect(QPoint(), handle->size()));
+            QVERIFY(handle->isExposed());
+            settle();
+            restored = seen(dialog);
+            dialog.done(QDialog::Rejected);
+        });
+        QVERIFY2(left.geometry != placed.geometry, qPrintable(describe(left.geometry)));
+        QVERIFY2(left.focus != placed.focus || left.tabs != placed.tabs, qPrintable(control));
+        QCOMPARE(restored.geometry, left.geometry);
+        QCOMPARE(restored.tabs, left.tabs);
+        QCOMPARE(restored.focus, left.focus);
+
+        // Opened again, it is placed anew.
+        Seen reopened;
+        open([&](QDialog &dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            settle();
+            reopened = seen(dialog);
+            dialog.done(QDialog::Rejected);
+        });
+        QCOMPARE(reopened.geometry, placed.geometry);
     }
 
     // The main window too is corrected by the frame it has once mapped, not by one read while

@@ -168,7 +168,11 @@ bool TDialogBody::event(QEvent *event)
     case QEvent::ScreenChangeInternal:
         updateGeometry();
         break;
+    // Restored from minimised, the window goes on with the showing it was opened for: it keeps
+    // the size and place the user gave it, and once placed it is not placed again.
     case QEvent::Show:
+        if (event->spontaneous())
+            break;
         growWindow();
         if (QWindow *handle = window()->windowHandle()) {
             m_framing = !handle->isExposed();
@@ -177,6 +181,8 @@ bool TDialogBody::event(QEvent *event)
         }
         break;
     case QEvent::Hide:
+        if (event->spontaneous())
+            break;
         m_framing = false;
         if (QWindow *handle = window()->windowHandle())
             handle->removeEventFilter(this);

@@ -5,16 +5,17 @@
 class QDialog;
 class QLayoutItem;
 
-// A dialog's controls above its buttons, in a scroll area. When shown, and whenever its controls
+// A dialog's controls above its buttons, in a scroll area. When opened, and whenever its controls
 // come to need more room, the dialog grows to what they need, word-wrapped labels included at the
 // width they have, as far as its screen has room: then nothing scrolls and the dialog looks as it
 // would without a body. On a screen too small for it, or made smaller by hand, the controls
 // scroll, with scroll bars, instead of being squeezed, the control with the focus is scrolled
 // into view, and the buttons stay in view.
 //
-// While the window manager frames the shown window, its least size counts with the assumed frame
+// While the window manager frames the opened window, its least size counts with the assumed frame
 // and the body leaves its size and place alone; once the window is mapped and its real frame
-// known, the body sizes it again and centres it anew (TFormHelper::PlaceForm).
+// known, the body sizes it again and centres it anew (TFormHelper::PlaceForm). That is the
+// opening's alone: a window minimised and restored stays as the user left it.
 class TDialogBody : public QScrollArea
 {
     Q_OBJECT

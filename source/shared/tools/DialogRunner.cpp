@@ -1,5 +1,7 @@
 #include "DialogRunner.h"
 
+#include "FormHelper.h"
+
 #include <QDialog>
 #include <QQueue>
 
@@ -15,6 +17,9 @@ QQueue<TDialogRunner::Answer> &answers()
 
 int TDialogRunner::Exec(QDialog &dialog)
 {
+    // A dialog made once and reused would open on the control it was left at; one that names
+    // its own sets it when shown, after this.
+    TFormHelper::FocusFirstControl(&dialog);
     if (answers().isEmpty())
         return dialog.exec();
     const Answer answer = answers().dequeue();

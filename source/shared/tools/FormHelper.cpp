@@ -126,6 +126,37 @@ void putClient(QWidget *form, const QRect &client)
     form->setAttribute(Qt::WA_Resized, resized);
 }
 
+// The form's own reachable control with the smallest help-context number above `tabOrder`, or
+// null.
+QWidget *nextControl(QWidget *form, int tabOrder)
+{
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    int best = 99999;
+    for (const QWidget *w : widgets) {
+        const int h = helpContext(w);
+        if (tabOrder < h && h < best && ownedByForm(w, form) && reachable(w, form))
+            best = h;
+    }
+    QWidget *target = nullptr;
+    for (QWidget *w : widgets)
+        if (helpContext(w) == best && ownedByForm(w, form) && reachable(w, form))
+            target = w; // the last one in creation order wins
+    return target;
+}
+
+void focusControl(QWidget *form, QWidget *target, Qt::FocusReason reason)
+{
+    // The control's tab is shown first, so the focus is seen and typing lands in it.
+    for (QWidget *p = target; p && p != form; p = p->parentWidget())
+        if (QTabWidget *tabs = tabWidgetOfPage(p))
+            tabs->setCurrentWidget(p);
+    target->setFocus(reason);
+    // Our walk bypasses Qt's, which would scroll the control into view.
+    for (QWidget *p = target->parentWidget(); p && p != form; p = p->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(p))
+            scroll->ensureWidgetVisible(target);
+}
+
 } // namespace
 
 void TFormHelper::setPosition(QWidget *form, TFormPosition position)
@@ -251,28 +282,20 @@ int TFormHelper::helpContextOf(const QWidget *focus, const QWidget *form)
 void TFormHelper::DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder)
 {
     Q_UNUSED(comp);
-    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
-    int best = 99999;
-    for (const QWidget *w : widgets) {
-        const int h = helpContext(w);
-        if (tabOrder < h && h < best && ownedByForm(w, form) && reachable(w, form))
-            best = h;
-    }
-    QWidget *target = nullptr;
-    for (QWidget *w : widgets)
-        if (helpContext(w) == best && ownedByForm(w, form) && reachable(w, form))
-            target = w; // the last one in creation order wins
-    if (!target)
-        return;
-    // The control's tab is shown first, so the focus is seen and typing lands in it.
-    for (QWidget *p = target; p && p != form; p = p->parentWidget())
-        if (QTabWidget *tabs = tabWidgetOfPage(p))
-            tabs->setCurrentWidget(p);
-    target->setFocus(Qt::TabFocusReason);
-    // Our walk bypasses Qt's, which would scroll the control into view.
-    for (QWidget *p = target->parentWidget(); p && p != form; p = p->parentWidget())
-        if (auto *scroll = qobject_cast<QScrollArea *>(p))
-            scroll->ensureWidgetVisible(target);
+    if (QWidget *target = nextControl(form, tabOrder))
+        focusControl(form, target, Qt::TabFocusReason);
+}
+
+void TFormHelper::FocusFirstControl(QWidget *form)
+{
+    QWidget *target = nextControl(form, 0);
+    // A form without help-context numbers keeps Qt's Tab order.
+    for (QWidget *w = form->nextInFocusChain(); !target && w != form; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->window() == form && w->isVisibleTo(form) &&
+            w->isEnabledTo(form))
+            target = w;
+    if (target)
+        focusControl(form, target, Qt::ActiveWindowFocusReason);
 }
 
 void TFormHelper::InstallTabHandling(QWidget *form)

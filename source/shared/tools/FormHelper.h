@@ -63,6 +63,10 @@ public:
     // `comp` is not used.
     static void DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder);
 
+    // Moves the focus to the form's first control, as a dialog opens: the one Tab reaches first
+    // (the smallest help-context number), or on a form without numbers the first in Qt's Tab order.
+    static void FocusFirstControl(QWidget *form);
+
     // Makes Tab in `form`, with any modifier (Shift+Tab, Ctrl+Tab), run DoTabHandlingXE (all
     // move forward); the key never reaches a control, so memos get no Tab character.
     static void InstallTabHandling(QWidget *form);

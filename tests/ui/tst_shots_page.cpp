@@ -1,15 +1,19 @@
-// Pictures of the "HTML-Code" tab on a real X server: the page with a selection, and the
-// view's context menu.
+// Pictures of the "HTML-Code" tab on a real X server: the page with a selection, the view's
+// context menu, and what shows in place of the page while an article's tax rate is invalid.
 #include "common/Screenshot.h"
 #include "common/ScriptedMessages.h"
 #include "main/mainFrm.h"
+#include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/SourceView.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +66,55 @@ private Q_SLOTS:
         QApplication::sendEvent(view->viewport(), &event);
         QCOMPARE(menuError, QString());
         QCOMPARE(entries, (QStringList {QStringLiteral("Kopieren"), QStringLiteral("Alles markieren")}));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A project from an earlier release with a negative tax rate: the message on opening, as the
+    // program shows it, and the tab naming the article instead of showing a page.
+    void negativeTaxRate()
+    {
+        QFile original(QStringLiteral(KALUMO_TEST_DATA "/ui/hofladen.kmo"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QByteArray bytes = original.readAll();
+        const QByteArray rate("<mwst>19</mwst>");
+        QVERIFY(bytes.contains(rate));
+        bytes.replace(rate, "<mwst>-7</mwst>");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rabatt.kmo"));
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+        copy.close();
+
+        TQtMessageBackend realBoxes;
+        TMessageBackend *previous = UserMessages::install(&realBoxes);
+        TfrmMain window;
+        QString boxError = QStringLiteral("no message");
+        QString boxText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            boxText = box->text();
+            boxError = Screenshot::take(box, QStringLiteral("tax-rate-message"));
+            box->accept();
+        });
+        poll.start(100);
+        window.openWhenShown({path});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+        UserMessages::install(previous);
+        QCOMPARE(boxError, QString());
+        QVERIFY2(boxText.contains(QStringLiteral("Mwst. -7")), qPrintable(boxText));
+
+        TScriptedMessages messages;
+        auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        tabs->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tsHTML")));
+        auto *view = window.findChild<TSourceView *>(QStringLiteral("memoHtml"));
+        QVERIFY(view->toPlainText().startsWith(QStringLiteral("Die Seite kann nicht erzeugt werden")));
+        QCOMPARE(Screenshot::take(&window, QStringLiteral("page-html-tax-rate")), QString());
         QVERIFY(messages.texts().isEmpty());
     }
 };

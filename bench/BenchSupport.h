@@ -1,8 +1,13 @@
 #pragma once
 
-// What the benchmark programs share: the peak memory, and a home folder of their own.
+// What the benchmark programs share: the peak memory, a home folder of their own, and a process
+// of its own for each case.
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -24,4 +29,20 @@ inline void useThrowawayHome(const QTemporaryDir &home)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Runs this program once for each argument list in `runs`, one after another, each in a process
+// of its own, so each case starts afresh and its peak memory is its own. Gives the exit codes
+// or-ed together.
+inline int runEachInItsOwnProcess(const QList<QStringList> &runs)
+{
+    int rc = 0;
+    for (const QStringList &run : runs) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), run);
+        child.waitForFinished(-1);
+        rc |= child.exitCode();
+    }
+    return rc;
 }

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -117,14 +116,9 @@ int main(int argc, char **argv)
     if (one)
         return runCase(args.at(1), args.at(2).toLongLong());
 
-    int rc = 0;
+    QList<QStringList> runs;
     for (const char *name : {"radio", "dropdown", "selection"})
-        for (const char *size : {"1000000", "10000000"}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(app.applicationFilePath(), {QString::fromLatin1(name), QString::fromLatin1(size), resources});
-            child.waitForFinished(-1);
-            rc |= child.exitCode();
-        }
-    return rc;
+        for (const char *size : {"1000000", "10000000"})
+            runs << QStringList {QString::fromLatin1(name), QString::fromLatin1(size), resources};
+    return runEachInItsOwnProcess(runs);
 }

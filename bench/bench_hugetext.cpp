@@ -33,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -282,18 +281,10 @@ int main(int argc, char **argv)
     if (one)
         return runCase(args.at(1), args.at(1) == QLatin1String("all-at-limit") ? QStringLiteral("limit") : args.at(2));
 
-    int rc = 0;
-    QStringList runs;
+    QList<QStringList> runs;
     for (const Case &c : kCases)
         for (const char *size : c.sizes)
-            runs << QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(size);
-    runs << QStringLiteral("all-at-limit");
-    for (const QString &run : runs) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), run.split(QLatin1Char(' ')) << resources);
-        child.waitForFinished(-1);
-        rc |= child.exitCode();
-    }
-    return rc;
+            runs << QStringList {QString::fromLatin1(c.name), QString::fromLatin1(size), resources};
+    runs << QStringList {QStringLiteral("all-at-limit"), resources};
+    return runEachInItsOwnProcess(runs);
 }

@@ -22,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -217,26 +216,12 @@ int main(int argc, char **argv)
     if (args.size() > 2 && args.at(1) == QLatin1String("crafted"))
         return runCrafted(args.at(2));
     if (args.size() > 1 && args.at(1) == QLatin1String("crafted")) {
-        int rc = 0;
-        for (const QString &kind : {QStringLiteral("attributes"), QStringLiteral("elements"), QStringLiteral("field"),
-                                    QStringLiteral("text")}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(app.applicationFilePath(), {QStringLiteral("crafted"), kind});
-            child.waitForFinished(-1);
-            rc |= child.exitCode();
-        }
-        return rc;
+        QList<QStringList> runs;
+        for (const char *kind : {"attributes", "elements", "field", "text"})
+            runs << QStringList {QStringLiteral("crafted"), QString::fromLatin1(kind)};
+        return runEachInItsOwnProcess(runs);
     }
     if (args.size() > 1)
         return runOne(args.at(1).toInt(), args.value(2));
-    int rc = 0;
-    for (const QString &run : {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("memo")}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {run});
-        child.waitForFinished(-1);
-        rc |= child.exitCode();
-    }
-    return rc;
+    return runEachInItsOwnProcess({{QStringLiteral("1000")}, {QStringLiteral("10000")}, {QStringLiteral("memo")}});
 }

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,13 +119,8 @@ int main(int argc, char **argv)
     // Just below the memo's limit, so every key is taken.
     const char *const runs[] = {"lines 10000", "lines 1000000", "lines 9999900", "base64 1000000",
                                 "run 100000",  "run 1000000",   "run 5000000"};
-    int rc = 0;
-    for (const char *run : runs) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), QString::fromLatin1(run).split(QLatin1Char(' ')) << resources);
-        child.waitForFinished(-1);
-        rc |= child.exitCode();
-    }
-    return rc;
+    QList<QStringList> cases;
+    for (const char *run : runs)
+        cases << (QString::fromLatin1(run).split(QLatin1Char(' ')) << resources);
+    return runEachInItsOwnProcess(cases);
 }

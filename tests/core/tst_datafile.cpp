@@ -1,3 +1,4 @@
+#include "common/DataFileProblems.h"
 #include "common/FileSizeLimit.h"
 #include "common/OddFiles.h"
 #include "files/DataFile.h"
@@ -19,21 +20,6 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-// What the start-up is told about a template file or a form-mailer list at `path`.
-QString templateProblem(const QString &path)
-{
-    QString problem;
-    TemplateFile::names(path, TemplateFile::fieldShownChild(), &problem);
-    return problem;
-}
-
-QString mailerProblem(const QString &path)
-{
-    QString problem;
-    FormMailerFile::read(path, &problem);
-    return problem;
 }
 
 } // namespace

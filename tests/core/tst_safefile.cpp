@@ -1,3 +1,4 @@
+#include "common/DataFileProblems.h"
 #include "common/FileSizeLimit.h"
 #include "common/LoweredSizeCap.h"
 #include "common/OddFiles.h"
@@ -180,20 +181,6 @@ QString readProject(const QString &path)
     return messages.texts().join(QLatin1Char('\n'));
 }
 
-QString readTemplates(const QString &path)
-{
-    QString problem;
-    TemplateFile::names(path, TemplateFile::fieldShownChild(), &problem);
-    return problem;
-}
-
-QString readMailers(const QString &path)
-{
-    QString problem;
-    FormMailerFile::read(path, &problem);
-    return problem;
-}
-
 } // namespace
 
 class TestSafeFile : public QObject
@@ -297,9 +284,9 @@ private Q_SLOTS:
         QTest::newRow("project") << int(SafeFile::TCapped::Project) << TWriter(writeProject) << TReader(readProject)
                                  << XmlDocument::toBytes(ProjectFile::ToXml(TProject()));
         QTest::newRow("templates") << int(SafeFile::TCapped::Template) << TWriter(writeTemplate)
-                                   << TReader(readTemplates) << QByteArray("<xml/>");
+                                   << TReader(templateProblem) << QByteArray("<xml/>");
         QTest::newRow("form-mailer list") << int(SafeFile::TCapped::MailerList) << TWriter(writeMailers)
-                                          << TReader(readMailers) << QByteArray("<xml><formmailers/></xml>");
+                                          << TReader(mailerProblem) << QByteArray("<xml><formmailers/></xml>");
     }
     void fileLargerThanItsKindIsNotWritten()
     {

@@ -1,32 +1,44 @@
 #include "ChoiceList.h"
 
+namespace {
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+bool endsEntry(QChar c)
+{
+    return c == QLatin1Char('#') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+bool isSkippedAtStart(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
 QStringList splitChoiceList(const QString &text)
 {
     QStringList entries;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t') ||
-                         text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n')))
+        while (i < n && isSkippedAtStart(text.at(i)))
             ++i;
-        QString entry;
-        while (i < n) {
-            const QChar c = text.at(i);
-            if (c == QLatin1Char('#') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                break;
-            if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                // Quoted part: runs to the same quote character, separators included.
-                const qsizetype close = text.indexOf(c, i + 1);
-                const qsizetype end = close < 0 ? n : close + 1;
-                entry += text.mid(i, end - i);
-                i = end;
-                continue;
-            }
-            entry += c;
-            ++i;
+        const qsizetype start = i;
+        // Only an entry that begins with a quote, closed later on, is quoted: an inch mark or an
+        // apostrophe inside an entry (Rohr 5", O'Neill) is a character like any other.
+        if (i < n && isQuote(text.at(i))) {
+            const qsizetype close = text.indexOf(text.at(i), i + 1);
+            if (close > 0)
+                i = close + 1;
         }
-        if (!entry.isEmpty())
-            entries << entry;
+        while (i < n && !endsEntry(text.at(i)))
+            ++i;
+        if (i > start)
+            entries << text.mid(start, i - start);
         ++i; // the separator
     }
     return entries;

@@ -193,7 +193,17 @@ private Q_SLOTS:
         QTest::newRow("quoted hash") << "'a#b'#c" << QStringList{"'a#b'", "c"};
         QTest::newRow("double quotes hide the other quote")
             << "\"it's # here\"#x" << QStringList{"\"it's # here\"", "x"};
-        QTest::newRow("unclosed quote runs to the end") << "a#'b#c" << QStringList{"a", "'b#c"};
+        QTest::newRow("quote with no second one is a character") << "a#'b#c" << QStringList{"a", "'b", "c"};
+        QTest::newRow("inch marks") << "Rohr 3,5\"#Rohr 5\"#Rohr 8\""
+                                    << QStringList{"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
+        QTest::newRow("apostrophe inside") << "O'Neill#Meier#Schulz" << QStringList{"O'Neill", "Meier", "Schulz"};
+        QTest::newRow("apostrophes in lines")
+            << "Kinder's Menü\r\nErwachsenen-Menü\nSenioren-Menü's"
+            << QStringList{"Kinder's Menü", "Erwachsenen-Menü", "Senioren-Menü's"};
+        QTest::newRow("leading quote never closed") << "'Premium#Basic" << QStringList{"'Premium", "Basic"};
+        QTest::newRow("quoted entry in the middle") << "x#'y#z'#w" << QStringList{"x", "'y#z'", "w"};
+        QTest::newRow("quote after the skipped start") << " \t\r\n\"a#b\"#c" << QStringList{"\"a#b\"", "c"};
+        QTest::newRow("text after the closing quote") << "'a#b'c#d" << QStringList{"'a#b'c", "d"};
         QTest::newRow("blanks before a separator stay") << "a  #  b" << QStringList{"a  ", "b"};
         QTest::newRow("lines") << "rot\r\n\tgrün\nblau\r" << QStringList{"rot", "grün", "blau"};
         QTest::newRow("separators and blanks only") << " # \r\n # " << QStringList{};
@@ -306,6 +316,30 @@ private Q_SLOTS:
         QFETCH(bool, css);
         QFETCH(QString, expected);
         QCOMPARE(sample(kind)->GenCode(css), expected);
+    }
+
+    // An inch mark or an apostrophe inside an entry leaves the entries after it their own.
+    void quotesInsideChoiceEntries()
+    {
+        TRadioField radio;
+        radio.Name = QStringLiteral("rohr");
+        radio.Felder = QStringLiteral("Rohr 3,5\"#Rohr 5\"#Rohr 8\"");
+        const QString page = radio.GenCode(false);
+        QCOMPARE(page.count(QStringLiteral("<input type=\"radio\"")), 3);
+        QVERIFY(page.contains(QStringLiteral("value=\"Rohr 5&quot;\">Rohr 5\"<br>\r\n")));
+
+        TDropDownField list;
+        list.Name = QStringLiteral("name");
+        list.Groesse = QStringLiteral("1");
+        list.Felder = QStringLiteral("O'Neill#Meier#Schulz");
+        QVERIFY(list.GenCode(false).contains(
+            QStringLiteral("<option>O'Neill</option>\r\n<option>Meier</option>\r\n<option>Schulz</option>\r\n")));
+        const QString fragment = list.GenCodePHP(false);
+        QCOMPARE(fragment.count(QStringLiteral("<option ")), 3);
+        QVERIFY(fragment.contains(QStringLiteral(">O'Neill</option>")));
+        QVERIFY(fragment.contains(QStringLiteral(">Schulz</option>")));
+        // The server only takes back what the page offered.
+        QCOMPARE(list.GenFormVarPHP().count(QStringLiteral("== \"")), 3);
     }
 
     // A quote in a default value or choice entry must not end the attribute early.

@@ -6,9 +6,9 @@
 #include "dialogs/CheckBoxDlg.h"
 #include "dialogs/CheckBoxListDlg.h"
 #include "model/CalField.h"
-#include "shared/tools/DialogRunner.h"
 #include "model/CheckBoxList.h"
 #include "model/ExtSettings.h"
+#include "shared/tools/DialogRunner.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QTabWidget>

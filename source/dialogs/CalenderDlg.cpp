@@ -11,7 +11,6 @@
 #include "ui_CalenderDlg.h"
 
 #include <QDate>
-#include <QShowEvent>
 
 const QString TfrmCalender::DefaultGroesse = QStringLiteral("12");
 
@@ -57,12 +56,10 @@ TfrmCalender::TfrmCalender(TCalendarDesign &design, QWidget *parent)
 
 TfrmCalender::~TfrmCalender() = default;
 
-void TfrmCalender::showEvent(QShowEvent *event)
+void TfrmCalender::DialogOpens()
 {
-    TFieldDialog::showEvent(event);
-    // Not when restored from minimised: the design typed since would be lost.
-    if (!event->spontaneous())
-        FormShow();
+    TFieldDialog::DialogOpens();
+    FormShow();
 }
 
 void TfrmCalender::FormShow()

@@ -21,7 +21,7 @@ public:
     // Width a calendar field gets when it has none yet: a date of ten characters and a little room.
     static const QString DefaultGroesse;
 
-    // `design` is the record the dialog reads on showing and writes on OK; it must outlive the dialog.
+    // `design` is the record the dialog reads as it opens and writes on OK; it must outlive the dialog.
     explicit TfrmCalender(TCalendarDesign &design, QWidget *parent = nullptr);
     ~TfrmCalender() override;
 
@@ -29,6 +29,8 @@ public:
     void SaveToObject(TCalField &field) const;
 
     void done(int result) override;
+    // Shows the design record, besides what every field dialog does.
+    void DialogOpens() override;
 
     // The preview template of the design in the controls, filled but not written.
     QString PreviewText() const;
@@ -37,7 +39,6 @@ public:
 
 protected:
     bool CheckOnOk() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void FormShow();

@@ -5,8 +5,6 @@
 #include "shared/tools/UserInput.h"
 #include "ui_EditArtikelOptionDlg.h"
 
-#include <QShowEvent>
-
 TfrmEditArtikelOption::TfrmEditArtikelOption(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmEditArtikelOption>())
 {
@@ -46,9 +44,7 @@ void TfrmEditArtikelOption::UpdateFormPosition()
     TFormHelper::UpdateFormPosition(this);
 }
 
-void TfrmEditArtikelOption::showEvent(QShowEvent *event)
+void TfrmEditArtikelOption::DialogOpens()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ui->edtName->setFocus(Qt::OtherFocusReason);
+    ui->edtName->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/tools/DialogRunner.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -11,7 +13,7 @@ class TOptionField;
 
 // Label and preset value (or "#"-separated choice list) of a free text or selection option.
 // Made once and reused; accepts any input. A selection's list takes pasted lines as entries.
-class TfrmEditArtikelOption : public QDialog
+class TfrmEditArtikelOption : public QDialog, public TOpeningDialog
 {
     Q_OBJECT
 public:
@@ -24,8 +26,8 @@ public:
     void SaveToObject(TOptionField &option) const;
     void UpdateFormPosition();
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // As it opens: the focus on the label.
+    void DialogOpens() override;
 
 private:
     std::unique_ptr<Ui::TfrmEditArtikelOption> ui;

@@ -13,7 +13,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -103,14 +102,10 @@ void TFieldDialog::SelectFirstTab()
         m_pages->setCurrentIndex(0);
 }
 
-void TFieldDialog::showEvent(QShowEvent *event)
+void TFieldDialog::DialogOpens()
 {
-    // Restored from minimised, the dialog stays on the tab and control the user left it at.
-    const bool opening = !event->spontaneous();
-    if (opening)
-        SelectFirstTab();
-    QDialog::showEvent(event);
-    if (opening && m_nameEdit)
+    SelectFirstTab();
+    if (m_nameEdit)
         m_nameEdit->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/tools/DialogRunner.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -15,7 +17,7 @@ class QTabWidget;
 // A dialog calls FormCreate once its .ui is set up. Closing with OK runs CheckOnOk; a failed
 // check keeps the dialog open on its first tab with all input as typed. Esc, Cancel and the
 // window's close button never run the checks.
-class TFieldDialog : public QDialog
+class TFieldDialog : public QDialog, public TOpeningDialog
 {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
     void DoTabHandlingXE(QObject *comp, int tabOrder);
 
     void done(int result) override;
+    // As it opens: the first tab, the focus on the name. Dialogs with more to do extend it.
+    void DialogOpens() override;
 
     // The project whose fields a new or edited name must not repeat; handed over by whoever
     // opens the dialog. Without one the duplicate check has nothing to compare with.
@@ -63,8 +67,6 @@ protected:
 
     void SelectFirstTab();
     QLineEdit *nameEdit() const { return m_nameEdit; }
-
-    void showEvent(QShowEvent *event) override;
 
 private:
     const TProject *m_project = nullptr;

@@ -4,8 +4,6 @@
 #include "shared/tools/Memo.h"
 #include "ui_ZwTextDlg.h"
 
-#include <QShowEvent>
-
 TfrmZwText::TfrmZwText(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmZwText>())
 {
     ui->setupUi(this);
@@ -29,9 +27,8 @@ void TfrmZwText::SaveToObject(TZwField &myField) const
     myField.Beschriftung = ui->edtZwischentext->text();
 }
 
-void TfrmZwText::showEvent(QShowEvent *event)
+void TfrmZwText::DialogOpens()
 {
-    TFieldDialog::showEvent(event);
-    if (!event->spontaneous())
-        ui->edtZwischentext->setFocus(Qt::ActiveWindowFocusReason);
+    TFieldDialog::DialogOpens();
+    ui->edtZwischentext->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -22,8 +22,7 @@ public:
     void LoadFromObject(const TZwField &myField);
     void SaveToObject(TZwField &myField) const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    void DialogOpens() override;
 
 private:
     std::unique_ptr<Ui::TfrmZwText> ui;

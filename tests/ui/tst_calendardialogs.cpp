@@ -52,6 +52,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Opens a calendar dialog as the dialog seam does, shown but not modal.
+void open(TfrmCalender &dlg)
+{
+    TDialogRunner::Open(dlg);
+    dlg.show();
+}
+
 // The control that the focused widget belongs to: a spin box or combo box has the focus on
 // an inner edit.
 QString focusedControl()
@@ -205,7 +212,7 @@ private Q_SLOTS:
     {
         TCalendarDesign design;
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.activateWindow();
         control<QLineEdit>(&dlg, "edtName")->setFocus();
@@ -239,7 +246,7 @@ private Q_SLOTS:
         TScriptedMessages messages;
         TCalendarDesign design;
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.activateWindow();
         control<QLineEdit>(&dlg, "edtName")->setText(QStringLiteral("datum"));
@@ -266,7 +273,7 @@ private Q_SLOTS:
         design.edtBorderType = QStringLiteral("solid");
         design.cboDateFormat = 2;
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         // Shown: the controls hold the record.
         QCOMPARE(control<QComboBox>(&dlg, "cboFont")->currentText(), design.cboFont);
         QCOMPARE(control<QSpinBox>(&dlg, "edtFontSize")->value(), 11);
@@ -290,7 +297,7 @@ private Q_SLOTS:
 
         // The next dialog shows what the last one stored.
         TfrmCalender next(design);
-        next.show();
+        open(next);
         QCOMPARE(control<QComboBox>(&next, "cboFont")->currentText(), QStringLiteral("Times New Roman,Serif"));
         QCOMPARE(control<QComboBox>(&next, "cboDateFormat")->currentIndex(), 4);
     }
@@ -302,7 +309,7 @@ private Q_SLOTS:
         TCalendarDesign design;
         design.cboFont = QStringLiteral("Verdana");
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         control<QComboBox>(&dlg, "cboFont")->setEditText(QStringLiteral("Times New Roman,Serif"));
         control<QComboBox>(&dlg, "cboDateFormat")->setCurrentIndex(3);
@@ -311,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(control<QComboBox>(&dlg, "cboFont")->currentText(), QStringLiteral("Times New Roman,Serif"));
         QCOMPARE(control<QComboBox>(&dlg, "cboDateFormat")->currentIndex(), 3);
         dlg.hide();
-        dlg.show();
+        open(dlg);
         QCOMPARE(control<QComboBox>(&dlg, "cboFont")->currentText(), QStringLiteral("Verdana"));
     }
 
@@ -374,7 +381,7 @@ private Q_SLOTS:
         TCalendarDesign design;
         design.cboFont = QStringLiteral("Verdana");
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         control<QComboBox>(&dlg, "cboFont")->setEditText(QStringLiteral("Arial,Helvetica,Geneva"));
         control<TTarvColorText>(&dlg, "edtTextColor")->SetText(QStringLiteral("AA00FF"));
         control<TTarvColorText>(&dlg, "edtBorderColor")->SetText(QStringLiteral("123456"));
@@ -405,7 +412,7 @@ private Q_SLOTS:
         TScriptedMessages messages;
         TCalendarDesign design;
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         control<QPushButton>(&dlg, "buttonPreview")->click();
         QCOMPARE(messages.texts(), QStringList());
         const QString page = QString::fromUtf8(readAll(TfrmCalender::PreviewPath()));
@@ -422,7 +429,7 @@ private Q_SLOTS:
         TScriptedMessages messages;
         TCalendarDesign design;
         TfrmCalender dlg(design);
-        dlg.show();
+        open(dlg);
         control<QPushButton>(&dlg, "buttonPreview")->click();
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.shown[0].text, QStringLiteral("Exception class name = TFileError"));

@@ -703,6 +703,7 @@ private Q_SLOTS:
         auto k = kindFor(kind);
         TFieldDialog &d = k->dialog();
         k->clearAll();
+        TDialogRunner::Open(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QStringList walked {QApplication::focusWidget()->objectName()};
@@ -740,6 +741,7 @@ private Q_SLOTS:
         auto k = kindFor(QStringLiteral("TfrmListBox"));
         TFieldDialog &d = k->dialog();
         k->clearAll();
+        TDialogRunner::Open(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         k->control("edtFelder")->setFocus();
@@ -799,6 +801,7 @@ private Q_SLOTS:
         QWidget *edit = named ? k->control("edtBeschriftung") : k->control("edtZwischentext");
 
         k->clearAll();
+        TDialogRunner::Open(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         TScriptedMessages shown;
@@ -822,6 +825,7 @@ private Q_SLOTS:
         }
 
         k->clearAll();
+        TDialogRunner::Open(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         shown.clear();
@@ -854,15 +858,17 @@ private Q_SLOTS:
         QCOMPARE(name->text(), QString());
     }
 
-    // Shown again, a reused dialog opens on its first tab.
+    // Opened again, a reused dialog opens on its first tab.
     void opensOnFirstTab()
     {
         TfrmMehrzField d;
         d.ClearAll();
+        TDialogRunner::Open(d);
         d.show();
         auto *tabs = d.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         tabs->setCurrentIndex(1);
         d.done(QDialog::Rejected);
+        TDialogRunner::Open(d);
         d.show();
         QCOMPARE(tabs->currentIndex(), 0);
     }

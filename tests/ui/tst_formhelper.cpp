@@ -1,7 +1,9 @@
 #include "shared/tools/FormHelper.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/WindowPlacement.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -9,11 +11,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QWindow>
+
+#include <memory>
+#include <vector>
 
 namespace {
 template <typename T> T *control(QWidget *parent, const char *name, int helpContext)
@@ -26,6 +34,17 @@ template <typename T> T *control(QWidget *parent, const char *name, int helpCont
         parent->layout()->addWidget(w);
     return w;
 }
+// A rule that would write every text it is asked about in capitals.
+class TCapitals : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
 } // namespace
 
 class TestFormHelper : public QObject
@@ -274,6 +293,68 @@ private Q_SLOTS:
         TFormHelper::DoTabHandlingXE(&dialog, &dialog, 1);
         QCOMPARE(QApplication::focusWidget(), last);
         Q_UNUSED(first);
+    }
+
+    // Forgetting the steps to undo and redo leaves everything else as it was: the text, also one
+    // the edit's validator would not take as it is and one as long as its bound, the cursor and the
+    // selection; no change is signalled. A dialog the form holds keeps its own steps.
+    void forgottenHistoryChangesNothingElse()
+    {
+        QDialog form;
+        form.setLayout(new QVBoxLayout);
+        auto *edit = control<QLineEdit>(&form, "edit", 0);
+        auto *combo = control<QComboBox>(&form, "combo", 0);
+        auto *spin = control<QSpinBox>(&form, "spin", 0);
+        auto *memo = control<TMemo>(&form, "memo", 0);
+        QDialog held(&form);
+        auto *heldEdit = new QLineEdit(&held);
+        combo->setEditable(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        edit->setMaxLength(6);
+        QTest::keyClicks(edit, QStringLiteral("abcdefgh"));
+        edit->setValidator(new TCapitals(edit));
+        edit->setCursorPosition(4);
+        edit->cursorBackward(true, 2); // "cd", the cursor at its start
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Arial"));
+        QTest::keySequence(combo->lineEdit(), QKeySequence::Undo); // to redo
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("7"));
+        QTest::keyClicks(memo, QStringLiteral("Zeile"));
+        QTest::keyClicks(heldEdit, QStringLiteral("x"));
+        QVERIFY(edit->isUndoAvailable() && combo->lineEdit()->isRedoAvailable() &&
+                spin->findChild<QLineEdit *>()->isUndoAvailable() && memo->document()->isUndoAvailable());
+
+        // Every signal of the form's controls and texts, but those that tell whether there is a
+        // step to undo.
+        std::vector<std::pair<const QObject *, std::unique_ptr<QSignalSpy>>> spies;
+        for (const QObject *o : form.findChildren<QObject *>())
+            for (int i = QObject::staticMetaObject.methodCount(); i < o->metaObject()->methodCount(); ++i) {
+                const QMetaMethod signal = o->metaObject()->method(i);
+                if ((o->isWidgetType() || qobject_cast<const QTextDocument *>(o)) &&
+                    signal.methodType() == QMetaMethod::Signal && !signal.name().contains("ndo") &&
+                    !signal.name().contains("edo"))
+                    spies.emplace_back(o, std::make_unique<QSignalSpy>(o, signal));
+            }
+
+        TFormHelper::ForgetUndoHistory(&form);
+
+        QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("cd"));
+        QCOMPARE(edit->cursorPosition(), 2);
+        QCOMPARE(combo->currentText(), QString());
+        QCOMPARE(spin->value(), 7);
+        QCOMPARE(memo->text(), QStringLiteral("Zeile"));
+        for (const QLineEdit *e : form.findChildren<QLineEdit *>())
+            if (e != heldEdit)
+                QVERIFY2(!e->isUndoAvailable() && !e->isRedoAvailable(), qPrintable(e->parentWidget()->objectName()));
+        QVERIFY(!memo->document()->isUndoAvailable() && !memo->document()->isRedoAvailable());
+        QVERIFY(heldEdit->isUndoAvailable());
+        for (const auto &[sender, spy] : spies)
+            QVERIFY2(spy->isEmpty(),
+                     qPrintable(QString::fromLatin1(sender->metaObject()->className()) + QLatin1Char(' ') +
+                                sender->objectName() + QLatin1Char(' ') + QString::fromLatin1(spy->signal())));
     }
 };
 

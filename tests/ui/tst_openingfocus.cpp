@@ -1,6 +1,7 @@
 // Every dialog opens with the focus on its first control: the one its Tab walk reaches first, or
-// the one it names (a field's name). Most dialogs are made once and keep their controls between
-// uses, so each is opened twice, the first time left with the focus on another control.
+// the one it names (a field's name), and with nothing to undo or redo. Most dialogs are made once
+// and keep their controls between uses, so each is opened twice, the first time left with the
+// focus on another control, or with something typed.
 #include "common/Controls.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxListDlg.h"
@@ -13,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -42,6 +45,33 @@ void focusAnother(QDialog &dialog)
             w->setFocus(Qt::MouseFocusReason);
             return;
         }
+}
+
+// The single-line edit named `name` of `dialog` itself, not of a dialog it holds.
+QLineEdit *ownEdit(const QDialog &dialog, const QString &name)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(name))
+        if (edit->window() == &dialog)
+            return edit;
+    qFatal("edit %s missing", qPrintable(name));
+}
+
+// The edits and memos of `dialog` itself that have a step to undo or redo, by their control's name.
+QStringList withHistory(const QDialog &dialog)
+{
+    const auto name = [](const QWidget *w) {
+        while (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            w = w->parentWidget();
+        return w->objectName();
+    };
+    QStringList names;
+    for (const QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        if (edit->window() == &dialog && (edit->isUndoAvailable() || edit->isRedoAvailable()))
+            names << name(edit);
+    for (const QPlainTextEdit *memo : dialog.findChildren<QPlainTextEdit *>())
+        if (memo->window() == &dialog && (memo->document()->isUndoAvailable() || memo->document()->isRedoAvailable()))
+            names << name(memo);
+    return names;
 }
 
 // Opens what `opener` names in `owner`: an action, a button, or the check-box group dialog.
@@ -162,6 +192,82 @@ private Q_SLOTS:
         }
         m_messages.clear();
         QCOMPARE(seen, QStringList({first, first}));
+    }
+
+    // What a reused dialog was emptied or loaded with for its next use, and what was typed in
+    // its last use, is no step to undo or redo there.
+    void nothingToUndoOnOpening_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("typed"); // an edit's name, the text typed into it, ...
+        QTest::addColumn<bool>("undone");       // the typing undone before closing
+        QTest::addColumn<bool>("taken");        // closed with OK, else with "Abbrechen"
+        const QStringList field {"edtName", "vorname", "edtBeschriftung", "Vorname"};
+        const QStringList article {"edtName", "Hose", "edtPreis", "5"};
+        const QStringList option {"edtName", "Farbe", "edtVorgabe", "rot"};
+        QTest::newRow("field, OK") << "EinzeiligesTextfeld1" << field << false << true;
+        QTest::newRow("field, Abbrechen") << "EinzeiligesTextfeld1" << field << false << false;
+        QTest::newRow("field, undone, Abbrechen") << "EinzeiligesTextfeld1" << field << true << false;
+        QTest::newRow("article, OK") << "btArtikelNeu" << article << false << true;
+        QTest::newRow("article, Abbrechen") << "btArtikelNeu" << article << false << false;
+        QTest::newRow("article, undone, Abbrechen") << "btArtikelNeu" << article << true << false;
+        QTest::newRow("article option, OK") << "btArtikelNeu/Eingabefeld" << option << false << true;
+        QTest::newRow("article option, Abbrechen") << "btArtikelNeu/Eingabefeld" << option << false << false;
+        QTest::newRow("article option, undone, Abbrechen") << "btArtikelNeu/Eingabefeld" << option << true << false;
+    }
+    void nothingToUndoOnOpening()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, undone);
+        QFETCH(bool, taken);
+        const QStringList openers = path.split(QLatin1Char('/'));
+        const auto use = [&](const TDialogRunner::Answer &answer) {
+            for (int level = 1; level < openers.size(); ++level)
+                TDialogRunner::setNextAnswer([&, level](QDialog &dialog) {
+                    open(&dialog, openers[level]);
+                    dialog.done(QDialog::Rejected);
+                });
+            TDialogRunner::setNextAnswer(answer);
+            open(m_window.get(), openers[0]);
+            QCOMPARE(TDialogRunner::pendingAnswers(), 0);
+        };
+
+        use([&](QDialog &dialog) {
+            for (qsizetype i = 0; i < typed.size(); i += 2) {
+                QLineEdit *edit = ownEdit(dialog, typed[i]);
+                edit->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(edit, typed[i + 1]);
+                QCOMPARE(edit->text(), typed[i + 1]);
+                if (undone) {
+                    QTest::keySequence(edit, QKeySequence::Undo);
+                    QCOMPARE(edit->text(), QString());
+                }
+            }
+            dialog.done(taken ? QDialog::Accepted : QDialog::Rejected);
+            QVERIFY(!dialog.isVisible());
+        });
+
+        QStringList remembered;
+        QStringList changed;
+        use([&](QDialog &dialog) {
+            remembered = withHistory(dialog);
+            for (qsizetype i = 0; i < typed.size(); i += 2) {
+                QLineEdit *edit = ownEdit(dialog, typed[i]);
+                const QString opened = edit->text();
+                edit->setFocus(Qt::MouseFocusReason);
+                for (const auto key : {QKeySequence::Undo, QKeySequence::Redo}) {
+                    QTest::keySequence(edit, key);
+                    if (edit->text() != opened)
+                        changed << QStringLiteral("%1 after %2: %3")
+                                       .arg(typed[i], QKeySequence(key).toString(), edit->text());
+                }
+            }
+            dialog.done(QDialog::Rejected);
+        });
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String("; "))));
+        QVERIFY2(remembered.isEmpty(), qPrintable(remembered.join(QLatin1String(", "))));
+        m_messages.clear();
     }
 };
 

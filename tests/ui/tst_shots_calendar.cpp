@@ -8,6 +8,7 @@
 #include "model/CalField.h"
 #include "model/CheckBoxList.h"
 #include "model/ExtSettings.h"
+#include "shared/tools/DialogRunner.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QTabWidget>
@@ -45,6 +46,8 @@ private Q_SLOTS:
         field.StartYear = 2024;
         field.EndYear = 2030;
         dlg.LoadFromObject(field);
+        // Opened as the dialog seam opens it: the design goes into the controls.
+        TDialogRunner::Open(dlg);
         dlg.show();
         auto *pages = dlg.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
         QVERIFY(pages);

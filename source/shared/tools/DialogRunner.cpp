@@ -15,11 +15,19 @@ QQueue<TDialogRunner::Answer> &answers()
 
 } // namespace
 
+void TDialogRunner::Open(QDialog &dialog)
+{
+    // A dialog made once and reused would open on the control it was left at, with the steps that
+    // emptied or loaded it, and what was typed in its last use, to undo.
+    TFormHelper::FocusFirstControl(&dialog);
+    if (auto *opening = dynamic_cast<TOpeningDialog *>(&dialog))
+        opening->DialogOpens();
+    TFormHelper::ForgetUndoHistory(&dialog);
+}
+
 int TDialogRunner::Exec(QDialog &dialog)
 {
-    // A dialog made once and reused would open on the control it was left at; one that names
-    // its own sets it when shown, after this.
-    TFormHelper::FocusFirstControl(&dialog);
+    Open(dialog);
     if (answers().isEmpty())
         return dialog.exec();
     const Answer answer = answers().dequeue();

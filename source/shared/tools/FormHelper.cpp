@@ -7,12 +7,16 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace {
@@ -296,6 +300,37 @@ void TFormHelper::FocusFirstControl(QWidget *form)
             target = w;
     if (target)
         focusControl(form, target, Qt::ActiveWindowFocusReason);
+}
+
+void TFormHelper::ForgetUndoHistory(QWidget *form)
+{
+    const auto own = [form](const QWidget *w) { return w->window() == form; };
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
+        if (!own(edit) || (!edit->isUndoAvailable() && !edit->isRedoAvailable()))
+            continue;
+        // QLineEdit forgets its history only when its text is set. The same text again is no
+        // change: Qt neither cuts it to the length bound, nor asks the validator, nor signals it.
+        // A mask would turn the text into its display form; no edit here has one.
+        if (!edit->inputMask().isEmpty() || edit->text().size() > edit->maxLength())
+            continue;
+        const QSignalBlocker quiet(edit);
+        const int cursor = edit->cursorPosition();
+        const int start = edit->selectionStart();
+        const int length = edit->selectionLength();
+        edit->setText(edit->text());
+        if (start < 0)
+            edit->setCursorPosition(cursor);
+        else if (cursor == start)
+            edit->setSelection(start + length, -length);
+        else
+            edit->setSelection(start, length);
+    }
+    for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
+        if (own(memo))
+            memo->document()->clearUndoRedoStacks();
+    for (QTextEdit *memo : form->findChildren<QTextEdit *>())
+        if (own(memo))
+            memo->document()->clearUndoRedoStacks();
 }
 
 void TFormHelper::InstallTabHandling(QWidget *form)

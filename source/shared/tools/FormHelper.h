@@ -67,6 +67,12 @@ public:
     // (the smallest help-context number), or on a form without numbers the first in Qt's Tab order.
     static void FocusFirstControl(QWidget *form);
 
+    // Forgets the steps to undo and redo of the form's own single-line edits (also those inside
+    // drop-downs and number boxes) and memos, as a dialog opens: emptying or loading a control
+    // for the next use is no step the user took. Text, cursor and selection stay as they are, and
+    // no change is signalled.
+    static void ForgetUndoHistory(QWidget *form);
+
     // Makes Tab in `form`, with any modifier (Shift+Tab, Ctrl+Tab), run DoTabHandlingXE (all
     // move forward); the key never reaches a control, so memos get no Tab character.
     static void InstallTabHandling(QWidget *form);

@@ -89,20 +89,20 @@ void load(QLineEdit *edit, const QString &list, const QString &label, const QStr
 {
     edit->setText(list);
     takesInput(edit);
-    if (EditReach::showsWhole(edit, list))
+    const qsizetype shown = EditReach::shownLength(edit, list);
+    if (shown == list.size())
         return;
     edit->setReadOnly(true);
     // Its start, which the edit can show; at the end it would show the middle as if the end.
     edit->setCursorPosition(0);
     const QLocale german(QLocale::German);
-    const qsizetype shown = EditReach::shownLength(edit, list) / 1000 * 1000;
     const QString opening =
         QStringLiteral("Die Liste unter „%1“ ist mit %2 Zeichen zu lang, um hier ganz angezeigt zu werden "
                        "(sichtbar sind etwa die ersten %3 Zeichen). Sie ist darum hier schreibgeschützt und "
                        "bleibt mit OK unverändert.\n"
                        "Zum Kürzen kopieren Sie die Liste mit Strg+A und Strg+C, kürzen sie in einem Texteditor und "
                        "fügen sie in %4 ein.")
-            .arg(label, german.toString(list.size()), german.toString(shown), newPlace);
+            .arg(label, german.toString(list.size()), german.toString(shown / 1000 * 1000), newPlace);
     const QString pasteRefused =
         QStringLiteral("Der eingefügte Text wurde nicht übernommen: Die Liste unter „%1“ ist zu lang, um hier "
                        "bearbeitet zu werden.")

@@ -171,8 +171,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 > %2").arg(measured).arg(line.textLength())));
         QVERIFY2(measured >= least * line.textLength(),
                  qPrintable(QStringLiteral("%1 of %2").arg(measured).arg(line.textLength())));
-        QVERIFY(!EditReach::showsWhole(&edit, text));
-        QVERIFY(EditReach::showsWhole(&edit, text.left(measured)));
+        const QString fitting = text.left(measured);
+        QCOMPARE(EditReach::shownLength(&edit, fitting), fitting.size());
     }
 
     void tooLongListIsReadOnly_data()

@@ -64,9 +64,4 @@ qsizetype shownLength(const QLineEdit *edit, const QString &text)
     return size;
 }
 
-bool showsWhole(const QLineEdit *edit, const QString &text)
-{
-    return shownLength(edit, text) == text.size();
-}
-
 } // namespace EditReach

@@ -17,11 +17,8 @@ constexpr qreal kMaxLineWidth = 8388607;
 // How many characters from the start of `text` the edit shows in its own font (all of them
 // when it shows the whole text). Measured character by character as the edit draws them,
 // without kerning and with a tab as wide as a whole tab stop, and a hundredth of the line kept
-// free for the shaping a script may add: never more than the edit shows. Cheap on millions of
-// characters: it stops where the line ends.
+// free for the shaping a script may add, so it does not promise more than the edit shows.
+// Cheap on millions of characters: it stops where the line ends.
 qsizetype shownLength(const QLineEdit *edit, const QString &text);
-
-// Whether `edit` can show `text` to its end.
-bool showsWhole(const QLineEdit *edit, const QString &text);
 
 } // namespace EditReach

@@ -1,5 +1,6 @@
 #include "EditArtikelOptionDlg.h"
 
+#include "ChoiceListEdit.h"
 #include "model/OptionField.h"
 #include "shared/tools/FormHelper.h"
 #include "shared/tools/UserInput.h"
@@ -24,13 +25,21 @@ void TfrmEditArtikelOption::ClearAll(const QString &typ)
     SetInputKind(this, typ);
     ui->edtName->clear();
     ui->edtVorgabe->clear();
+    ChoiceListEdit::takesInput(ui->edtVorgabe);
 }
 
 void TfrmEditArtikelOption::LoadFromObject(const TOptionField &option)
 {
     SetInputKind(this, option.typ());
     ui->edtName->setText(option.beschriftung);
-    ui->edtVorgabe->setText(option.defaultWert);
+    // Only a selection's list can be too long to show; a preset holds a single line's worth.
+    if (option.typ() == QLatin1String("Select")) {
+        ChoiceListEdit::load(ui->edtVorgabe, option.defaultWert, QStringLiteral("Vorgabewert"),
+                             QStringLiteral("eine neue Option"));
+    } else {
+        ui->edtVorgabe->setText(option.defaultWert);
+        ChoiceListEdit::takesInput(ui->edtVorgabe);
+    }
 }
 
 void TfrmEditArtikelOption::SaveToObject(TOptionField &option) const

@@ -1,5 +1,6 @@
 #include "ListBoxDlg.h"
 
+#include "ChoiceListEdit.h"
 #include "model/DropDownField.h"
 #include "ui_ListBoxDlg.h"
 
@@ -16,6 +17,7 @@ void TfrmListBox::ClearAll()
 {
     ClearHead();
     ui->edtFelder->clear();
+    ChoiceListEdit::takesInput(ui->edtFelder);
     ui->MandatoryCheck->setText(QString());
     ui->edtGroesse->setText(QStringLiteral("5"));
     ui->MandatoryCheck->setIsChecked(false);
@@ -26,7 +28,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
 {
     LoadHead(myField);
     ui->edtGroesse->setText(myField.Groesse);
-    ui->edtFelder->setText(myField.Felder);
+    ChoiceListEdit::load(ui->edtFelder, myField.Felder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);

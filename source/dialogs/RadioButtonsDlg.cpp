@@ -1,5 +1,6 @@
 #include "RadioButtonsDlg.h"
 
+#include "ChoiceListEdit.h"
 #include "model/RadioField.h"
 #include "ui_RadioButtonsDlg.h"
 
@@ -16,6 +17,7 @@ void TfrmRadioButtons::ClearAll()
 {
     ClearHead();
     ui->edtFelder->clear();
+    ChoiceListEdit::takesInput(ui->edtFelder);
     ui->MandatoryCheck->setText(QString());
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
@@ -25,7 +27,7 @@ void TfrmRadioButtons::ClearAll()
 void TfrmRadioButtons::LoadFromObject(const TRadioField &myField)
 {
     LoadHead(myField);
-    ui->edtFelder->setText(myField.Felder);
+    ChoiceListEdit::load(ui->edtFelder, myField.Felder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);

@@ -325,13 +325,14 @@ private Q_SLOTS:
         QTRY_COMPARE(messages.shown.size(), 1);
         messages.clear();
 
-        // Loaded into the option dialog, a long selection keeps every character; a paste that
-        // would pass a memo's limit is refused.
+        // A selection's list takes as much; a paste that would pass a memo's limit is refused.
+        // (Loaded, a list that long is shown read-only: tst_longchoicelist.)
         TfrmEditArtikelOption optionDialog;
         TSelectOption selection;
         selection.defaultWert = QString(TextLimit::kMaxMemoLength - 2, QLatin1Char('a'));
-        optionDialog.LoadFromObject(selection);
+        optionDialog.ClearAll(selection.typ());
         QLineEdit *preset = editOf(optionDialog, QStringLiteral("edtVorgabe"));
+        preset->setText(selection.defaultWert);
         QCOMPARE(preset->text().size(), selection.defaultWert.size());
         preset->end(false);
         pasteByKey(preset, QStringLiteral("abc"));

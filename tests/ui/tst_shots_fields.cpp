@@ -4,6 +4,7 @@
 #include "common/Screenshot.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxDlg.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
 #include "dialogs/ListBoxDlg.h"
@@ -11,13 +12,19 @@
 #include "dialogs/PassFieldDlg.h"
 #include "dialogs/RadioButtonsDlg.h"
 #include "dialogs/ZwTextDlg.h"
-#include "dialogs/DialogSet.h"
 #include "main/mainFrm.h"
+#include "model/DropDownField.h"
+#include "shared/tools/DialogRunner.h"
+#include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -110,6 +117,49 @@ private Q_SLOTS:
         set.frmEinzField().findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(3);
         shoot(set.frmEinzField(), QStringLiteral("field-einzfield-minlength"));
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A drop-down whose list is too long for its edit: the message over the dialog as it opens,
+    // then the dialog with the list read-only.
+    void tooLongChoiceList()
+    {
+        TfrmListBox &dialog = m_main->dialogs().frmListBox();
+        TDropDownField field;
+        field.Name = QStringLiteral("ort");
+        field.Beschriftung = QStringLiteral("Ort");
+        field.Felder = QStringLiteral("Ortsteil Nummer 1234#").repeated(100000);
+        dialog.LoadFromObject(field);
+        dialog.UpdateFormPosition();
+
+        TQtMessageBackend realBoxes;
+        TMessageBackend *previous = UserMessages::install(&realBoxes);
+        QString boxError = QStringLiteral("no message");
+        QString dialogError = QStringLiteral("no dialog");
+        QString boxText;
+        QWidget *boxParent = nullptr;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box) {
+                boxText = box->text();
+                boxParent = box->parentWidget();
+                boxError = Screenshot::take(box, QStringLiteral("field-listbox-too-long-message"));
+                box->accept();
+            } else if (QApplication::activeModalWidget() == &dialog && !boxText.isEmpty()) {
+                poll.stop();
+                dialogError = Screenshot::take(&dialog, QStringLiteral("field-listbox-too-long"));
+                dialog.done(QDialog::Rejected);
+            }
+        });
+        poll.start(100);
+        TDialogRunner::Exec(dialog);
+        UserMessages::install(previous);
+        QCOMPARE(boxError, QString());
+        QCOMPARE(dialogError, QString());
+        QVERIFY2(boxText.startsWith(QStringLiteral("Die Liste unter „Werte“ ist mit 2.100.000 Zeichen zu lang")),
+                 qPrintable(boxText));
+        QCOMPARE(boxParent, &dialog);
+        QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("edtFelder"))->isReadOnly());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "common/Screenshot.h"
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxDlg.h"
+#include "dialogs/DialogSet.h"
 #include "dialogs/EinzFieldDlg.h"
 #include "dialogs/FileUploadDlg.h"
 #include "dialogs/ListBoxDlg.h"
@@ -11,13 +12,18 @@
 #include "dialogs/PassFieldDlg.h"
 #include "dialogs/RadioButtonsDlg.h"
 #include "dialogs/ZwTextDlg.h"
-#include "dialogs/DialogSet.h"
 #include "main/mainFrm.h"
+#include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -110,6 +116,40 @@ private Q_SLOTS:
         set.frmEinzField().findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(3);
         shoot(set.frmEinzField(), QStringLiteral("field-einzfield-minlength"));
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A pasted name the name rule refuses: the message, as the program shows it over the dialog.
+    void refusedNameMessage()
+    {
+        TQtMessageBackend realBoxes;
+        TMessageBackend *previous = UserMessages::install(&realBoxes);
+        TfrmEinzField &dialog = m_main->dialogs().frmEinzField();
+        dialog.ClearAll();
+        dialog.UpdateFormPosition();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString boxError = QStringLiteral("no message");
+        QString boxText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            boxText = box->text();
+            boxError = Screenshot::take(box, QStringLiteral("name-refused-message"));
+            box->accept();
+        });
+        poll.start(100);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kunden nummer"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+        UserMessages::install(previous);
+        QCOMPARE(boxError, QString());
+        QVERIFY2(boxText.contains(QStringLiteral("keine Leerzeichen")), qPrintable(boxText));
+        QCOMPARE(name->text(), QString());
+        dialog.done(QDialog::Rejected);
     }
 };
 

@@ -405,7 +405,8 @@ private Q_SLOTS:
         QTRY_COMPARE(messages.texts(), QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld "
                                                                    "fasst höchstens 100.000 Zeichen, es ist noch "
                                                                    "Platz für 99.999 Zeichen.")});
-        QApplication::activePopupWidget()->close();
+        if (QWidget *list = QApplication::activePopupWidget())
+            list->close();
     }
 
     // The field name keeps its own rule, behind the length bound: a name too long is refused

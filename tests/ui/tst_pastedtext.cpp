@@ -506,6 +506,28 @@ private Q_SLOTS:
         QCOMPARE(entry->isUndoAvailable(), false);
     }
 
+    // A drag from another program that passes over an edit and goes on leaves its cursor and
+    // selection as they were; Qt moves the cursor to show where the text would go.
+    void dragPassingOverLeavesTheSelection()
+    {
+        const std::unique_ptr<QDialog> dialog = newForm(QStringLiteral("TfrmRadioButtons"));
+        QLineEdit *label = editOf(*dialog, QStringLiteral("edtBeschriftung"));
+        label->setText(QStringLiteral("Bestellung Nr. 4711"));
+        label->setSelection(14, -4);
+        QMimeData data;
+        data.setText(QStringLiteral("Anfrage"));
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &move);
+        QCOMPARE(label->selectionLength(), 0);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(label, &leave);
+        QCOMPARE(label->text(), QStringLiteral("Bestellung Nr. 4711"));
+        QCOMPARE(label->selectedText(), QStringLiteral(" Nr."));
+        QCOMPARE(label->cursorPosition(), 10);
+    }
+
     // A choice list takes a paste up to a memo's limit; one past it is refused whole.
     void choiceListPastesUpToTheMemoLimit_data()
     {

@@ -52,10 +52,11 @@ inline void dropText(QWidget *target, const QString &text, QPoint at = QPoint(2,
     QCoreApplication::sendEvent(target, &drop);
 }
 
-// An input method commits `text`.
-inline void commitInput(QWidget *target, const QString &text)
+// An input method commits `text`, in place of `replaceLength` characters from `replaceFrom`
+// (relative to the cursor) when it replaces what it had taken before.
+inline void commitInput(QWidget *target, const QString &text, int replaceFrom = 0, int replaceLength = 0)
 {
     QInputMethodEvent commit;
-    commit.setCommitString(text);
+    commit.setCommitString(text, replaceFrom, replaceLength);
     QCoreApplication::sendEvent(target, &commit);
 }

@@ -21,6 +21,9 @@
 #include "shared/tools/TextLimit.h"
 #include "shared/tools/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,6 +32,12 @@
 #include <memory>
 
 namespace {
+
+const char kFull[] =
+    "Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens 100.000 Zeichen und ist bereits voll.";
+const char kNameRule[] = "Der eingefügte Text ergibt keinen gültigen Namen. Ein Name beginnt mit einem Buchstaben oder "
+                         "„_“ und darf nur Buchstaben, Ziffern und „_“ enthalten: keine Umlaute, kein „ß“, keine "
+                         "Leerzeichen und keine Zeilenumbrüche.";
 
 // A dialog as it is shown for a new entry: a field dialog by its class name, the option dialog
 // for a new "Auswahlfeld" or "Eingabefeld".
@@ -280,8 +289,129 @@ private Q_SLOTS:
         QCOMPARE(entry->text(), after);
     }
 
+    // An edit the user emptied, then pasted into: each step is undone and redone exactly.
+    void pasteIntoAnEmptiedEdit_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("label") << "TfrmRadioButtons"
+                               << "edtBeschriftung"
+                               << "Nr. 4711";
+        QTest::newRow("choice list") << "TfrmListBox"
+                                     << "edtFelder"
+                                     << "Nr.#4711";
+        QTest::newRow("multi-line preset") << "TfrmMehrzField"
+                                           << "edtVorgabewert"
+                                           << "Nr.\n4711";
+    }
+    void pasteIntoAnEmptiedEdit()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, edit);
+        QFETCH(QString, after);
+        const std::unique_ptr<QDialog> dialog = newForm(form);
+        QLineEdit *entry = editOf(*dialog, edit);
+        QTest::keyClicks(entry, QStringLiteral("Bestellung"));
+        press(entry, QKeySequence::SelectAll);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QCOMPARE(entry->text(), QString());
+        pasteByKey(entry, QStringLiteral("Nr.\n4711"));
+        QCOMPARE(entry->text(), after);
+        const QStringList steps {QString(), QStringLiteral("Bestellung"), QString()};
+        for (const QString &step : steps) {
+            press(entry, QKeySequence::Undo);
+            QCOMPARE(entry->text(), step);
+        }
+        QVERIFY(!entry->isUndoAvailable());
+        for (const QString &step : {QStringLiteral("Bestellung"), QString(), after}) {
+            press(entry, QKeySequence::Redo);
+            QCOMPARE(entry->text(), step);
+        }
+        QVERIFY(!entry->isRedoAvailable());
+    }
+
+    // An empty clipboard pasted over a selection removes it, as Qt's own edit does, as a step
+    // to undo.
+    void emptyClipboardRemovesTheSelection()
+    {
+        const std::unique_ptr<QDialog> dialog = newForm(QStringLiteral("TfrmRadioButtons"));
+        QLineEdit *label = editOf(*dialog, QStringLiteral("edtBeschriftung"));
+        label->setText(QStringLiteral("Bestellung Nr. 4711"));
+        label->setSelection(10, 9);
+        pasteByKey(label, QString());
+        QCOMPARE(label->text(), QStringLiteral("Bestellung"));
+        press(label, QKeySequence::Undo);
+        QCOMPARE(label->text(), QStringLiteral("Bestellung Nr. 4711"));
+    }
+
+    // While a drop-down's completion list is open, Qt's completer hands the keys to the edit
+    // past its filters: a paste there follows the edit's rule too, in the main window's
+    // drop-downs and in one any form gets.
+    void completionListKeepsTheRule_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("form-mailer address") << "cboFormMailer";
+        QTest::newRow("heading font") << "cboFontHeader";
+        QTest::newRow("a drop-down of any form") << "";
+    }
+    void completionListKeepsTheRule()
+    {
+        QFETCH(QString, combo);
+        TScriptedMessages messages;
+        std::unique_ptr<QWidget> form;
+        QComboBox *box = nullptr;
+        TfrmMain *window = nullptr;
+        if (combo.isEmpty()) {
+            form = std::make_unique<QWidget>();
+            box = new QComboBox(form.get());
+            box->setEditable(true);
+            box->addItems({QStringLiteral("Arial"), QStringLiteral("Verdana")});
+            PrepareUserInput(form.get());
+        } else {
+            auto main = std::make_unique<TfrmMain>();
+            window = main.get();
+            box = findControl<QComboBox>(window, qPrintable(combo));
+            form = std::move(main);
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QLineEdit *edit = box->lineEdit();
+        const QString item = box->itemText(0);
+        QVERIFY(!item.isEmpty());
+        // Typed, as a user opens it: the start of an item.
+        const auto openList = [&] {
+            edit->selectAll();
+            QTest::keyClicks(box, item.left(1));
+            QTRY_VERIFY(box->completer()->popup()->isVisible());
+            QCOMPARE(QApplication::activePopupWidget(), box->completer()->popup());
+        };
+        const auto pasteIntoList = [](const QString &text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_V, Qt::ControlModifier);
+        };
+
+        openList();
+        pasteIntoList(item.mid(1) + QStringLiteral("\n?x=1"));
+        QCOMPARE(edit->text(), item + QStringLiteral(" ?x=1"));
+        if (window)
+            QCOMPARE(window->project().settings.text(combo), edit->text());
+        QCoreApplication::processEvents();
+        QVERIFY(messages.shown.isEmpty());
+
+        openList();
+        pasteIntoList(QString(TextLimit::kMaxLineLength + 4, QLatin1Char('a')));
+        QCOMPARE(edit->text(), item.left(1));
+        QTRY_COMPARE(messages.texts(), QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld "
+                                                                   "fasst höchstens 100.000 Zeichen, es ist noch "
+                                                                   "Platz für 99.999 Zeichen.")});
+        if (QWidget *list = QApplication::activePopupWidget())
+            list->close();
+    }
+
     // The field name keeps its own rule, behind the length bound: a name too long is refused
-    // with a word, one the rule refuses goes nowhere.
+    // with a word (a name the rule refuses: see refusedPasteSaysWhy). Typing a character the
+    // rule refuses stays silent.
     void nameTakesOnlyNamesWithinTheLimit()
     {
         TScriptedMessages messages;
@@ -294,12 +424,137 @@ private Q_SLOTS:
                                                                    "fasst höchstens 100.000 Zeichen, es ist noch "
                                                                    "Platz für 100.000 Zeichen.")});
         messages.clear();
-        for (const char *refused : {"1abc", "kunde\nnr", "ä"}) {
-            pasteByKey(name, QString::fromUtf8(refused));
-            QCOMPARE(name->text(), QString());
-        }
         pasteByKey(name, QStringLiteral("kunde_1"));
         QCOMPARE(name->text(), QStringLiteral("kunde_1"));
+        QTest::keyClicks(name, QStringLiteral(" .-"));
+        QCOMPARE(name->text(), QStringLiteral("kunde_1"));
+        QCoreApplication::processEvents();
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // A paste or drop that is not taken, of any length, leaves the text and the selection as
+    // they were and says why: the edit is full, or the text breaks the edit's own rule.
+    void refusedPasteSaysWhy_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("message");
+        const QString full(TextLimit::kMaxLineLength, QLatin1Char('x'));
+        const int end = int(full.size());
+        for (const char *how : {"key", "menu", "drop"})
+            QTest::addRow("one character into a full label, %s", how)
+                << "TfrmRadioButtons"
+                << "edtBeschriftung" << full << end << 0 << how << "b" << kFull;
+        QTest::newRow("name with a blank") << "TfrmEinzField"
+                                           << "edtName"
+                                           << "" << 0 << 0 << "key"
+                                           << "kunden nummer" << kNameRule;
+        QTest::newRow("name with a blank and a line break, menu") << "TfrmEinzField"
+                                                                  << "edtName"
+                                                                  << "" << 0 << 0 << "menu"
+                                                                  << "kundennr \n"
+                                                                  << kNameRule;
+        QTest::newRow("umlaut over the selected name") << "TfrmListBox"
+                                                       << "edtName"
+                                                       << "kunde" << 0 << 5 << "key"
+                                                       << "größe" << kNameRule;
+        QTest::newRow("line break into the middle of a name") << "TfrmMehrzField"
+                                                              << "edtName"
+                                                              << "kundennr" << 5 << 0 << "key"
+                                                              << "\r\n"
+                                                              << kNameRule;
+        QTest::newRow("name dropped with a digit first") << "TfrmRadioButtons"
+                                                         << "edtName"
+                                                         << "kundennr" << 5 << 3 << "drop"
+                                                         << "1x" << kNameRule;
+    }
+    void refusedPasteSaysWhy()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, edit);
+        QFETCH(QString, before);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(QString, message);
+        TScriptedMessages messages;
+        const std::unique_ptr<QDialog> dialog = newForm(form);
+        QLineEdit *entry = editOf(*dialog, edit);
+        entry->setText(before);
+        QCOMPARE(entry->text(), before);
+        entry->setCursorPosition(selectFrom);
+        if (selectLength > 0)
+            entry->setSelection(selectFrom, selectLength);
+        if (how == QLatin1String("key"))
+            pasteByKey(entry, incoming);
+        else if (how == QLatin1String("menu"))
+            QVERIFY(pasteByMenu(entry, incoming));
+        else
+            dropText(entry, incoming);
+        QVERIFY(entry->text() == before);
+        QCOMPARE(entry->selectionStart(), selectLength > 0 ? selectFrom : -1);
+        QCOMPARE(entry->selectionLength(), selectLength);
+        QCOMPARE(entry->cursorPosition(), selectFrom + selectLength);
+        QTRY_COMPARE(messages.texts(), QStringList {message});
+        // Nothing came in, so there is nothing to take back.
+        QCOMPARE(entry->isUndoAvailable(), false);
+    }
+
+    // A drag from another program that passes over an edit and goes on leaves its cursor and
+    // selection as they were; Qt moves the cursor to show where the text would go.
+    void dragPassingOverLeavesTheSelection()
+    {
+        const std::unique_ptr<QDialog> dialog = newForm(QStringLiteral("TfrmRadioButtons"));
+        QLineEdit *label = editOf(*dialog, QStringLiteral("edtBeschriftung"));
+        label->setText(QStringLiteral("Bestellung Nr. 4711"));
+        label->setSelection(14, -4);
+        QMimeData data;
+        data.setText(QStringLiteral("Anfrage"));
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &move);
+        QCOMPARE(label->selectionLength(), 0);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(label, &leave);
+        QCOMPARE(label->text(), QStringLiteral("Bestellung Nr. 4711"));
+        QCOMPARE(label->selectedText(), QStringLiteral(" Nr."));
+        QCOMPARE(label->cursorPosition(), 10);
+    }
+
+    // A choice list takes a paste up to a memo's limit; one past it is refused whole.
+    void choiceListPastesUpToTheMemoLimit_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("drop-down") << QStringLiteral("TfrmListBox");
+        QTest::newRow("radio buttons") << QStringLiteral("TfrmRadioButtons");
+    }
+    void choiceListPastesUpToTheMemoLimit()
+    {
+        QFETCH(QString, form);
+        TScriptedMessages messages;
+        const std::unique_ptr<QDialog> dialog = newForm(form);
+        QLineEdit *values = editOf(*dialog, QStringLiteral("edtFelder"));
+        // Set, not pasted: a paste of millions of characters takes Qt's edit seconds.
+        const QString given = QString(TextLimit::kMaxMemoLength - 3, QLatin1Char('a'));
+        values->setText(given);
+        QVERIFY(values->text() == given);
+        values->end(false);
+        pasteByKey(values, QStringLiteral("\n1\r\n2"));
+        QVERIFY(values->text() == given);
+        QTRY_COMPARE(messages.texts(), QStringList {QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld "
+                                                                   "fasst höchstens 10.000.000 Zeichen, es ist "
+                                                                   "noch Platz für 3 Zeichen.")});
+        messages.clear();
+        pasteByKey(values, QStringLiteral("1\n2"));
+        QVERIFY(values->text() == given + QStringLiteral("1#2"));
+        QCOMPARE(values->text().size(), TextLimit::kMaxMemoLength);
         QCoreApplication::processEvents();
         QVERIFY(messages.shown.isEmpty());
     }
@@ -401,21 +656,62 @@ private Q_SLOTS:
         QCOMPARE(w.project().settings.text(QStringLiteral("edtBetreff")), subject->text());
     }
 
-    // The middle button pastes the selection where it is pressed, by the edit's rule. Run on
-    // a platform with a selection (X11); the offscreen platform has none.
+    // The middle button pastes the selection where it is pressed, by the edit's rule, and
+    // never over a selection, also when Shift stretched it there. Run on a platform with a
+    // selection (X11); the offscreen platform has none.
+    void middleButtonPastesTheSelection_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<bool>("shiftAtTheEnd");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("choice list") << "edtFelder"
+                                     << "" << 0 << false << "a\nb"
+                                     << "a#b"
+                                     << "";
+        QTest::newRow("label") << "edtBeschriftung"
+                               << "" << 0 << false << "a\nb"
+                               << "a b"
+                               << "";
+        QTest::newRow("Shift: at the click, nothing replaced") << "edtBeschriftung"
+                                                               << "Anfang Ende" << 6 << true << "X"
+                                                               << "Anfang EndeX"
+                                                               << "";
+        const QString full(TextLimit::kMaxLineLength, QLatin1Char('x'));
+        QTest::newRow("one character into a full label")
+            << "edtBeschriftung" << full << 0 << false << "b" << full << kFull;
+    }
     void middleButtonPastesTheSelection()
     {
         if (!QGuiApplication::clipboard()->supportsSelection())
             QSKIP("this platform has no selection to paste");
+        QFETCH(QString, edit);
+        QFETCH(QString, before);
+        QFETCH(int, selectLength);
+        QFETCH(bool, shiftAtTheEnd);
+        QFETCH(QString, selection);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        TScriptedMessages messages;
         TfrmRadioButtons radio;
         radio.ClearAll();
         radio.show();
         QVERIFY(QTest::qWaitForWindowExposed(&radio));
-        for (const auto &[name, after] : {std::pair {"edtFelder", "a#b"}, {"edtBeschriftung", "a b"}}) {
-            QLineEdit *entry = editOf(radio, QString::fromLatin1(name));
-            QGuiApplication::clipboard()->setText(QStringLiteral("a\nb"), QClipboard::Selection);
-            QTest::mouseClick(entry, Qt::MiddleButton, {}, QPoint(4, entry->height() / 2));
-            QCOMPARE(entry->text(), QString::fromLatin1(after));
+        QLineEdit *entry = editOf(radio, edit);
+        entry->setText(before);
+        entry->setSelection(0, selectLength);
+        QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+        const QPoint at(shiftAtTheEnd ? entry->width() - 4 : 4, entry->height() / 2);
+        QTest::mouseClick(entry, Qt::MiddleButton, shiftAtTheEnd ? Qt::ShiftModifier : Qt::NoModifier, at);
+        QVERIFY(entry->text() == after);
+        if (message.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QTRY_COMPARE(messages.texts(), QStringList {message});
         }
     }
 };

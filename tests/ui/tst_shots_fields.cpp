@@ -19,6 +19,7 @@
 #include "shared/tools/TarvPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -160,6 +161,41 @@ private Q_SLOTS:
                  qPrintable(boxText));
         QCOMPARE(boxParent, &dialog);
         QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("edtFelder"))->isReadOnly());
+    }
+
+    // A pasted name the name rule refuses: the message, as the program shows it over the dialog.
+    void refusedNameMessage()
+    {
+        TQtMessageBackend realBoxes;
+        TMessageBackend *previous = UserMessages::install(&realBoxes);
+        TfrmEinzField &dialog = m_main->dialogs().frmEinzField();
+        dialog.ClearAll();
+        dialog.UpdateFormPosition();
+        TDialogRunner::Open(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QString boxError = QStringLiteral("no message");
+        QString boxText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            boxText = box->text();
+            boxError = Screenshot::take(box, QStringLiteral("name-refused-message"));
+            box->accept();
+        });
+        poll.start(100);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kunden nummer"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+        UserMessages::install(previous);
+        QCOMPARE(boxError, QString());
+        QVERIFY2(boxText.contains(QStringLiteral("keine Leerzeichen")), qPrintable(boxText));
+        QCOMPARE(name->text(), QString());
+        dialog.done(QDialog::Rejected);
     }
 };
 

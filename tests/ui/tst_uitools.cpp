@@ -339,6 +339,13 @@ private Q_SLOTS:
             QCOMPARE(entry->text(), given + QStringLiteral("12"));
             QTRY_COMPARE(messages.shown.size(), 1);
             messages.clear();
+            // An input method that replaces what it put in before needs no more room.
+            entry->end(false);
+            commitInput(target, QStringLiteral("34"), -2, 2);
+            QCOMPARE(entry->text(), given + QStringLiteral("34"));
+            commitInput(target, QStringLiteral("567"), -2, 2);
+            QCOMPARE(entry->text(), given + QStringLiteral("34"));
+            told("100.000", "2");
         }
 
         // Long lines, so the memo is quick to fill.

@@ -1,9 +1,11 @@
 #include "UserInput.h"
 
+#include "InputRule.h"
 #include "LineBreaks.h"
 #include "TextLimit.h"
 #include "UserMessages.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -13,14 +15,18 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QValidator>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -121,15 +127,79 @@ QString mended(const QString &text, LineBreak lineBreak)
     return LineBreaks::replaced(text, u" ");
 }
 
-// Whether `added` characters fit beside the `kept` ones; a paste that does not is refused
-// with a word, while a single character, as typing, stops silently.
+// Tells the user, once the current event is handled, why what they brought in was not taken.
+void tellLater(QWidget *input, const QString &text)
+{
+    // Not from within the paste or drop that is being refused.
+    QMetaObject::invokeMethod(
+        input, [text] { UserMessages::showMessage(text); }, Qt::QueuedConnection);
+}
+
+// Whether `added` characters fit beside the `kept` ones; a paste that does not, of any length,
+// is refused with a word.
 bool fits(QLineEdit *edit, qsizetype limit, qsizetype kept, qsizetype added)
 {
     if (kept + added <= limit)
         return true;
-    if (added > 1)
-        ReportTooLong(edit, limit, std::max<qsizetype>(0, limit - kept));
+    ReportTooLong(edit, limit, std::max<qsizetype>(0, limit - kept));
     return false;
+}
+
+// Where a text comes in: over `length` characters from `start`, or at `start`.
+struct Place
+{
+    int start = 0;
+    int length = 0;
+};
+
+Place selectionOf(const QLineEdit *edit)
+{
+    if (edit->hasSelectedText())
+        return {edit->selectionStart(), int(edit->selectionLength())};
+    return {edit->cursorPosition(), 0};
+}
+
+// Whether the edit's own validator (a field name's rule) takes `text` at `place`. Asked before
+// anything changes, so a refused text leaves the text, the selection and the steps to undo
+// as they were; the user is told which characters the edit holds.
+bool passesOwnRule(QLineEdit *edit, const QString &text, Place place)
+{
+    const QValidator *validator = edit->validator();
+    if (!validator)
+        return true;
+    QString result = edit->text();
+    result.replace(place.start, place.length, text);
+    int cursor = place.start + int(text.size());
+    if (validator->validate(result, cursor) != QValidator::Invalid)
+        return true;
+    const auto *rule = dynamic_cast<const TInputRule *>(validator);
+    tellLater(edit, rule ? rule->refusal()
+                         : QStringLiteral("Der eingefügte Text enthält Zeichen, die dieses Feld nicht annimmt."));
+    return false;
+}
+
+// Where the cursor is and what is selected: the selection runs from the anchor to the cursor.
+struct Marks
+{
+    int cursor = 0;
+    int anchor = 0;
+};
+
+Marks marksOf(const QLineEdit *edit)
+{
+    const int cursor = edit->cursorPosition();
+    if (!edit->hasSelectedText())
+        return {cursor, cursor};
+    const int start = edit->selectionStart();
+    return {cursor, cursor == start ? start + int(edit->selectionLength()) : start};
+}
+
+void putBack(QLineEdit *edit, Marks marks)
+{
+    if (marks.anchor == marks.cursor)
+        edit->setCursorPosition(marks.cursor);
+    else
+        edit->setSelection(marks.anchor, marks.cursor - marks.anchor);
 }
 
 // Qt begins a new step to undo with the next change once the cursor has moved, as its own
@@ -141,29 +211,23 @@ void startUndoStep(QLineEdit *edit)
         edit->clear();
         return;
     }
-    const int cursor = edit->cursorPosition();
-    const int start = edit->selectionStart();
-    const int selected = edit->selectionLength();
-    edit->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
-    edit->setCursorPosition(cursor);
-    if (selected > 0)
-        edit->setSelection(cursor == start ? start + selected : start, cursor == start ? -selected : selected);
+    const Marks marks = marksOf(edit);
+    edit->setCursorPosition(marks.cursor > 0 ? marks.cursor - 1 : marks.cursor + 1);
+    putBack(edit, marks);
 }
 
-// Puts `incoming` over the selection or at the cursor, by the edit's rule, as a step of its own.
-// The length of what went in, or -1 when it did not fit or the edit's own validator refused it.
-qsizetype takeIn(QLineEdit *edit, const QString &incoming)
+// Puts `incoming` at `place` by the edit's rule, as a step of its own. The length of what went
+// in, or -1 when it did not fit or the edit's own validator refused it; then nothing changed.
+qsizetype takeIn(QLineEdit *edit, const QString &incoming, Place place)
 {
     const EntryRule &rule = ruleFor(edit);
     const QString text = mended(incoming, rule.lineBreak);
-    const qsizetype before = edit->text().size();
-    const qsizetype kept = before - edit->selectionLength();
-    if (!fits(edit, rule.limit, kept, text.size()))
+    if (!fits(edit, rule.limit, edit->text().size() - place.length, text.size()) || !passesOwnRule(edit, text, place))
         return -1;
+    if (place.length == 0 && (edit->hasSelectedText() || edit->cursorPosition() != place.start))
+        edit->setCursorPosition(place.start);
     startUndoStep(edit);
     edit->insert(text);
-    if (edit->text().size() != kept + text.size())
-        return -1;
     startUndoStep(edit);
     return text.size();
 }
@@ -171,8 +235,9 @@ qsizetype takeIn(QLineEdit *edit, const QString &incoming)
 void paste(QLineEdit *edit, QClipboard::Mode mode)
 {
     const QString clip = QGuiApplication::clipboard()->text(mode);
+    // As Qt's own paste: an empty clipboard removes what is selected.
     if (!clip.isEmpty() || edit->hasSelectedText())
-        takeIn(edit, clip);
+        takeIn(edit, clip, selectionOf(edit));
 }
 
 // The paste entry of an edit's standard context menu. Qt 6.4 names none of its entries; it
@@ -186,32 +251,39 @@ bool isPasteAction(const QAction *action)
 // Takes every text that comes into a single-line edit from outside before Qt does, which
 // would take it in unmended and cut it silently at the limit. An editable drop-down hands key,
 // input-method and context-menu events to its edit directly, past the edit's filters, so the
-// drop-down is watched too.
+// drop-down is watched too; so is the list of a completer, which hands the keys it gets while
+// open to the edit's own handler.
 class TIncomingText : public QObject
 {
 public:
     using QObject::QObject;
 
+    void watch(QLineEdit *edit)
+    {
+        edit->installEventFilter(this);
+        if (QCompleter *completer = edit->completer()) {
+            // Made here when the completer has none yet. Installed after the completer's own
+            // filter, so this one sees the keys first.
+            QAbstractItemView *list = completer->popup();
+            m_lists.insert(list, edit);
+            list->installEventFilter(this);
+        }
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (const auto list = m_lists.constFind(watched); list != m_lists.cend())
+            return event->type() == QEvent::KeyPress && *list && !(*list)->isReadOnly() &&
+                   pasteKey(*list, static_cast<QKeyEvent *>(event));
         QLineEdit *edit = qobject_cast<QLineEdit *>(watched);
         if (auto *combo = qobject_cast<QComboBox *>(watched))
             edit = combo->lineEdit();
         if (!edit || edit->isReadOnly())
             return false;
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->matches(QKeySequence::Paste))
-                return false;
-            // Ctrl+Shift+Insert pastes the selection where it is a binding at all (X11).
-            const bool selection =
-                key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-            paste(edit, selection ? QClipboard::Selection : QClipboard::Clipboard);
-            key->accept();
-            return true;
-        }
+        case QEvent::KeyPress:
+            return pasteKey(edit, static_cast<QKeyEvent *>(event));
         case QEvent::ContextMenu:
             if (static_cast<QWidget *>(watched)->contextMenuPolicy() != Qt::DefaultContextMenu)
                 return false;
@@ -221,10 +293,21 @@ protected:
             if (watched != edit || static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton ||
                 !QGuiApplication::clipboard()->supportsSelection())
                 return false;
-            // The press put the cursor where the text goes.
+            // The press put the cursor where the text goes; with Shift it also stretched the
+            // selection there, which a middle click never replaces.
             edit->deselect();
             paste(edit, QClipboard::Selection);
             return true;
+        case QEvent::DragEnter:
+            // Qt moves the cursor to where the text would go while the drag is over the edit.
+            if (watched == edit && static_cast<QDropEvent *>(event)->source() != edit)
+                m_beforeDrag = {edit, marksOf(edit)};
+            return false;
+        case QEvent::DragLeave:
+            // Passed over, or refused: the edit is as it was.
+            if (watched == edit && m_beforeDrag.edit == edit)
+                putBack(edit, std::exchange(m_beforeDrag, {}).marks);
+            return false;
         case QEvent::Drop:
             return watched == edit && drop(edit, static_cast<QDropEvent *>(event));
         case QEvent::InputMethod:
@@ -236,6 +319,19 @@ protected:
     }
 
 private:
+    // True when the key was a paste, now taken in.
+    static bool pasteKey(QLineEdit *edit, QKeyEvent *key)
+    {
+        if (!key->matches(QKeySequence::Paste))
+            return false;
+        // Ctrl+Shift+Insert pastes the selection where it is a binding at all (X11).
+        const bool selection =
+            key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        paste(edit, selection ? QClipboard::Selection : QClipboard::Clipboard);
+        key->accept();
+        return true;
+    }
+
     static void showContextMenu(QLineEdit *edit, const QPoint &at)
     {
         QMenu *menu = edit->createStandardContextMenu();
@@ -250,7 +346,7 @@ private:
     }
 
     // True when the drop was handled here.
-    static bool drop(QLineEdit *edit, QDropEvent *event)
+    bool drop(QLineEdit *edit, QDropEvent *event)
     {
         const QMimeData *data = event->mimeData();
         if (!data || !data->hasText())
@@ -265,16 +361,17 @@ private:
             return true;
         }
         const int at = edit->cursorPositionAt(event->position().toPoint());
-        edit->setCursorPosition(at);
-        const qsizetype taken = takeIn(edit, text);
+        const qsizetype taken = takeIn(edit, text, Place {at, 0});
         if (taken < 0) {
             event->ignore();
         } else {
+            m_beforeDrag = {};
             event->acceptProposedAction();
             // As Qt does: what was dropped is selected.
             edit->setSelection(at, int(taken));
         }
-        // Hides the cursor that showed where the text would go, as Qt's own drop does.
+        // Hides the cursor that showed where the text would go, as Qt's own drop does; a
+        // refused drop puts back the cursor and selection the drag moved.
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(edit, &leave);
         return true;
@@ -288,13 +385,23 @@ private:
             return;
         const EntryRule &rule = ruleFor(edit);
         const QString text = mended(commit, rule.lineBreak);
-        // What is selected and what the input method replaces go first.
+        // What is selected and what the input method replaces go first. One character is
+        // typing, which stops silently at the limit.
         const qsizetype kept = edit->text().size() - edit->selectionLength() - event->replacementLength();
         if (text.size() > 1 && !fits(edit, rule.limit, kept, text.size()))
             event->setCommitString(QString());
         else if (text != commit)
             event->setCommitString(text, event->replacementStart(), event->replacementLength());
     }
+
+    // The completion lists watched, and the edit each completes.
+    QHash<QObject *, QPointer<QLineEdit>> m_lists;
+    // The cursor and selection of the edit a drag from outside is over, as they were before.
+    struct
+    {
+        QPointer<QLineEdit> edit;
+        Marks marks;
+    } m_beforeDrag;
 };
 
 void applyLimit(QLineEdit *edit)
@@ -327,23 +434,23 @@ void keepTypedText(QComboBox *combo)
 
 void PrepareUserInput(QWidget *form)
 {
-    auto *incoming = new TIncomingText(form);
-    for (QLineEdit *edit : entryEdits(form)) {
-        applyLimit(edit);
-        edit->installEventFilter(incoming);
-    }
-
     auto *guard = new TWheelGuard(form);
     const auto guardWheel = [guard](QWidget *control) {
         control->setFocusPolicy(Qt::StrongFocus);
         control->installEventFilter(guard);
     };
+    auto *incoming = new TIncomingText(form);
     for (QComboBox *combo : form->findChildren<QComboBox *>()) {
         if (combo->isEditable()) {
             keepTypedText(combo);
             combo->installEventFilter(incoming);
         }
         guardWheel(combo);
+    }
+    // A drop-down's edit among them, with its completer.
+    for (QLineEdit *edit : entryEdits(form)) {
+        applyLimit(edit);
+        incoming->watch(edit);
     }
     for (QAbstractSpinBox *spin : form->findChildren<QAbstractSpinBox *>())
         guardWheel(spin);
@@ -366,7 +473,5 @@ void ReportTooLong(QWidget *input, qsizetype limit, qsizetype room)
                  : QStringLiteral("Der eingefügte Text ist zu lang: Dieses Feld fasst höchstens %1 Zeichen "
                                   "und ist bereits voll.")
                        .arg(german.toString(limit));
-    // Not from within the paste or drop that is being refused.
-    QMetaObject::invokeMethod(
-        input, [text] { UserMessages::showMessage(text); }, Qt::QueuedConnection);
+    tellLater(input, text);
 }

@@ -1,6 +1,7 @@
 #include "DialogRunner.h"
 
 #include "FormHelper.h"
+#include "ModalWindows.h"
 
 #include <QDialog>
 #include <QQueue>
@@ -20,8 +21,14 @@ int TDialogRunner::Exec(QDialog &dialog)
     // A dialog made once and reused would open on the control it was left at; one that names
     // its own sets it when shown, after this.
     TFormHelper::FocusFirstControl(&dialog);
-    if (answers().isEmpty())
+    if (answers().isEmpty()) {
+        if (!ModalWindows::mayOpen(
+                QStringLiteral("dialog \"%1\" (%2)").arg(dialog.windowTitle(), dialog.objectName()))) {
+            dialog.setResult(QDialog::Rejected);
+            return QDialog::Rejected;
+        }
         return dialog.exec();
+    }
     const Answer answer = answers().dequeue();
     dialog.setResult(QDialog::Rejected);
     dialog.show();

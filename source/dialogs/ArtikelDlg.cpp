@@ -22,7 +22,12 @@
 #include <QMenu>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
+
+// Characters the tax-rate drop-down always has room for: "-100,5" as much as "19".
+constexpr int kMwstLength = 6;
 
 QString optionKindText(const TOptionField &option)
 {
@@ -141,6 +146,8 @@ void TfrmArtikel::setMwstText(const QString &text)
     // The edit too: a text typed over the selected item does not change the index.
     ui->cboMwst->setCurrentIndex(ui->cboMwst->findText(text));
     ui->cboMwst->setEditText(text);
+    // Wide enough for the whole rate: the one to mend ("-100", "-1E-6") shows in full.
+    ui->cboMwst->setMinimumContentsLength(std::max(kMwstLength, int(text.size())));
 }
 
 void TfrmArtikel::UpdateFormPosition()

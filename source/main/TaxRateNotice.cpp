@@ -31,8 +31,11 @@ QString articleLines(const TProject &project, std::size_t from)
                      .arg(invalid[n] + 1)
                      .arg(XmlValue::shownStart(article.name), number, NumberFormat::general(article.mwst));
     }
-    if (invalid.size() > kListed)
-        lines << QStringLiteral("… und %1 weitere Artikel").arg(invalid.size() - kListed);
+    const std::size_t more = invalid.size() > kListed ? invalid.size() - kListed : 0;
+    if (more == 1)
+        lines << QStringLiteral("… und ein weiterer Artikel");
+    else if (more > 1)
+        lines << QStringLiteral("… und %1 weitere Artikel").arg(more);
     return lines.join(QLatin1Char('\n'));
 }
 

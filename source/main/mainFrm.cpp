@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -346,10 +347,18 @@ void TfrmMain::FormCreate()
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The show event comes before the window is on screen. What the start-up has to say (a
+    // project to mend, a data file that cannot be used) is told once it is there, over it.
+    THeldMessages held;
+    FormShow();
+    if (QStringList texts = held.take(); !texts.isEmpty())
+        QTimer::singleShot(0, this, [texts = std::move(texts)] {
+            for (const QString &text : texts)
+                UserMessages::showMessage(text);
+        });
 }
 
 void TfrmMain::FormShow()

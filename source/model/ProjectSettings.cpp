@@ -172,9 +172,8 @@ TSettingsValues::~TSettingsValues() = default;
 
 void TSettingsValues::setPendingSource(PendingSource source)
 {
-    for (auto &[name, value] : m_values)
-        value.pending = false;
-    m_anyPending = false;
+    // What was typed is taken while the source that holds it is still there.
+    takeAllPending();
     m_source = std::move(source);
 }
 

@@ -48,7 +48,8 @@ public:
     // Where the newest text of a setting can be kept while it is being typed: copying a memo's
     // whole text on every key would make typing slow in a long text. markPending(name) says the
     // text is newer there, and it is taken from `source` the first time it is read, copied or
-    // compared, so every reader sees what was typed. A new source (or none) drops the marks.
+    // compared, so every reader sees what was typed. A new source (or none) first takes what is
+    // still pending from the old one, so nothing typed is lost.
     using PendingSource = std::function<QString(const QString &name)>;
     void setPendingSource(PendingSource source);
     void markPending(const QString &name);

@@ -57,13 +57,16 @@ private Q_SLOTS:
         values.markPending(intro);
         QCOMPARE(values.text(intro), typed);
 
-        // Without a source, the last text taken stays.
+        // Without a source, the last text taken stays: what was typed before the source went is
+        // taken as it goes, and nothing asks for it later.
+        typed = QStringLiteral("zuletzt getippt");
         values.markPending(intro);
         values.setPendingSource({});
-        QCOMPARE(values.text(intro), typed);
         const int before = asked;
-        values.markPending(intro);
         QCOMPARE(values.text(intro), typed);
+        values.markPending(intro);
+        typed = QStringLiteral("nach dem Ende");
+        QCOMPARE(values.text(intro), QStringLiteral("zuletzt getippt"));
         QCOMPARE(asked, before);
     }
 };

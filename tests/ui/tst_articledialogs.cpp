@@ -230,6 +230,57 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList {"0", "7", "19"}));
     }
 
+    // The rate a user is sent to mend shows whole, however long, in the reused dialog: the edit
+    // is not scrolled to its end.
+    void taxRateShowsWhole_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("pointSize"); // 0: the application's
+        QTest::newRow("-100") << -100.0 << "-100" << 0;
+        QTest::newRow("-100, large font") << -100.0 << "-100" << 24;
+        QTest::newRow("-0.000001") << -0.000001 << "-1E-6" << 0;
+        QTest::newRow("-0.000001, large font") << -0.000001 << "-1E-6" << 24;
+        QTest::newRow("15 digits") << -0.123456789012345 << "-0,123456789012345" << 0;
+        QTest::newRow("19") << 19.0 << "19" << 0;
+    }
+    void taxRateShowsWhole()
+    {
+        QFETCH(double, rate);
+        QFETCH(QString, shown);
+        QFETCH(int, pointSize);
+        if (pointSize) {
+            QFont font = dialog().font();
+            font.setPointSize(pointSize);
+            dialog().setFont(font);
+        }
+        auto *mwst = ctl<QComboBox>(m_dialog.get(), "cboMwst");
+        TArtikelField article;
+        // Opened before for an article with a short rate, as the reused dialog is.
+        for (const double before : {19.0, rate}) {
+            dialog().hide();
+            article.mwst = before;
+            dialog().myField = &article;
+            dialog().LoadFromObject();
+            dialog().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
+        }
+        QLineEdit *edit = mwst->lineEdit();
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
+        // Drawn, an edit too narrow scrolls its text so that the end shows and the start does not.
+        edit->repaint();
+        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const int text = edit->fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(end >= text && end < edit->contentsRect().right(),
+                 qPrintable(QStringLiteral("%1 px of text end at %2 in an edit of %3 px")
+                                .arg(text)
+                                .arg(end)
+                                .arg(edit->contentsRect().width())));
+        dialog().hide();
+        dialog().myField = nullptr;
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<int>("typ");

@@ -9,6 +9,7 @@
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
 #include "main/SettingsBinder.h"
+#include "main/TaxRateNotice.h"
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
 #include "model/CalField.h"
@@ -20,6 +21,7 @@
 #include "shared/tools/FileDialog.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/Memo.h"
+#include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/SourceView.h"
 #include "shared/tools/TarvColorText.h"
 #include "shared/tools/TarvPlatform.h"
@@ -39,6 +41,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -50,7 +53,9 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -711,8 +716,8 @@ private Q_SLOTS:
         f.close();
         messages.clear();
         QVERIFY(!c.OpenFile(foreign));
-        QCOMPARE(messages.texts(),
-                 QStringList {ProjectFile::refusalMessage(QStringLiteral("\"%1\": Element \"FileInfo\" fehlt.").arg(foreign))});
+        QCOMPARE(messages.texts(), QStringList {ProjectFile::refusalMessage(
+                                       QStringLiteral("\"%1\": Element \"FileInfo\" fehlt.").arg(foreign))});
         QCOMPARE(w->statusText(), first);
         QCOMPARE(c.strSavePath(), first);
 
@@ -1333,6 +1338,124 @@ private Q_SLOTS:
         QCOMPARE(lines.at(11), QStringLiteral("… und 990 weitere Artikel"));
     }
 
+    // Ten articles to mend are all named; the line of further ones comes only past ten, and
+    // says how many, in a sentence that fits its number.
+    void invalidTaxRatesListedUpToTen_data()
+    {
+        QTest::addColumn<int>("invalid");
+        QTest::addColumn<QString>("further");
+        QTest::newRow("nine") << 9 << QString();
+        QTest::newRow("ten") << 10 << QString();
+        QTest::newRow("eleven") << 11 << QStringLiteral("… und ein weiterer Artikel");
+        QTest::newRow("twelve") << 12 << QStringLiteral("… und 2 weitere Artikel");
+    }
+    void invalidTaxRatesListedUpToTen()
+    {
+        QFETCH(int, invalid);
+        QFETCH(QString, further);
+        // A valid article before each one to mend, so the rows named are the list's own.
+        TProject project;
+        for (int i = 0; i < 2 * invalid; ++i) {
+            auto article = std::make_unique<TArtikelField>();
+            article->name = QStringLiteral("A%1").arg(i + 1);
+            article->mwst = i % 2 ? -1 : 7;
+            project.ListArtikel.push_back(std::move(article));
+        }
+        const int named = std::min(invalid, 10);
+        for (const QString &text : {TaxRateNotice::kept(project), TaxRateNotice::noPage(project)}) {
+            QStringList lines = text.split(QLatin1Char('\n'));
+            lines.removeFirst(); // what is wrong
+            lines.removeLast();  // what to do
+            QCOMPARE(lines.size(), named + (further.isEmpty() ? 0 : 1));
+            for (int n = 0; n < named; ++n)
+                QCOMPARE(lines.at(n), QStringLiteral("Artikel %1: \"A%1\", Mwst. -1").arg(2 * n + 2));
+            if (!further.isEmpty())
+                QCOMPARE(lines.constLast(), further);
+        }
+    }
+
+    // "Neu" starts from default.kmo beside the program; an article there that needs mending is
+    // named as when a project is opened, at start-up and on every "Neu".
+    void newProjectNamesInvalidTaxRates()
+    {
+        QTemporaryDir appFolder;
+        for (const QFileInfo &file : QDir(QStringLiteral(KALUMO_TEST_RESOURCES)).entryInfoList(QDir::Files))
+            QVERIFY(QFile::copy(file.filePath(), appFolder.filePath(file.fileName())));
+        {
+            TProject start;
+            QVERIFY(ProjectFile::LoadXML(QStringLiteral(KALUMO_TEST_RESOURCES "/default.kmo"), start));
+            auto article = std::make_unique<TArtikelField>();
+            article->name = QStringLiteral("Rabatt");
+            article->mwst = -19;
+            start.ListArtikel.push_back(std::move(article));
+            const QString file = appFolder.filePath(QStringLiteral("default.kmo"));
+            QVERIFY(QFile::remove(file));
+            QCOMPARE(ProjectFile::SaveFile(start, file), QString());
+        }
+        TTarvPlatform::SetApplicationFolderOverride(appFolder.path());
+        const auto restore =
+            qScopeGuard([] { TTarvPlatform::SetApplicationFolderOverride(QStringLiteral(KALUMO_TEST_RESOURCES)); });
+        const QString told = TaxRateNotice::kept([] {
+            TProject p;
+            auto article = std::make_unique<TArtikelField>();
+            article->name = QStringLiteral("Rabatt");
+            article->mwst = -19;
+            p.ListArtikel.push_back(std::move(article));
+            return p;
+        }());
+        QVERIFY(told.contains(QStringLiteral("Artikel 1: \"Rabatt\", Mwst. -19")));
+
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QTRY_COMPARE(messages.texts(), QStringList {told});
+        messages.clear();
+        messages.answer(Yes);
+        control<QAction>(*w, "actNeu")->trigger();
+        QCOMPARE(messages.texts(), (QStringList {QStringLiteral("Neues Formular erstellen?"), told}));
+        QCOMPARE(w->project().ListArtikel.size(), std::size_t(1));
+    }
+
+    // A project named at launch that needs mending is told about once the window is on screen,
+    // over the window, as when it is opened from the menu.
+    void launchNoticeShowsOverTheWindow()
+    {
+        const QString file = path(QStringLiteral("launch-rabatt.kmo"));
+        {
+            TProject p;
+            auto article = std::make_unique<TArtikelField>();
+            article->name = QStringLiteral("Rabatt");
+            article->mwst = -7;
+            p.ListArtikel.push_back(std::move(article));
+            QCOMPARE(ProjectFile::SaveFile(p, file), QString());
+        }
+        struct Asked
+        {
+            QString text;
+            bool onScreen = false;
+            QWidget *over = nullptr;
+        };
+        struct Recording : TScriptedMessages
+        {
+            TfrmMain *window = nullptr;
+            QList<Asked> asked;
+            void showMessage(const QString &text) override
+            {
+                TScriptedMessages::showMessage(text);
+                asked.append({text, window->windowHandle() && window->windowHandle()->isVisible(),
+                              TQtMessageBackend::dialogParent()});
+            }
+        } messages;
+        TfrmMain w;
+        messages.window = &w;
+        w.openWhenShown({file});
+        w.show();
+        QTRY_COMPARE(messages.asked.size(), 1);
+        QVERIFY(messages.asked.constFirst().text.contains(QStringLiteral("Mwst. -7")));
+        QVERIFY(messages.asked.constFirst().onScreen);
+        QCOMPARE(messages.asked.constFirst().over, &w);
+        QCOMPARE(w.statusText(), file);
+    }
+
     // A preview that cannot be written is reported with its path and reason; an old preview
     // stays as it was and nothing is opened.
     void failedPreviewIsReported_data()
@@ -1365,9 +1488,10 @@ private Q_SLOTS:
         QVERIFY(m_opened.isEmpty());
         QCOMPARE(messages.texts().size(), 1);
         const QString text = messages.texts().constFirst();
-        QVERIFY2(text.startsWith(QStringLiteral("Die Vorschau \"%1\" konnte nicht geschrieben werden: ").arg(preview)) &&
-                     text.endsWith(reason),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Die Vorschau \"%1\" konnte nicht geschrieben werden: ").arg(preview)) &&
+                text.endsWith(reason),
+            qPrintable(text));
         if (folder)
             QDir(preview).removeRecursively();
         else

@@ -5,6 +5,7 @@
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
 #include "main/mainFrm.h"
+#include "shared/tools/ModalWindows.h"
 #include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/TarvPlatform.h"
 
@@ -92,6 +93,8 @@ private Q_SLOTS:
     // The question on closing, as the real message box shows it: German buttons, text readable.
     void closeQuestionIsDrawn()
     {
+        // The real window, closed from a timer.
+        ModalWindows::TAllowed realWindows;
         TQtMessageBackend backend;
         TMessageBackend *previous = UserMessages::install(&backend);
         TfrmMain window;

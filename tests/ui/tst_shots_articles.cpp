@@ -18,6 +18,7 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,24 @@ private Q_SLOTS:
 
         optionDialog.LoadFromObject(*article.listOptionen[1]);
         shoot(optionDialog, QStringLiteral("article-option-dialog"));
+    }
+
+    // An article from an earlier release whose rate is to be mended: the whole rate shows.
+    void articleDialogWithInvalidRates()
+    {
+        TfrmEditArtikelOption optionDialog;
+        TfrmArtikel dialog(optionDialog);
+        TArtikelField article;
+        article.artikelNummer = QStringLiteral("R-9");
+        article.name = QStringLiteral("Rabatt");
+        article.preis = 10;
+        dialog.myField = &article;
+        for (const auto &[rate, name] : {std::pair {-100.0, "article-dialog-rate-minus-100"},
+                                         std::pair {-0.123456789012345, "article-dialog-rate-long"}}) {
+            article.mwst = rate;
+            dialog.LoadFromObject();
+            shoot(dialog, QString::fromLatin1(name));
+        }
     }
 
     void surchargeDialogs()

@@ -15,6 +15,7 @@
 #include "main/mainFrm.h"
 #include "model/DropDownField.h"
 #include "shared/tools/DialogRunner.h"
+#include "shared/tools/ModalWindows.h"
 #include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/TarvPlatform.h"
 
@@ -132,6 +133,7 @@ private Q_SLOTS:
         dialog.LoadFromObject(field);
         dialog.UpdateFormPosition();
 
+        ModalWindows::TAllowed realWindows;
         TQtMessageBackend realBoxes;
         TMessageBackend *previous = UserMessages::install(&realBoxes);
         QString boxError = QStringLiteral("no message");
@@ -166,6 +168,7 @@ private Q_SLOTS:
     // A pasted name the name rule refuses: the message, as the program shows it over the dialog.
     void refusedNameMessage()
     {
+        ModalWindows::TAllowed realWindows;
         TQtMessageBackend realBoxes;
         TMessageBackend *previous = UserMessages::install(&realBoxes);
         TfrmEinzField &dialog = m_main->dialogs().frmEinzField();

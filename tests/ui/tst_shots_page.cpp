@@ -3,6 +3,7 @@
 #include "common/Screenshot.h"
 #include "common/ScriptedMessages.h"
 #include "main/mainFrm.h"
+#include "shared/tools/ModalWindows.h"
 #include "shared/tools/QtMessageBackend.h"
 #include "shared/tools/SourceView.h"
 #include "shared/tools/TarvPlatform.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,11 +87,14 @@ private Q_SLOTS:
         QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
         copy.close();
 
+        // The real window, closed from a timer.
+        ModalWindows::TAllowed realWindows;
         TQtMessageBackend realBoxes;
         TMessageBackend *previous = UserMessages::install(&realBoxes);
         TfrmMain window;
         QString boxError = QStringLiteral("no message");
         QString boxText;
+        QWidget *boxOver = nullptr;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -97,7 +102,15 @@ private Q_SLOTS:
                 return;
             poll.stop();
             boxText = box->text();
+            boxOver = box->parentWidget();
             boxError = Screenshot::take(box, QStringLiteral("tax-rate-message"));
+            // The box over the window it belongs to, as the screen shows them.
+            const QRect both = window.frameGeometry().united(box->frameGeometry());
+            if (boxError.isEmpty() &&
+                !window.screen()
+                     ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+                     .save(Screenshot::folder() + QStringLiteral("/tax-rate-message-over-window.png")))
+                boxError = QStringLiteral("tax-rate-message-over-window.png not saved");
             box->accept();
         });
         poll.start(100);
@@ -108,6 +121,7 @@ private Q_SLOTS:
         UserMessages::install(previous);
         QCOMPARE(boxError, QString());
         QVERIFY2(boxText.contains(QStringLiteral("Mwst. -7")), qPrintable(boxText));
+        QCOMPARE(boxOver, &window);
 
         TScriptedMessages messages;
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));

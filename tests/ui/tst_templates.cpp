@@ -514,7 +514,8 @@ private Q_SLOTS:
         writeAll(file, broken);
         auto w = makeWindow();
         QCOMPARE(control<QComboBox>(*w, "cboVorlagen")->count(), 0);
-        QCOMPARE(messages.texts().size(), 1);
+        // Told once the window is on screen.
+        QTRY_COMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().constFirst().contains(file));
         messages.clear();
 

@@ -4,6 +4,7 @@
 #include "shared/tools/ColorButton.h"
 #include "shared/tools/DialogRunner.h"
 #include "shared/tools/Memo.h"
+#include "shared/tools/ModalWindows.h"
 #include "shared/tools/NameValidator.h"
 #include "shared/tools/OpenSaveDialogHelper.h"
 #include "shared/tools/OpeningPlacement.h"
@@ -160,6 +161,36 @@ private Q_SLOTS:
         QCOMPARE(TOpenSaveDialogHelper::GetFileName(QStringLiteral("/a/b/c.kmo")), QStringLiteral("c.kmo"));
         QCOMPARE(TOpenSaveDialogHelper::GetFileName(QStringLiteral("c.kmo")), QStringLiteral("c.kmo"));
         QCOMPARE(TOpenSaveDialogHelper::GetFileName(QStringLiteral("/a/")), QString());
+    }
+
+    // Every test program refuses a modal window that no test answered, at once and saying which:
+    // a missing answer fails its test instead of waiting for a click until the time runs out.
+    void unansweredModalWindowsAreRefused()
+    {
+        QStringList refused;
+        const ModalWindows::Refusal programs = ModalWindows::refuseWith([&](const QString &what) { refused << what; });
+        QVERIFY2(programs, "this test program does not refuse modal windows");
+        QDialog dialog;
+        dialog.setObjectName(QStringLiteral("frmArtikel"));
+        dialog.setWindowTitle(QStringLiteral("Artikel"));
+        QCOMPARE(TDialogRunner::Exec(dialog), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!TOpenSaveDialogHelper::ExportHTML(nullptr)->Execute());
+        TQtMessageBackend boxes;
+        boxes.showMessage(QStringLiteral("Hallo"));
+        QCOMPARE(boxes.showAlert(QStringLiteral("Speichern?"), TAlertStyle::Warning,
+                                 {QStringLiteral("Ja"), QStringLiteral("Nein")}),
+                 -1);
+        TColorButton colour;
+        colour.setColor(Qt::red);
+        colour.click();
+        QCOMPARE(colour.color(), QColor(Qt::red));
+        ModalWindows::refuseWith(programs);
+        QCOMPARE(refused, (QStringList {QStringLiteral("dialog \"Artikel\" (frmArtikel)"),
+                                        QStringLiteral("save dialog offering \"formular.html\""),
+                                        QStringLiteral("message \"Hallo\""), QStringLiteral("question \"Speichern?\""),
+                                        QStringLiteral("colour dialog")}));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void clipboardSeam()
@@ -762,6 +793,8 @@ private Q_SLOTS:
 
     void qtBackendReportsPressedPosition()
     {
+        // The real window, closed from a timer.
+        ModalWindows::TAllowed realWindows;
         TQtMessageBackend backend;
         QString title;
         QStringList captions;

@@ -1,5 +1,7 @@
 #include "ColorButton.h"
 
+#include "ModalWindows.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +24,8 @@ void TColorButton::setColor(const QColor &color)
 
 void TColorButton::pick()
 {
+    if (!ModalWindows::mayOpen(QStringLiteral("colour dialog")))
+        return;
     const QColor chosen = QColorDialog::getColor(m_color, this, QStringLiteral("Farbe wählen"));
     if (chosen.isValid())
         setColor(chosen);

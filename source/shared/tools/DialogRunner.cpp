@@ -1,6 +1,7 @@
 #include "DialogRunner.h"
 
 #include "FormHelper.h"
+#include "ModalWindows.h"
 
 #include <QDialog>
 #include <QQueue>
@@ -28,8 +29,14 @@ void TDialogRunner::Open(QDialog &dialog)
 int TDialogRunner::Exec(QDialog &dialog)
 {
     Open(dialog);
-    if (answers().isEmpty())
+    if (answers().isEmpty()) {
+        if (!ModalWindows::mayOpen(
+                QStringLiteral("dialog \"%1\" (%2)").arg(dialog.windowTitle(), dialog.objectName()))) {
+            dialog.setResult(QDialog::Rejected);
+            return QDialog::Rejected;
+        }
         return dialog.exec();
+    }
     const Answer answer = answers().dequeue();
     dialog.setResult(QDialog::Rejected);
     dialog.show();

@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "ModalWindows.h"
+
 #include <QFileDialog>
 
 #include <optional>
@@ -48,6 +50,10 @@ bool TFileDialog::Execute()
         FileName = path;
         return true;
     }
+    if (!ModalWindows::mayOpen(
+            QStringLiteral("%1 dialog offering \"%2\"")
+                .arg(m_kind == Kind::Save ? QStringLiteral("save") : QStringLiteral("open"), FileName)))
+        return false;
 
     QFileDialog dialog(m_owner);
     dialog.setAcceptMode(m_kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,26 +1,34 @@
 #include "QtMessageBackend.h"
 
+#include "FormHelper.h"
+#include "ModalWindows.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-QWidget *dialogParent()
+QWidget *TQtMessageBackend::dialogParent()
 {
     if (QWidget *w = QApplication::activeModalWidget())
         return w;
-    return QApplication::activeWindow();
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    QWidget *main = TFormHelper::mainForm();
+    return main && main->isVisible() ? main : nullptr;
 }
-} // namespace
 
 void TQtMessageBackend::showMessage(const QString &text)
 {
+    if (!ModalWindows::mayOpen(QStringLiteral("message \"%1\"").arg(text)))
+        return;
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
 int TQtMessageBackend::showAlert(const QString &text, TAlertStyle style, const QStringList &buttons)
 {
+    if (!ModalWindows::mayOpen(QStringLiteral("question \"%1\"").arg(text)))
+        return -1;
     QMessageBox::Icon icon = QMessageBox::Information;
     if (style == TAlertStyle::Warning)
         icon = QMessageBox::Warning;

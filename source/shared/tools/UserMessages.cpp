@@ -2,6 +2,8 @@
 
 #include <QtDebug>
 
+#include <utility>
+
 namespace {
 
 class LogBackend final : public TMessageBackend
@@ -40,3 +42,26 @@ void showMessage(const QString &text)
 }
 
 } // namespace UserMessages
+
+THeldMessages::THeldMessages() : m_previous(UserMessages::install(this)) {}
+
+THeldMessages::~THeldMessages()
+{
+    UserMessages::install(m_previous);
+}
+
+void THeldMessages::showMessage(const QString &text)
+{
+    m_held.append(text);
+}
+
+int THeldMessages::showAlert(const QString &text, TAlertStyle style, const QStringList &buttons)
+{
+    TMessageBackend &next = m_previous ? *m_previous : static_cast<TMessageBackend &>(g_log);
+    return next.showAlert(text, style, buttons);
+}
+
+QStringList THeldMessages::take()
+{
+    return std::exchange(m_held, {});
+}

@@ -25,3 +25,23 @@ TMessageBackend *install(TMessageBackend *backend);
 TMessageBackend &backend();
 void showMessage(const QString &text);
 } // namespace UserMessages
+
+// While it lives, simple messages are kept back instead of shown; questions still go to the
+// user, whose answer is needed at once. take() hands the kept messages over, to be shown once
+// there is a window to show them over.
+class THeldMessages final : public TMessageBackend
+{
+public:
+    THeldMessages();
+    ~THeldMessages() override;
+    THeldMessages(const THeldMessages &) = delete;
+    THeldMessages &operator=(const THeldMessages &) = delete;
+
+    void showMessage(const QString &text) override;
+    int showAlert(const QString &text, TAlertStyle style, const QStringList &buttons) override;
+    QStringList take();
+
+private:
+    TMessageBackend *m_previous = nullptr;
+    QStringList m_held;
+};

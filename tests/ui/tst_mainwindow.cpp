@@ -665,13 +665,13 @@ private Q_SLOTS:
         QCOMPARE(c.actSaveExecute(), TProjectCommands::SaveResult::Saved);
         QCOMPARE(w->statusText(), first);
         QVERIFY(c.bSaved());
-        const TFileDialog *last = TFileDialog::lastExecuted();
+        const int dialogsBefore = TFileDialog::executions();
 
         // Bound to a file: save writes without a dialog.
         QFile::remove(first);
         QCOMPARE(c.actSaveExecute(), TProjectCommands::SaveResult::Saved);
         QVERIFY(QFile::exists(first));
-        QCOMPARE(TFileDialog::lastExecuted(), last);
+        QCOMPARE(TFileDialog::executions(), dialogsBefore);
 
         // Save as proposes the path last chosen.
         const QString second = path(QStringLiteral("zweites.kmo"));
@@ -685,10 +685,10 @@ private Q_SLOTS:
         // Open asks the save question; Cancel stops before the dialog.
         messages.clear();
         messages.answer(Cancel);
-        const TFileDialog *beforeOpen = TFileDialog::lastExecuted();
+        const int beforeOpen = TFileDialog::executions();
         c.actLoadExecute();
         QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
-        QCOMPARE(TFileDialog::lastExecuted(), beforeOpen);
+        QCOMPARE(TFileDialog::executions(), beforeOpen);
 
         // No, then a file that has vanished meanwhile: said so, nothing opens.
         messages.clear();
@@ -1261,14 +1261,14 @@ private Q_SLOTS:
         QFile::remove(preview);
         const QString exported = path(QStringLiteral("rabatt.html"));
         TFileDialog::setNextFileName(exported);
-        const TFileDialog *lastDialog = TFileDialog::lastExecuted();
+        const int dialogsBefore = TFileDialog::executions();
         messages.clear();
         for (const char *action : {"actPreviewWindows", "actHTML", "actCopyHtml"})
             control<QAction>(w, action)->trigger();
         QCOMPARE(messages.texts(), (QStringList {both, both, both}));
         QVERIFY(m_opened.isEmpty());
         QVERIFY(!QFile::exists(preview));
-        QCOMPARE(TFileDialog::lastExecuted(), lastDialog);
+        QCOMPARE(TFileDialog::executions(), dialogsBefore);
         QVERIFY(!QFile::exists(exported));
         QVERIFY(m_clipboard.isEmpty());
         // The "HTML-Code" tab says the same in place of the page, without a message box.

@@ -9,6 +9,7 @@
 namespace {
 std::optional<QString> g_nextFileName;
 std::optional<TFileDialog> g_last;
+int g_executions = 0;
 } // namespace
 
 void TFileDialog::setNextFileName(const QString &path)
@@ -19,6 +20,11 @@ void TFileDialog::setNextFileName(const QString &path)
 const TFileDialog *TFileDialog::lastExecuted()
 {
     return g_last ? &*g_last : nullptr;
+}
+
+int TFileDialog::executions()
+{
+    return g_executions;
 }
 
 QStringList TFileDialog::nameFilters() const
@@ -42,6 +48,7 @@ QStringList TFileDialog::nameFilters() const
 bool TFileDialog::Execute()
 {
     g_last = *this;
+    ++g_executions;
     if (g_nextFileName) {
         const QString path = *g_nextFileName;
         g_nextFileName.reset();

@@ -32,6 +32,8 @@ public:
     static void setNextFileName(const QString &path);
     // The dialog that was executed last (for tests that check what was offered).
     static const TFileDialog *lastExecuted();
+    // How many dialogs were executed so far (for tests that check none was).
+    static int executions();
 
 private:
     Kind m_kind;

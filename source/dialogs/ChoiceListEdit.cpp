@@ -15,7 +15,7 @@ namespace ChoiceListEdit {
 
 namespace {
 
-constexpr char kNoticeName[] = "kalumoChoiceListNotice";
+constexpr char kWatchName[] = "kalumoChoiceListWatch";
 
 // Shown over the dialog once the current event is handled, and only while it is on screen.
 void tellLater(QWidget *dialog, const QString &text)
@@ -29,24 +29,36 @@ void tellLater(QWidget *dialog, const QString &text)
         Qt::QueuedConnection);
 }
 
-// Lives while its edit holds a list too long to show: tells the user so when the dialog is
-// next shown, and again when they paste into the read-only edit (which Qt would drop without
-// a word); keeps input methods out of it.
-class TTooLongNotice : public QObject
+// Keeps a choice list's edit from taking input while its list is too long to show: tells the
+// user so when the dialog is next shown, or at once when an edit made it so, and again when
+// they paste into the read-only edit (which Qt would drop without a word); keeps input methods
+// out of it; lets Ctrl+Z take back the change that made it too long.
+class TListWatch : public QObject
 {
 public:
-    TTooLongNotice(QLineEdit *edit, const QString &opening, const QString &pasteRefused)
-        : QObject(edit), m_edit(edit), m_opening(opening), m_pasteRefused(pasteRefused)
+    TListWatch(QLineEdit *edit, const QString &label, const QString &newPlace)
+        : QObject(edit), m_edit(edit), m_label(label), m_newPlace(newPlace)
     {
-        setObjectName(QLatin1String(kNoticeName));
-        QWidget *dialog = edit->window();
-        if (dialog->isVisible()) {
-            tellLater(dialog, m_opening);
-        } else {
-            m_dialog = dialog;
-            dialog->installEventFilter(this);
-        }
+        setObjectName(QLatin1String(kWatchName));
         edit->installEventFilter(this);
+        // Only what the user changes: a text the program sets is measured by load().
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (!m_edit->isReadOnly())
+                checkShown(Moment::Edited);
+        });
+    }
+
+    void load(const QString &list)
+    {
+        m_edit->setText(list);
+        takesInput();
+        checkShown(Moment::Loaded);
+    }
+
+    void takesInput()
+    {
+        stopWaitingForTheDialog();
+        m_edit->setReadOnly(false);
     }
 
 protected:
@@ -54,20 +66,88 @@ protected:
     {
         if (watched == m_dialog && event->type() == QEvent::Show) {
             // Once: a restore from minimised shows the dialog again.
-            m_dialog->removeEventFilter(this);
-            tellLater(m_dialog, m_opening);
-            m_dialog = nullptr;
+            QWidget *dialog = m_dialog;
+            stopWaitingForTheDialog();
+            tellLater(dialog, m_opening);
             return false;
         }
         if (watched != m_edit || !m_edit->isReadOnly())
             return false;
         if (isPaste(event))
-            tellLater(m_edit->window(), m_pasteRefused);
+            tellLater(m_edit->window(), pasteRefused());
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+            undo();
+            return true;
+        }
         // Qt's read-only edit still takes what an input method commits.
         return event->type() == QEvent::InputMethod;
     }
 
 private:
+    enum class Moment { Loaded, Edited };
+
+    // Read-only from the start of the list when the edit cannot show it whole.
+    void checkShown(Moment moment)
+    {
+        const QString list = m_edit->text();
+        const qsizetype shown = EditReach::shownLength(m_edit, list);
+        if (shown == list.size())
+            return;
+        m_edit->setReadOnly(true);
+        // Its start, which the edit can show; at the end it would show the middle as if the end.
+        m_edit->setCursorPosition(0);
+        const QLocale german(QLocale::German);
+        const QString size = german.toString(list.size());
+        const QString visible = german.toString(shown / 1000 * 1000);
+        if (moment == Moment::Edited) {
+            tellLater(m_edit->window(),
+                      QStringLiteral("Die Liste unter „%1“ ist jetzt mit %2 Zeichen zu lang, um hier ganz angezeigt "
+                                     "zu werden (sichtbar sind etwa die ersten %3 Zeichen). Sie ist darum hier "
+                                     "schreibgeschützt; Strg+Z nimmt die letzte Änderung zurück.")
+                          .arg(m_label, size, visible));
+            return;
+        }
+        m_opening = QStringLiteral("Die Liste unter „%1“ ist mit %2 Zeichen zu lang, um hier ganz angezeigt zu "
+                                   "werden (sichtbar sind etwa die ersten %3 Zeichen). Sie ist darum hier "
+                                   "schreibgeschützt und bleibt mit OK unverändert.\n"
+                                   "Zum Kürzen kopieren Sie die Liste mit Strg+A und Strg+C, kürzen sie in einem "
+                                   "Texteditor und fügen sie in %4 ein.")
+                        .arg(m_label, size, visible, m_newPlace);
+        QWidget *dialog = m_edit->window();
+        if (dialog->isVisible()) {
+            tellLater(dialog, m_opening);
+        } else {
+            m_dialog = dialog;
+            dialog->installEventFilter(this);
+        }
+    }
+
+    // A read-only edit has nothing to undo; the step that made the list too long is still kept.
+    void undo()
+    {
+        m_edit->setReadOnly(false);
+        if (!m_edit->isUndoAvailable()) {
+            m_edit->setReadOnly(true);
+            return;
+        }
+        m_edit->undo();
+        checkShown(Moment::Edited);
+    }
+
+    void stopWaitingForTheDialog()
+    {
+        if (m_dialog)
+            m_dialog->removeEventFilter(this);
+        m_dialog = nullptr;
+    }
+
+    QString pasteRefused() const
+    {
+        return QStringLiteral("Der eingefügte Text wurde nicht übernommen: Die Liste unter „%1“ ist zu lang, um "
+                              "hier bearbeitet zu werden.")
+            .arg(m_label);
+    }
+
     static bool isPaste(QEvent *event)
     {
         if (event->type() == QEvent::KeyPress)
@@ -78,42 +158,34 @@ private:
     }
 
     QLineEdit *m_edit;
+    QString m_label;
+    QString m_newPlace;
     QPointer<QWidget> m_dialog;
     QString m_opening;
-    QString m_pasteRefused;
 };
+
+TListWatch *watchOf(QLineEdit *edit)
+{
+    auto *watch = edit->findChild<TListWatch *>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(watch);
+    return watch;
+}
 
 } // namespace
 
-void load(QLineEdit *edit, const QString &list, const QString &label, const QString &newPlace)
+void watch(QLineEdit *edit, const QString &label, const QString &newPlace)
 {
-    edit->setText(list);
-    takesInput(edit);
-    const qsizetype shown = EditReach::shownLength(edit, list);
-    if (shown == list.size())
-        return;
-    edit->setReadOnly(true);
-    // Its start, which the edit can show; at the end it would show the middle as if the end.
-    edit->setCursorPosition(0);
-    const QLocale german(QLocale::German);
-    const QString opening =
-        QStringLiteral("Die Liste unter „%1“ ist mit %2 Zeichen zu lang, um hier ganz angezeigt zu werden "
-                       "(sichtbar sind etwa die ersten %3 Zeichen). Sie ist darum hier schreibgeschützt und "
-                       "bleibt mit OK unverändert.\n"
-                       "Zum Kürzen kopieren Sie die Liste mit Strg+A und Strg+C, kürzen sie in einem Texteditor und "
-                       "fügen sie in %4 ein.")
-            .arg(label, german.toString(list.size()), german.toString(shown / 1000 * 1000), newPlace);
-    const QString pasteRefused =
-        QStringLiteral("Der eingefügte Text wurde nicht übernommen: Die Liste unter „%1“ ist zu lang, um hier "
-                       "bearbeitet zu werden.")
-            .arg(label);
-    new TTooLongNotice(edit, opening, pasteRefused);
+    new TListWatch(edit, label, newPlace);
+}
+
+void load(QLineEdit *edit, const QString &list)
+{
+    watchOf(edit)->load(list);
 }
 
 void takesInput(QLineEdit *edit)
 {
-    delete edit->findChild<TTooLongNotice *>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly);
-    edit->setReadOnly(false);
+    watchOf(edit)->takesInput();
 }
 
 } // namespace ChoiceListEdit

@@ -10,6 +10,7 @@ TfrmEditArtikelOption::TfrmEditArtikelOption(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmEditArtikelOption>())
 {
     ui->setupUi(this);
+    ChoiceListEdit::watch(ui->edtVorgabe, QStringLiteral("Vorgabewert"), QStringLiteral("eine neue Option"));
     PrepareUserInput(this);
     setObjectName(QStringLiteral("frmEditArtikelOption"));
     TFormHelper::setPosition(this, TFormPosition::poOwnerFormCenter);
@@ -34,8 +35,7 @@ void TfrmEditArtikelOption::LoadFromObject(const TOptionField &option)
     ui->edtName->setText(option.beschriftung);
     // Only a selection's list can be too long to show; a preset holds a single line's worth.
     if (option.typ() == QLatin1String("Select")) {
-        ChoiceListEdit::load(ui->edtVorgabe, option.defaultWert, QStringLiteral("Vorgabewert"),
-                             QStringLiteral("eine neue Option"));
+        ChoiceListEdit::load(ui->edtVorgabe, option.defaultWert);
     } else {
         ui->edtVorgabe->setText(option.defaultWert);
         ChoiceListEdit::takesInput(ui->edtVorgabe);

@@ -7,6 +7,7 @@
 TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmListBox>())
 {
     ui->setupUi(this);
+    ChoiceListEdit::watch(ui->edtFelder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
@@ -28,7 +29,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
 {
     LoadHead(myField);
     ui->edtGroesse->setText(myField.Groesse);
-    ChoiceListEdit::load(ui->edtFelder, myField.Felder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
+    ChoiceListEdit::load(ui->edtFelder, myField.Felder);
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);

@@ -7,6 +7,7 @@
 TfrmRadioButtons::TfrmRadioButtons(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmRadioButtons>())
 {
     ui->setupUi(this);
+    ChoiceListEdit::watch(ui->edtFelder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
 }
@@ -27,7 +28,7 @@ void TfrmRadioButtons::ClearAll()
 void TfrmRadioButtons::LoadFromObject(const TRadioField &myField)
 {
     LoadHead(myField);
-    ChoiceListEdit::load(ui->edtFelder, myField.Felder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
+    ChoiceListEdit::load(ui->edtFelder, myField.Felder);
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);

@@ -249,6 +249,61 @@ private Q_SLOTS:
         d.dialog->hide();
     }
 
+    // A list that a paste, a drop or a key makes too long to show turns read-only at once, with a
+    // word; Ctrl+Z takes the change back and the list takes input again.
+    void listMadeTooLongByAnEdit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("radio, paste") << "radio"
+                                      << "paste";
+        QTest::newRow("drop-down, drop") << "drop-down"
+                                         << "drop";
+        QTest::newRow("selection option, key") << "option"
+                                               << "key";
+    }
+
+    void listMadeTooLongByAnEdit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        TScriptedMessages messages;
+        ListDialog d = listDialog(kind);
+        d.clear();
+        const QString entries = QStringLiteral("Eintrag#").repeated(200000);
+        const QString fitting = entries.left(EditReach::shownLength(d.edit, entries));
+        QVERIFY(fitting.size() < entries.size());
+        d.load(fitting);
+        QVERIFY(!d.edit->isReadOnly());
+        TDialogRunner::setNextAnswer([&](QDialog &dialog) {
+            d.edit->setFocus();
+            QTest::keyClick(d.edit, Qt::Key_End);
+            const QString added = how == QLatin1String("key") ? QStringLiteral("x") : QStringLiteral("neu#").repeated(100);
+            if (how == QLatin1String("paste"))
+                pasteByKey(d.edit, added);
+            else if (how == QLatin1String("drop"))
+                dropText(d.edit, added, QPoint(d.edit->width() - 3, d.edit->height() / 2));
+            else
+                QTest::keyClicks(d.edit, added);
+            QVERIFY(d.edit->isReadOnly());
+            QCOMPARE(d.edit->text().size(), fitting.size() + added.size());
+            QTRY_COMPARE(messages.shown.size(), 1);
+            QVERIFY2(messages.texts().first().contains(QStringLiteral(" ist jetzt mit ")), qPrintable(messages.texts().first()));
+            QVERIFY(messages.texts().first().contains(QStringLiteral("Strg+Z nimmt die letzte Änderung zurück")));
+            // No key reaches the list unseen; Ctrl+Z takes the change back.
+            QTest::keyClicks(d.edit, QStringLiteral("abc"));
+            QCOMPARE(d.edit->text().size(), fitting.size() + added.size());
+            QTest::keyClick(d.edit, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(d.edit->text(), fitting);
+            QVERIFY(!d.edit->isReadOnly());
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.shown.size(), 1);
+            dialog.done(QDialog::Accepted);
+        });
+        QCOMPARE(TDialogRunner::Exec(*d.dialog), int(QDialog::Accepted));
+        QCOMPARE(d.saved(), fitting);
+    }
+
     // The notice is told once per opening: a list loaded again before the dialog is shown, or
     // a short one in its place, leaves no earlier word behind.
     void noticeOncePerOpening()

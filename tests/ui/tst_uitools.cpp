@@ -16,6 +16,7 @@
 #include "shared/tools/UserInput.h"
 
 #include "shared/tools/TarvPlatform.h"
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -28,14 +29,21 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
+
+#include <private/qtextengine_p.h>
 
 #include <functional>
 #include <stdexcept>
@@ -607,6 +615,99 @@ private Q_SLOTS:
         large.setPointSize(11);
         window.setFont(large);
         QCOMPARE(memo->font().pointSize(), 11);
+    }
+
+    // A memo given a line too long to shape in good time draws its whole text without the
+    // optional shaping, wherever that line is; a text without such a line is shaped.
+    void memoLoadedWithALongLineDrawsUnshaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shaped");
+        const QString longest(int(TextLimit::kMaxShapedLine), QLatin1Char('x'));
+        const QString over = longest + QLatin1Char('x');
+        QTest::newRow("only line") << over << false;
+        QTest::newRow("first line") << over + QStringLiteral("\nkurz") << false;
+        QTest::newRow("middle line") << QStringLiteral("kurz\r\n") + over + QStringLiteral("\r\nkurz") << false;
+        QTest::newRow("last line, LF") << QStringLiteral("kurz\n") + over << false;
+        QTest::newRow("last line, CR LF") << QStringLiteral("kurz\r\n") + over << false;
+        QTest::newRow("last line, CR") << QStringLiteral("kurz\r") + over << false;
+        QTest::newRow("last line, after an empty one") << QStringLiteral("kurz\n\n") + over << false;
+        QTest::newRow("lines at the bound") << longest + QLatin1Char('\n') + longest << true;
+        QTest::newRow("many short lines") << QStringLiteral("Zeile\n").repeated(5000) << true;
+    }
+
+    void memoLoadedWithALongLineDrawsUnshaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shaped);
+        TMemo memo;
+        memo.resize(300, 200);
+        memo.show();
+        memo.setText(text);
+        QCOMPARE(memo.text(), text);
+        // The document's font is the one its lines are laid out and drawn with.
+        QCOMPARE(!(memo.document()->defaultFont().styleStrategy() & QFont::PreferNoShaping), shaped);
+        QCOMPARE(!(memo.font().styleStrategy() & QFont::PreferNoShaping), shaped);
+    }
+
+    // The cursor blinking in a line of millions of characters does not lay the line out again:
+    // the line's character properties, worked out once, stay while the cursor blinks. A memo left
+    // for another field gives them back.
+    void memoKeepsTheLayoutOfALongLineWhileTheCursorBlinks()
+    {
+        struct CountedMemo : TMemo
+        {
+            int paints = 0;
+            void paintEvent(QPaintEvent *event) override
+            {
+                ++paints;
+                TMemo::paintEvent(event);
+            }
+        };
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int flashTime = hints->cursorFlashTime();
+        const auto restore = qScopeGuard([hints, flashTime] { hints->setCursorFlashTime(flashTime); });
+        hints->setCursorFlashTime(100);
+
+        QWidget window;
+        auto *memo = new CountedMemo;
+        auto *other = new QLineEdit;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(memo);
+        layout->addWidget(other);
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        memo->setFocus();
+        QVERIFY(memo->hasFocus());
+
+        const QString line = QStringLiteral("iVBO/Rw0KGgo").repeated(250000);
+        memo->setText(QStringLiteral("Anfang\n") + line + QStringLiteral("\nEnde"));
+        memo->moveCursor(QTextCursor::Down);
+        const QTextBlock block = memo->textCursor().block();
+        QCOMPARE(block.length(), line.size() + 1);
+        QTextEngine *engine = block.layout()->engine();
+        // Shown, scrolled to the cursor and blinked: laid out at its final width.
+        memo->paints = 0;
+        QTRY_VERIFY(memo->paints >= 4);
+        QVERIFY(engine->layoutData && engine->layoutData->haveCharAttributes);
+
+        // A mark in the properties of the line's last character: working them out again drops it.
+        auto *properties = const_cast<QCharAttributes *>(engine->attributes());
+        properties[line.size() - 1].sentenceBoundary = !properties[line.size() - 1].sentenceBoundary;
+        const bool marked = properties[line.size() - 1].sentenceBoundary;
+        memo->paints = 0;
+        // Blinks on and off, each drawing the cursor's line.
+        QTRY_VERIFY_WITH_TIMEOUT(memo->paints >= 6, 10000);
+        QVERIFY(memo->hasFocus());
+        QVERIFY(engine->layoutData && engine->layoutData->haveCharAttributes);
+        QCOMPARE(engine->attributes()[line.size() - 1].sentenceBoundary, marked);
+
+        other->setFocus();
+        QTRY_VERIFY(!engine->layoutData);
+        memo->setFocus();
+        QTRY_VERIFY(engine->layoutData && engine->layoutData->haveCharAttributes);
     }
 
     // Text an input method commits is held to the limit like typed text: a commit that does not

@@ -32,6 +32,7 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, &TMemo::contentsChanged);
     connect(this, &QPlainTextEdit::textChanged, this, &TMemo::takeBackExcess);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TMemo::keepCursorLineLaidOut);
 }
 
 void TMemo::setText(const QString &text, const QString &lineBreak)
@@ -41,6 +42,8 @@ void TMemo::setText(const QString &text, const QString &lineBreak)
     m_lineBreak = lineBreakOf(text, lineBreak);
     m_edited = false;
     m_setting = true;
+    // The old lines and their layouts go with the old text.
+    m_keptLine = -1;
     // Chosen before the text goes in: Qt lays out a single line as soon as it is set, and the
     // whole text again when the wrap mode or the font changes, so the old text goes first.
     const bool anywhere = TextLimit::hasLongUnbreakableRun(text);
@@ -54,6 +57,7 @@ void TMemo::setText(const QString &text, const QString &lineBreak)
     shapeGlyphs(shape);
     setPlainText(text);
     m_setting = false;
+    keepCursorLineLaidOut();
 }
 
 QString TMemo::text() const
@@ -88,6 +92,20 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    keepCursorLineLaidOut();
+}
+
+void TMemo::focusOutEvent(QFocusEvent *event)
+{
+    // Kept while the user is away in another window or a menu, to come back to.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        releaseKeptLine();
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)
@@ -156,6 +174,34 @@ void TMemo::shapeGlyphs(bool shape)
     if (!shape)
         strategy.setStyleStrategy(QFont::PreferNoShaping);
     setFont(strategy);
+}
+
+void TMemo::keepCursorLineLaidOut()
+{
+    if (m_setting || !hasFocus())
+        return;
+    // Without it, every blink of the cursor works out the character properties of its whole
+    // line again, for a line of millions of characters a good part of a second. What is kept is
+    // what each blink took for that moment: no more memory at the peak, but held while the
+    // memo is in use.
+    const QTextBlock line = textCursor().block();
+    if (m_keptLine >= 0 && m_keptLine != line.position())
+        releaseKeptLine();
+    if (line.length() > TextLimit::kMaxShapedLine) {
+        line.layout()->setCacheEnabled(true);
+        m_keptLine = line.position();
+    }
+}
+
+void TMemo::releaseKeptLine()
+{
+    // Its memory goes when the line is next drawn or laid out.
+    if (m_keptLine < 0)
+        return;
+    const QTextBlock kept = document()->findBlock(m_keptLine);
+    if (kept.isValid())
+        kept.layout()->setCacheEnabled(false);
+    m_keptLine = -1;
 }
 
 void TMemo::wrapAnywhere(bool anywhere)

@@ -12,7 +12,9 @@
 // - its lines wrap at word boundaries unless a line has a run too long to lay out that way in
 //   good time; then the memo wraps anywhere, so any text the memo may hold shows at once;
 // - a memo with a very long line lays it out quicker: without the glyph shaping Latin text can
-//   do without, and keeping the layout of the line typed in.
+//   do without, and keeping the layout of the line typed in;
+// - while the memo has the focus, a very long line holding the cursor keeps its layout, so the
+//   blinking cursor does not lay it out again; a memo left for another field gives it back.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
@@ -36,9 +40,13 @@ private:
     void takeBackExcess();
     void wrapAnywhere(bool anywhere);
     void shapeGlyphs(bool shape);
+    void keepCursorLineLaidOut();
+    void releaseKeptLine();
 
     QString m_given;
     QString m_lineBreak = QStringLiteral("\n");
     bool m_setting = false;
     bool m_edited = false;
+    // Where the line that keeps its layout for the cursor starts; -1: none.
+    int m_keptLine = -1;
 };

@@ -278,7 +278,8 @@ private Q_SLOTS:
         TDialogRunner::setNextAnswer([&](QDialog &dialog) {
             d.edit->setFocus();
             QTest::keyClick(d.edit, Qt::Key_End);
-            const QString added = how == QLatin1String("key") ? QStringLiteral("x") : QStringLiteral("neu#").repeated(100);
+            const QString added =
+                how == QLatin1String("key") ? QStringLiteral("x") : QStringLiteral("neu#").repeated(100);
             if (how == QLatin1String("paste"))
                 pasteByKey(d.edit, added);
             else if (how == QLatin1String("drop"))
@@ -288,7 +289,8 @@ private Q_SLOTS:
             QVERIFY(d.edit->isReadOnly());
             QCOMPARE(d.edit->text().size(), fitting.size() + added.size());
             QTRY_COMPARE(messages.shown.size(), 1);
-            QVERIFY2(messages.texts().first().contains(QStringLiteral(" ist jetzt mit ")), qPrintable(messages.texts().first()));
+            QVERIFY2(messages.texts().first().contains(QStringLiteral(" ist jetzt mit ")),
+                     qPrintable(messages.texts().first()));
             QVERIFY(messages.texts().first().contains(QStringLiteral("Strg+Z nimmt die letzte Änderung zurück")));
             // No key reaches the list unseen; Ctrl+Z takes the change back.
             QTest::keyClicks(d.edit, QStringLiteral("abc"));

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 #include <sys/resource.h>
 
 // The process's peak resident memory so far, in KB.
@@ -45,4 +47,14 @@ inline int runEachInItsOwnProcess(const QList<QStringList> &runs)
         rc |= child.exitCode();
     }
     return rc;
+}
+
+// The same for cases written as their words ("run 1000000 start"), each followed by the
+// resources folder the child reads.
+inline int runEachInItsOwnProcess(std::initializer_list<const char *> runs, const QString &resources)
+{
+    QList<QStringList> cases;
+    for (const char *run : runs)
+        cases << (QString::fromLatin1(run).split(QLatin1Char(' ')) << resources);
+    return runEachInItsOwnProcess(cases);
 }

@@ -153,11 +153,8 @@ int main(int argc, char **argv)
     if (one)
         return runCase(args.at(1), args.at(2).toLongLong(), args.at(3) == QLatin1String("end"));
 
-    const char *const runs[] = {"lines 1000000 start",  "run 10000000 start", "run 10000000 end",
-                                "base64 7500000 start", "base64 7500000 end", "words 10000000 start",
-                                "base64 1000000 start"};
-    QList<QStringList> cases;
-    for (const char *run : runs)
-        cases << (QString::fromLatin1(run).split(QLatin1Char(' ')) << resources);
-    return runEachInItsOwnProcess(cases);
+    return runEachInItsOwnProcess({"lines 1000000 start", "run 10000000 start", "run 10000000 end",
+                                   "base64 7500000 start", "base64 7500000 end", "words 10000000 start",
+                                   "base64 1000000 start"},
+                                  resources);
 }

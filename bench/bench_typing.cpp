@@ -117,10 +117,7 @@ int main(int argc, char **argv)
         return runCase(args.at(1), args.at(2).toLongLong());
 
     // Just below the memo's limit, so every key is taken.
-    const char *const runs[] = {"lines 10000", "lines 1000000", "lines 9999900", "base64 1000000",
-                                "run 100000",  "run 1000000",   "run 5000000"};
-    QList<QStringList> cases;
-    for (const char *run : runs)
-        cases << (QString::fromLatin1(run).split(QLatin1Char(' ')) << resources);
-    return runEachInItsOwnProcess(cases);
+    return runEachInItsOwnProcess(
+        {"lines 10000", "lines 1000000", "lines 9999900", "base64 1000000", "run 100000", "run 1000000", "run 5000000"},
+        resources);
 }

@@ -512,9 +512,17 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), scrolled);
     }
 
-    // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus.
+    // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus;
+    // typed as on the web, with "#", it is the same colour.
+    void typedColourReachesTheSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("six digits") << "ab12cd";
+        QTest::newRow("with #") << "#ab12cd";
+    }
     void typedColourReachesTheSave()
     {
+        QFETCH(QString, typed);
         TScriptedMessages messages;
         auto w = makeWindow();
         QApplication::setActiveWindow(w.get());
@@ -525,7 +533,7 @@ private Q_SLOTS:
         QLineEdit *edit = control<TTarvColorText>(*w, "edtHeaderColor")->ColorText();
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("ab12cd"));
+        QTest::keyClicks(edit, typed);
         QVERIFY(edit->hasFocus());
         control<QAction>(*w, "actSave")->trigger();
         QVERIFY(readAll(file).contains("<edtHeaderColor>AB12CD</edtHeaderColor>"));

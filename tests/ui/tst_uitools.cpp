@@ -258,8 +258,17 @@ private Q_SLOTS:
                                << "000000" << qRgb(0, 0, 0);
         QTest::newRow("invalid") << "GG8000"
                                  << "000000" << qRgb(0, 0, 0);
+        // "#" before six digits, as colours are written on the web; anything else stays no colour.
         QTest::newRow("with #") << "#FF8000"
-                                << "000000" << qRgb(0, 0, 0);
+                                << "FF8000" << qRgb(0xFF, 0x80, 0x00);
+        QTest::newRow("with #, lower case") << "#12ab34"
+                                            << "12AB34" << qRgb(0x12, 0xAB, 0x34);
+        QTest::newRow("# and too few digits") << "#FF800"
+                                              << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("two #") << "##FF8000"
+                               << "000000" << qRgb(0, 0, 0);
+        QTest::newRow("# after the digits") << "FF8000#"
+                                            << "000000" << qRgb(0, 0, 0);
     }
     void colorText()
     {
@@ -760,6 +769,14 @@ private Q_SLOTS:
         frame.ComboBox()->setColor(QColor(0x12, 0x34, 0x56));
         QCOMPARE(frame.GetText(), QStringLiteral("123456"));
         QCOMPARE(changed.size(), 2);
+
+        // Typed as colours are written on the web.
+        frame.ColorText()->selectAll();
+        QTest::keyClicks(frame.ColorText(), QStringLiteral("#12ab34"));
+        QTest::keyClick(frame.ColorText(), Qt::Key_Return);
+        QCOMPARE(frame.GetText(), QStringLiteral("12AB34"));
+        QCOMPARE(frame.ComboBox()->color().rgb(), qRgb(0x12, 0xAB, 0x34));
+        QCOMPARE(changed.size(), 3);
     }
 
     void nameValidator_data()

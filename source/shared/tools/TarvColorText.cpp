@@ -70,7 +70,11 @@ void TTarvColorText::SetText(const QString &text)
 
 void TTarvColorText::ColorTextChange()
 {
-    m_box->setColor(QColor::fromRgb(HtmlToRgb(m_edit->text())));
+    // "#12ab34", as colours are written on the web, means the colour of its six digits.
+    QString text = m_edit->text();
+    if (text.size() == 7 && text.startsWith(QLatin1Char('#')))
+        text.remove(0, 1);
+    m_box->setColor(QColor::fromRgb(HtmlToRgb(text)));
 }
 
 void TTarvColorText::ComboBoxChange()

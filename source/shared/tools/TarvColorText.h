@@ -7,7 +7,8 @@ class TColorButton;
 
 // A colour entry: a hex edit (`ColorText`) beside a colour button (`ComboBox`), kept in step.
 // A typed colour is taken when editing finishes; the edit then holds the canonical six
-// upper-case hex digits, and anything that is not a colour becomes "000000".
+// upper-case hex digits ("#12ab34" gives "12AB34"), and anything that is not a colour becomes
+// "000000".
 class TTarvColorText : public QWidget
 {
     Q_OBJECT

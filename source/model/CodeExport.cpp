@@ -19,6 +19,7 @@
 #include "shared/tools/TarvPlatform.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -455,7 +456,9 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fillText(text, QStringLiteral("<!-- RETURNTOSENDER -->"),
              QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"") +
                  flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
-    fillText(text, QStringLiteral("<!-- BEITE -->"), a("edtTabWidth"));
+    // "75 %" as people write it: a browser would read the number before the blank as pixels.
+    fillText(text, QStringLiteral("<!-- BEITE -->"),
+             a("edtTabWidth").replace(QRegularExpression(QStringLiteral("(\\d)\\s+%")), QStringLiteral("\\1%")));
     const int align = s.index(QStringLiteral("cboTabAusrichtung"));
     if (align >= 0 && align <= 2) {
         static const char *const aligns[] = {"center", "right", "left"};

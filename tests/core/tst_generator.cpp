@@ -346,6 +346,34 @@ private slots:
                                 "value=\"Drucken\" onClick=\"printDocument()\" class=\"button\">\r\n\r\n"));
     }
 
+    // The table width as the browser reads it: "75 %" is 75 percent, not 75 pixels.
+    void tableWidth_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("pixels") << "650"
+                                << "650";
+        QTest::newRow("percent") << "75%"
+                                 << "75%";
+        QTest::newRow("percent after a blank") << "75 %"
+                                               << "75%";
+        QTest::newRow("percent after blanks and a tab") << " 75 \t%"
+                                                        << " 75%";
+        QTest::newRow("no number before the blank") << "breit %"
+                                                    << "breit %";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void tableWidth()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        TProject p;
+        p.settings.setText(QStringLiteral("edtTabWidth"), typed);
+        QCOMPARE(page(p, QStringLiteral("width=\"<!-- BEITE -->\"")), QStringLiteral("width=\"") + written + "\"\r\n");
+        QCOMPARE(p.settings.text(QStringLiteral("edtTabWidth")), typed);
+    }
+
     // The form mailer gets the mail text's lines joined by "#br#", whatever break ends a line:
     // a text pasted from another system may hold a lone CR.
     void mailTextLineBreaks_data()

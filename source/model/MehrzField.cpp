@@ -7,9 +7,10 @@ using GenText::CRLF;
 
 QString TMehrzField::GenCode(bool bCSS) const
 {
-    const QString keyHandler = maxLaenge.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name + QStringLiteral("()\" ");
+    const QString keyHandler = maxLaenge.isEmpty() ? QString()
+                                                   : QStringLiteral(" onkeyup=\"javascript:zaehle_") + Name +
+                                                         QStringLiteral("()\" oninput=\"javascript:zaehle_") + Name +
+                                                         QStringLiteral("()\" ");
     const QString cls = GenText::fieldClass(bCSS);
     QString s = RowHead();
     s += QStringLiteral("<textarea name=\"") + Name + QStringLiteral("\" cols=\"") + Breite +
@@ -44,30 +45,37 @@ QString TMehrzField::GenScriptLength() const
 {
     if (maxLaenge.isEmpty())
         return QString();
-    const QString f = QStringLiteral("window.document.TarvFORM.") + Name;
-    // Each field keeps its own last accepted text, declared before first use.
-    const QString accepted = QStringLiteral("formfeld_") + Name;
-    QString s;
-    s += QStringLiteral("<script type=\"text/javascript\">") + CRLF;
-    s += QStringLiteral("<!--") + CRLF;
-    s += QStringLiteral("var ") + accepted + QStringLiteral(" = \"\";") + CRLF;
-    s += QStringLiteral("function zaehle_") + Name + QStringLiteral("()") + CRLF;
-    s += QStringLiteral("{") + CRLF;
-    s += QStringLiteral("\tif (") + f + QStringLiteral(".value.length>") + maxLaenge + QStringLiteral(")") + CRLF;
-    s += QStringLiteral("\t{") + CRLF;
-    s += QStringLiteral("\t\t") + f + QStringLiteral(".value=") + accepted + QStringLiteral(";") + CRLF;
-    s += QStringLiteral(" \t\treturn;") + CRLF;
-    s += QStringLiteral("\t}") + CRLF;
-    s += QStringLiteral(" \telse") + CRLF;
-    s += QStringLiteral("\t{") + CRLF;
-    s += QStringLiteral("\t\t") + accepted + QStringLiteral(" = ") + f + QStringLiteral(".value;") + CRLF;
-    if (zeichenAnzeige)
-        s += QStringLiteral(" \t\twindow.document.TarvFORM.anzeige_") + Name + QStringLiteral(".value = ") + maxLaenge +
-             QStringLiteral("-") + f + QStringLiteral(".value.length;") + CRLF;
-    s += QStringLiteral("\t}") + CRLF;
-    s += QStringLiteral("}") + CRLF;
-    s += QStringLiteral("//--></script>") + CRLF;
-    return s;
+    // Called on every key release and on every input, so text that comes without a key (a
+    // paste from the menu, a drop, an input method) is held as well. Of what came in since the
+    // last accepted text only as much as still fits is kept, and the rest stays where it was:
+    // a key at the limit changes nothing, a long paste is cut, and a preset longer than the
+    // limit (there is no accepted text yet) loses only its end.
+    const QString counter = zeichenAnzeige
+                                ? QStringLiteral("\r\n\twindow.document.TarvFORM.anzeige_") + Name +
+                                      QStringLiteral(".value = ") + maxLaenge + QStringLiteral("-feld.value.length;")
+                                : QString();
+    return GenText::fill(uR"~(<script type="text/javascript">
+<!--
+var formfeld_⟦Name⟧ = "";
+function zaehle_⟦Name⟧()
+{
+⟦TAB⟧var feld = window.document.TarvFORM.⟦Name⟧;
+⟦TAB⟧var neu = feld.value;
+⟦TAB⟧if (neu.length>⟦max⟧)
+⟦TAB⟧{
+⟦TAB⟧⟦TAB⟧var alt = formfeld_⟦Name⟧, vorn = 0, hinten = 0;
+⟦TAB⟧⟦TAB⟧while (vorn < alt.length && alt.charAt(vorn) == neu.charAt(vorn)) vorn++;
+⟦TAB⟧⟦TAB⟧while (hinten < alt.length - vorn && alt.charAt(alt.length - 1 - hinten) == neu.charAt(neu.length - 1 - hinten)) hinten++;
+⟦TAB⟧⟦TAB⟧var ende = vorn + Math.max(0, ⟦max⟧ - vorn - hinten);
+⟦TAB⟧⟦TAB⟧if (ende > vorn && neu.charCodeAt(ende - 1) >= 0xD800 && neu.charCodeAt(ende - 1) <= 0xDBFF) ende--;
+⟦TAB⟧⟦TAB⟧feld.value = neu.substring(0, ende) + neu.substring(neu.length - hinten);
+⟦TAB⟧⟦TAB⟧if (feld.setSelectionRange && document.activeElement == feld) feld.setSelectionRange(ende, ende);
+⟦TAB⟧}
+⟦TAB⟧formfeld_⟦Name⟧ = feld.value;⟦counter⟧
+}
+//--></script>
+)~",
+                         {{u"Name", Name}, {u"max", maxLaenge}, {u"counter", counter}});
 }
 
 void TMehrzField::SetXMLNode(TXmlElement &itemNode) const
@@ -122,7 +130,8 @@ QString TMehrzField::GenCodePHP(bool bCSS) const
          {u"onfocus", VorgabeLoeschen ? QStringLiteral(" onfocus=\"this.value = '';\"") : QString()},
          {u"keyup", maxLaenge.isEmpty()
                         ? QString()
-                        : QStringLiteral(" onkeyup=\"javascript:zaehle_") + name + QStringLiteral("()\" ")},
+                        : QStringLiteral(" onkeyup=\"javascript:zaehle_") + name +
+                              QStringLiteral("()\" oninput=\"javascript:zaehle_") + name + QStringLiteral("()\" ")},
          {u"var", PhpVariable(QStringLiteral("$var"))},
          {u"after", phpHtml(BeschriftungNach)}});
     if (zeichenAnzeige)

@@ -249,6 +249,28 @@ async function main() {
       await area.fill('');
     });
 
+    await step('the counter cuts a text at most to its limit and holds text that comes without a key', async () => {
+      const c = fixture.counter;
+      const area = page.locator(`textarea[name="${c.name}"]`);
+      // 53 characters at once, as a paste from the menu or a drop puts them in.
+      const note = 'Bitte klingeln Sie zweimal, die Klingel ist zu leise.';
+      await area.fill(note);
+      assert.equal(await value(page, c.name), note.slice(0, c.limit), 'text put in without a key');
+      assert.equal(await value(page, `anzeige_${c.name}`), '0', 'counter box');
+      // A longer text the script has not seen (as a restored form holds it): a key keeps its start.
+      const wish = "Für Oma's 80. – „Alles Gute“";
+      await area.evaluate((el, text) => { el.value = text; }, wish);
+      await area.click();
+      await area.press('End');
+      assert.equal(await value(page, c.name), wish.slice(0, c.limit), 'after a key');
+      // A key at the limit changes nothing.
+      await area.press('Home');
+      await page.keyboard.type('X');
+      assert.equal(await value(page, c.name), wish.slice(0, c.limit), 'a key at the limit');
+      await area.fill('');
+      assert.deepEqual(errors, []);
+    });
+
     await step('each mandatory check blocks the send with its message', async () => {
       const expected = fixture.checks.map((c) => c.message);
       const seen = [];

@@ -23,6 +23,7 @@
 
 namespace {
 
+const QString kGruss = QStringLiteral("Für Oma's 80. – „Alles Gute“");
 const QString kMeldung = QStringLiteral("Er sagt \"Hallo\" \\ und\r\nzweite Zeile </script> <b>ende</b>");
 
 QString wrapCheck(const TFormField &f, const TGenContext &ctx)
@@ -141,22 +142,30 @@ private Q_SLOTS:
         auto box = std::make_unique<TCheckBoxFieldSimple>();
         box->Name = QStringLiteral("box");
         group.ListCheckboxes.push_back(std::move(box));
-        TMehrzField ta, tb, tc;
+        TMehrzField ta, tb, tc, gruss, notiz;
         ta.Name = QStringLiteral("ta");
         tb.Name = QStringLiteral("tb");
         tc.Name = QStringLiteral("tc");
         ta.maxLaenge = tb.maxLaenge = tc.maxLaenge = QStringLiteral("5");
         tb.zeichenAnzeige = true;
+        // A preset longer than the limit (28 characters at 20), and a field for text that
+        // comes without a key.
+        gruss.Name = QStringLiteral("gruss");
+        gruss.Vorgabewert = kGruss;
+        notiz.Name = QStringLiteral("notiz");
+        gruss.maxLaenge = notiz.maxLaenge = QStringLiteral("20");
+        gruss.zeichenAnzeige = notiz.zeichenAnzeige = true;
         TEinzField mail;
         mail.Name = QStringLiteral("mail");
         mail.Pflicht = true;
         mail.PflichtFeldTyp = 1;
 
-        const std::vector<const TFormField *> fields{&one, &none, &farbe, &plz, &msg, &gr, &group, &ta, &tb, &tc};
+        const std::vector<const TFormField *> fields {&one,   &none, &farbe, &plz, &msg,   &gr,
+                                                      &group, &ta,   &tb,    &tc,  &gruss, &notiz};
         const OrderPart order = orderPart(m_dir.path());
         QVERIFY(order.script.contains(QLatin1String("function chkFormular()")));
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
-        for (const TMehrzField *m : {&ta, &tb, &tc})
+        for (const TMehrzField *m : {&ta, &tb, &tc, &gruss, &notiz})
             page += m->GenScriptLength();
         page += order.script;
         page += QStringLiteral("<form name=\"TarvFORM\"><table>\r\n");
@@ -203,6 +212,28 @@ run('gr restored', function () { restore_gr(doc()); return F.gr.selectedIndex; }
 run('msg alert', function () { chk_msg(); return alerts.pop(); });
 run('group alert', function () { return chk_group() + '|' + alerts.pop(); });
 run('tc first key over limit', function () { F.tc.value = 'zu lang'; zaehle_tc(); return F.tc.value; });
+// As the browser calls the counter: on a key's release and on every input.
+function key(f) { f.dispatchEvent(new KeyboardEvent('keyup', { key: 'End', bubbles: true })); }
+function input(f, text) { f.value = text; f.dispatchEvent(new Event('input', { bubbles: true })); }
+run('preset, first key', function () { key(F.gruss); return F.gruss.value + '|' + F.anzeige_gruss.value; });
+run('paste without a key', function () {
+  input(F.notiz, 'Bitte klingeln Sie zweimal, die Klingel ist zu leise.');
+  return F.notiz.value + '|' + F.anzeige_notiz.value;
+});
+run('key at the limit', function () {
+  input(F.notiz, 'Bitte klXingeln Sie z');
+  return F.notiz.value;
+});
+run('paste in the middle', function () {
+  input(F.notiz, 'Bitte');
+  input(F.notiz, 'Bi 0123456789012345678tte');
+  return F.notiz.value;
+});
+run('paste ends in an emoji', function () {
+  input(F.notiz, '0123456789012345678');
+  input(F.notiz, '0123456789012345678\uD83D\uDE00');
+  return F.notiz.value.length + '|' + F.anzeige_notiz.value;
+});
 run('counter', function () {
   F.ta.value = 'abc'; zaehle_ta();
   F.tb.value = 'xy'; zaehle_tb();
@@ -273,8 +304,24 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
                                                            << "false|Bitte wählen Sie etwas im Feld Wahl aus!";
         QTest::newRow("order goes through") << "order, second entry" << "true|0";
         // The counters keep their own texts and never throw.
-        QTest::newRow("first key over the limit") << "tc first key over limit" << "";
-        QTest::newRow("counters per field") << "counter" << "abc|xy|3";
+        // A text longer than the limit when the first key comes is cut to the limit, never
+        // emptied.
+        QTest::newRow("first key over the limit") << "tc first key over limit"
+                                                  << "zu la";
+        QTest::newRow("counters per field") << "counter"
+                                            << "abcde|xy|3";
+        QTest::newRow("preset longer than the limit, first key")
+            << "preset, first key" << kGruss.left(20) + QStringLiteral("|0");
+        // Text that comes without a key is held too; of what came in only as much as fits is
+        // kept, where it came in, and never half a character.
+        QTest::newRow("53 characters without a key") << "paste without a key"
+                                                     << "Bitte klingeln Sie z|0";
+        QTest::newRow("a key at the limit changes nothing") << "key at the limit"
+                                                            << "Bitte klingeln Sie z";
+        QTest::newRow("a paste in the middle") << "paste in the middle"
+                                               << "Bi 01234567890123tte";
+        QTest::newRow("no half emoji") << "paste ends in an emoji"
+                                       << "19|1";
     }
     void scenarios()
     {

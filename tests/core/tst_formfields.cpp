@@ -239,14 +239,18 @@ private Q_SLOTS:
                 + "<input type=\"password\" name=\"pw\" value=\"\" size=\"8\" maxlength=\"\" class=\"field\" onfocus=\"this.value = '';\"> geheim</td></tr>\r\n";
         QTest::newRow("mehrz")
             << "mehrz" << false
-            << rowHead("Nachricht")
-                + "<textarea name=\"msg\" cols=\"40\" rows=\"5\" onfocus=\"this.value = '';\" onkeyup=\"javascript:zaehle_msg()\" >Hallo</textarea> Text"
-                  "<br><input name=\"anzeige_msg\" type=\"text\" size=\"8\" readonly value=\"200\"> Zeichen übrig</td></tr>\r\n";
+            << rowHead("Nachricht") +
+                   "<textarea name=\"msg\" cols=\"40\" rows=\"5\" onfocus=\"this.value = '';\" "
+                   "onkeyup=\"javascript:zaehle_msg()\" oninput=\"javascript:zaehle_msg()\" >Hallo</textarea> Text"
+                   "<br><input name=\"anzeige_msg\" type=\"text\" size=\"8\" readonly value=\"200\"> Zeichen "
+                   "übrig</td></tr>\r\n";
         QTest::newRow("mehrz css")
             << "mehrz" << true
-            << rowHead("Nachricht")
-                + "<textarea name=\"msg\" cols=\"40\" rows=\"5\" class=\"field\" onfocus=\"this.value = '';\" onkeyup=\"javascript:zaehle_msg()\" >Hallo</textarea> Text"
-                  "<br><input name=\"anzeige_msg\" type=\"text\" size=\"8\" readonly value=\"200\" class=\"field\"> Zeichen übrig</td></tr>\r\n";
+            << rowHead("Nachricht") +
+                   "<textarea name=\"msg\" cols=\"40\" rows=\"5\" class=\"field\" onfocus=\"this.value = '';\" "
+                   "onkeyup=\"javascript:zaehle_msg()\" oninput=\"javascript:zaehle_msg()\" >Hallo</textarea> Text"
+                   "<br><input name=\"anzeige_msg\" type=\"text\" size=\"8\" readonly value=\"200\" class=\"field\"> "
+                   "Zeichen übrig</td></tr>\r\n";
         QTest::newRow("mehrz without limit: no key handler, empty counter")
             << "mehrzNoLimit" << false
             << rowHead("Nachricht")
@@ -666,23 +670,28 @@ private Q_SLOTS:
             "var formfeld_msg = \"\";",
             "function zaehle_msg()",
             "{",
-            "\tif (window.document.TarvFORM.msg.value.length>200)",
+            "\tvar feld = window.document.TarvFORM.msg;",
+            "\tvar neu = feld.value;",
+            "\tif (neu.length>200)",
             "\t{",
-            "\t\twindow.document.TarvFORM.msg.value=formfeld_msg;",
-            " \t\treturn;",
+            "\t\tvar alt = formfeld_msg, vorn = 0, hinten = 0;",
+            "\t\twhile (vorn < alt.length && alt.charAt(vorn) == neu.charAt(vorn)) vorn++;",
+            "\t\twhile (hinten < alt.length - vorn && "
+            "alt.charAt(alt.length - 1 - hinten) == neu.charAt(neu.length - 1 - hinten)) hinten++;",
+            "\t\tvar ende = vorn + Math.max(0, 200 - vorn - hinten);",
+            "\t\tif (ende > vorn && neu.charCodeAt(ende - 1) >= 0xD800 && neu.charCodeAt(ende - 1) <= 0xDBFF) ende--;",
+            "\t\tfeld.value = neu.substring(0, ende) + neu.substring(neu.length - hinten);",
+            "\t\tif (feld.setSelectionRange && document.activeElement == feld) feld.setSelectionRange(ende, ende);",
             "\t}",
-            " \telse",
-            "\t{",
-            "\t\tformfeld_msg = window.document.TarvFORM.msg.value;",
-            " \t\twindow.document.TarvFORM.anzeige_msg.value = 200-window.document.TarvFORM.msg.value.length;",
-            "\t}",
+            "\tformfeld_msg = feld.value;",
+            "\twindow.document.TarvFORM.anzeige_msg.value = 200-feld.value.length;",
             "}",
             "//--></script>",
         });
         QCOMPARE(m.GenScriptLength(), withCounter);
         m.zeichenAnzeige = false;
         QString without = withCounter;
-        without.remove(" \t\twindow.document.TarvFORM.anzeige_msg.value = 200-window.document.TarvFORM.msg.value.length;\r\n");
+        without.remove("\twindow.document.TarvFORM.anzeige_msg.value = 200-feld.value.length;\r\n");
         QCOMPARE(m.GenScriptLength(), without);
         QVERIFY(!m.GenCode(false).contains("anzeige_"));
         m.maxLaenge.clear();

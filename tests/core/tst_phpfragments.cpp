@@ -369,7 +369,8 @@ private Q_SLOTS:
             << rowHead("Nachricht") +
                    crlfLines(
                        {"<textarea name=\"msg\" cols=\"40\" rows=\"5\" class=\"field\" onfocus=\"this.value = "
-                        "'';\" onkeyup=\"javascript:zaehle_msg()\" ><?php echo htmlspecialchars($varmsg, "
+                        "'';\" onkeyup=\"javascript:zaehle_msg()\" oninput=\"javascript:zaehle_msg()\" ><?php echo "
+                        "htmlspecialchars($varmsg, "
                         "ENT_QUOTES | ENT_SUBSTITUTE);?></textarea> Text<br><input name=\"anzeige_msg\" "
                         "type=\"text\" size=\"8\" readonly value=\"200\" class=\"field\"> Zeichen übrig<br><?php echo "
                         "$errmsg;?></td></tr>"})

@@ -18,6 +18,8 @@ TfrmEinzField::TfrmEinzField(QWidget *parent) : TFieldDialog(parent), ui(std::ma
     connect(ui->cboCheckType, &QComboBox::currentIndexChanged, this, &TfrmEinzField::cboCheckTypeSelect);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
+    requireWholeNumber(ui->edtGroesse, ui->Label9);
+    requireWholeNumber(ui->edtLaenge, ui->Label10);
 }
 
 TfrmEinzField::~TfrmEinzField() = default;
@@ -32,6 +34,7 @@ void TfrmEinzField::ClearAll()
     ui->chkPflicht->setChecked(false);
     ui->chkCookie->setIsChecked(false);
     ui->chkVorgabeLoeschen->setChecked(false);
+    KeepGivenTexts();
 }
 
 void TfrmEinzField::LoadFromObject(const TEinzField &myField)
@@ -49,6 +52,7 @@ void TfrmEinzField::LoadFromObject(const TEinzField &myField)
     ui->cboCheckType->setCurrentIndex(type >= 0 && type < ui->cboCheckType->count() ? type : 0);
     ui->edtMindestLaenge->setText(QString::number(myField.MinPflichtLaenge));
     cboCheckTypeSelect();
+    KeepGivenTexts();
 }
 
 void TfrmEinzField::SaveToObject(TEinzField &myField) const

@@ -11,11 +11,13 @@
 #include "shared/tools/UserInput.h"
 #include "shared/tools/UserMessages.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <limits>
 
 TFieldDialog::TFieldDialog(QWidget *parent) : QDialog(parent) {}
 
@@ -112,7 +114,84 @@ void TFieldDialog::DialogOpens()
 bool TFieldDialog::CheckOnOk()
 {
     SelectFirstTab();
-    return !m_nameEdit || FieldNameCheck::check(m_nameEdit, feldNr, m_project);
+    return (!m_nameEdit || FieldNameCheck::check(m_nameEdit, feldNr, m_project)) && CheckWholeNumbers();
+}
+
+void TFieldDialog::requireWholeNumber(QLineEdit *edit, QLabel *label)
+{
+    m_numberEdits.push_back({edit, label});
+    watchGivenText(edit);
+}
+
+void TFieldDialog::watchGivenText(QLineEdit *edit)
+{
+    m_given.insert(edit, edit->text());
+}
+
+void TFieldDialog::KeepGivenTexts()
+{
+    for (auto it = m_given.begin(); it != m_given.end(); ++it)
+        it.value() = it.key()->text();
+}
+
+bool TFieldDialog::typedIn(const QLineEdit *edit) const
+{
+    const auto given = m_given.constFind(edit);
+    return given == m_given.constEnd() || edit->text() != *given;
+}
+
+bool TFieldDialog::isWholeNumberOrEmpty(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    // Blanks alone are no number: the page would write them where its script needs one.
+    if (from == to)
+        return false;
+    qint64 value = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            return false;
+    }
+    return true;
+}
+
+bool TFieldDialog::CheckWholeNumbers()
+{
+    for (const NumberEdit &n : m_numberEdits) {
+        if (!typedIn(n.edit) || isWholeNumberOrEmpty(n.edit->text()))
+            continue;
+        UserMessages::showMessage(LanguageIni::text(QStringLiteral("txtWholeNumber0")).arg(labelName(n.label)));
+        focusControl(n.edit);
+        return false;
+    }
+    return true;
+}
+
+QString TFieldDialog::labelName(const QLabel *label)
+{
+    QString name = label->text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+void TFieldDialog::focusControl(QWidget *control)
+{
+    for (QWidget *w = control; w && m_pages; w = w->parentWidget())
+        if (m_pages->indexOf(w) >= 0)
+            m_pages->setCurrentWidget(w);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFieldDialog::CheckChoiceCanPass(const TFormField &field, const QString &messageKey, QWidget *entries)

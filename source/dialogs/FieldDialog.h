@@ -3,7 +3,11 @@
 #include "shared/tools/DialogRunner.h"
 
 #include <QDialog>
+#include <QHash>
 
+#include <vector>
+
+class QLabel;
 class QLineEdit;
 class TFormField;
 class TProject;
@@ -38,6 +42,10 @@ public:
     void setProject(const TProject *project) { m_project = project; }
     const TProject *project() const { return m_project; }
 
+    // Nothing, or ASCII digits (blanks around allowed) for a value from 0 to the largest int:
+    // what a browser reads as a number in a size or length attribute and a script as a number.
+    static bool isWholeNumberOrEmpty(const QString &text);
+
 protected:
     explicit TFieldDialog(QWidget *parent = nullptr);
 
@@ -65,10 +73,34 @@ protected:
     void LoadHead(const TFormField &field);
     void SaveHead(TFormField &field) const;
 
+    // `edit` holds what the page writes where a number belongs (a size, a length, a count):
+    // nothing, or a whole number from 0 up. OK refuses any other text the user typed, naming
+    // the field by `label`; a text as the dialog was given it (from the file) still passes.
+    void requireWholeNumber(QLineEdit *edit, QLabel *label);
+    // `edit` can be asked, with typedIn, whether the user changed it (a number edit can already).
+    void watchGivenText(QLineEdit *edit);
+    // Takes the watched edits' texts as given; ClearAll and LoadFromObject call it last.
+    void KeepGivenTexts();
+    // True when `edit` no longer holds the text it was given.
+    bool typedIn(const QLineEdit *edit) const;
+    // The text of `label` as a message names its field (no shortcut mark, no colon).
+    static QString labelName(const QLabel *label);
+
     void SelectFirstTab();
     QLineEdit *nameEdit() const { return m_nameEdit; }
 
 private:
+    struct NumberEdit
+    {
+        QLineEdit *edit;
+        QLabel *label;
+    };
+    bool CheckWholeNumbers();
+    // Shows the tab that holds `control` and gives it the focus.
+    void focusControl(QWidget *control);
+
+    std::vector<NumberEdit> m_numberEdits;
+    QHash<const QLineEdit *, QString> m_given;
     const TProject *m_project = nullptr;
     QTabWidget *m_pages = nullptr;
     QLineEdit *m_nameEdit = nullptr;

@@ -8,6 +8,7 @@ TfrmFileUpload::TfrmFileUpload(QWidget *parent) : TFieldDialog(parent), ui(std::
     ui->setupUi(this);
     FormCreate(nullptr, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
+    requireWholeNumber(ui->edtGroesse, ui->lblGroesse);
 }
 
 TfrmFileUpload::~TfrmFileUpload() = default;
@@ -18,6 +19,7 @@ void TfrmFileUpload::ClearAll()
     ui->MandatoryCheck->setText(QString());
     ui->edtGroesse->setText(QStringLiteral("15"));
     ui->MandatoryCheck->setIsChecked(false);
+    KeepGivenTexts();
 }
 
 void TfrmFileUpload::LoadFromObject(const TFileField &myField)
@@ -26,6 +28,7 @@ void TfrmFileUpload::LoadFromObject(const TFileField &myField)
     ui->edtGroesse->setText(myField.Groesse);
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
+    KeepGivenTexts();
 }
 
 void TfrmFileUpload::SaveToObject(TFileField &myField) const

@@ -10,6 +10,7 @@ TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_u
     ChoiceListEdit::watch(ui->edtFelder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
+    requireWholeNumber(ui->edtGroesse, ui->Label7);
 }
 
 TfrmListBox::~TfrmListBox() = default;
@@ -23,6 +24,7 @@ void TfrmListBox::ClearAll()
     ui->edtGroesse->setText(QStringLiteral("5"));
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
+    KeepGivenTexts();
 }
 
 void TfrmListBox::LoadFromObject(const TDropDownField &myField)
@@ -33,6 +35,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);
+    KeepGivenTexts();
 }
 
 void TfrmListBox::SaveToObject(TDropDownField &myField) const

@@ -2,6 +2,7 @@
 
 #include "model/MehrzField.h"
 #include "shared/tools/LanguageIni.h"
+#include "shared/tools/UserMessages.h"
 #include "ui_MehrzFieldDlg.h"
 
 TfrmMehrzField::TfrmMehrzField(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmMehrzField>())
@@ -9,6 +10,10 @@ TfrmMehrzField::TfrmMehrzField(QWidget *parent) : TFieldDialog(parent), ui(std::
     ui->setupUi(this);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
+    requireWholeNumber(ui->edtHoehe, ui->Label9);
+    requireWholeNumber(ui->edtBreite, ui->Label10);
+    requireWholeNumber(ui->edtMaxZeichen, ui->Label11);
+    watchGivenText(ui->edtVorgabewert);
 }
 
 TfrmMehrzField::~TfrmMehrzField() = default;
@@ -26,6 +31,7 @@ void TfrmMehrzField::ClearAll()
     ui->chkZeichenUebrig->setChecked(false);
     ui->chkVorgabeLoeschen->setChecked(false);
     ui->chkCookie->setIsChecked(false);
+    KeepGivenTexts();
 }
 
 void TfrmMehrzField::LoadFromObject(const TMehrzField &myField)
@@ -41,6 +47,7 @@ void TfrmMehrzField::LoadFromObject(const TMehrzField &myField)
     ui->edtZeichenUebrig->setText(myField.zeichenAnzeigeText);
     ui->chkVorgabeLoeschen->setChecked(myField.VorgabeLoeschen);
     ui->chkCookie->setIsChecked(myField.Cookie);
+    KeepGivenTexts();
 }
 
 void TfrmMehrzField::SaveToObject(TMehrzField &myField) const
@@ -56,4 +63,28 @@ void TfrmMehrzField::SaveToObject(TMehrzField &myField) const
     myField.zeichenAnzeigeText = ui->edtZeichenUebrig->text();
     myField.VorgabeLoeschen = ui->chkVorgabeLoeschen->isChecked();
     myField.Cookie = ui->chkCookie->IsChecked();
+}
+
+bool TfrmMehrzField::CheckOnOk()
+{
+    if (!TFieldDialog::CheckOnOk())
+        return false;
+    // A preset the visitor's first key would cut. One cleared as the visitor enters the field
+    // is a hint, not text that is sent; a project that already held such a preset keeps it
+    // until the preset or the limit is changed.
+    const QString preset = ui->edtVorgabewert->text();
+    const QString limitText = ui->edtMaxZeichen->text().trimmed();
+    if (limitText.isEmpty() || ui->chkVorgabeLoeschen->isChecked() ||
+        (!typedIn(ui->edtVorgabewert) && !typedIn(ui->edtMaxZeichen)))
+        return true;
+    // A limit that is no number has a message of its own or came so from the file.
+    if (!isWholeNumberOrEmpty(limitText))
+        return true;
+    const int limit = limitText.toInt();
+    if (preset.size() <= limit)
+        return true;
+    UserMessages::showMessage(LanguageIni::text(QStringLiteral("txtMultiline1"))
+                                  .arg(QString::number(preset.size()), labelName(ui->Label11), QString::number(limit)));
+    ui->edtVorgabewert->setFocus(Qt::OtherFocusReason);
+    return false;
 }

@@ -8,6 +8,8 @@ TfrmPassField::TfrmPassField(QWidget *parent) : TFieldDialog(parent), ui(std::ma
     ui->setupUi(this);
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
+    requireWholeNumber(ui->edtGroesse, ui->lblGroesse);
+    requireWholeNumber(ui->edtLaenge, ui->lblLaenge);
 }
 
 TfrmPassField::~TfrmPassField() = default;
@@ -22,6 +24,7 @@ void TfrmPassField::ClearAll()
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkVorgabeLoeschen->setChecked(false);
     ui->chkCookie->setIsChecked(false);
+    KeepGivenTexts();
 }
 
 void TfrmPassField::LoadFromObject(const TPassField &myField)
@@ -34,6 +37,7 @@ void TfrmPassField::LoadFromObject(const TPassField &myField)
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkVorgabeLoeschen->setChecked(myField.VorgabeLoeschen);
     ui->chkCookie->setIsChecked(myField.Cookie);
+    KeepGivenTexts();
 }
 
 void TfrmPassField::SaveToObject(TPassField &myField) const

@@ -622,6 +622,261 @@ private Q_SLOTS:
         QCOMPARE(field.PflichtFeldTyp, type);
     }
 
+    // Where the page writes a number (size, length, rows, columns, the counter's limit), OK takes
+    // nothing or a whole number from 0 up as typed, and refuses anything else the user typed
+    // with a message naming the field; the dialog stays open on the edit's tab, the text as typed.
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field"); // the name the message gives; empty: accepted
+        const QString groesse = QStringLiteral("Größe");
+        const QString laenge = QStringLiteral("max. Länge");
+        QTest::newRow("single-line, size t6") << "TfrmEinzField"
+                                              << "edtGroesse"
+                                              << "t6" << groesse;
+        QTest::newRow("single-line, length t7") << "TfrmEinzField"
+                                                << "edtLaenge"
+                                                << "t7" << laenge;
+        QTest::newRow("single-line, size empty") << "TfrmEinzField"
+                                                 << "edtGroesse"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("single-line, length empty") << "TfrmEinzField"
+                                                   << "edtLaenge"
+                                                   << ""
+                                                   << "";
+        QTest::newRow("single-line, blanks around") << "TfrmEinzField"
+                                                    << "edtGroesse"
+                                                    << " 30 "
+                                                    << "";
+        QTest::newRow("single-line, zero") << "TfrmEinzField"
+                                           << "edtLaenge"
+                                           << "0"
+                                           << "";
+        QTest::newRow("single-line, largest") << "TfrmEinzField"
+                                              << "edtLaenge"
+                                              << "2147483647"
+                                              << "";
+        QTest::newRow("single-line, too large") << "TfrmEinzField"
+                                                << "edtLaenge"
+                                                << "2147483648" << laenge;
+        QTest::newRow("single-line, negative") << "TfrmEinzField"
+                                               << "edtLaenge"
+                                               << "-1" << laenge;
+        QTest::newRow("single-line, plus sign") << "TfrmEinzField"
+                                                << "edtLaenge"
+                                                << "+5" << laenge;
+        QTest::newRow("single-line, decimal") << "TfrmEinzField"
+                                              << "edtGroesse"
+                                              << "2,5" << groesse;
+        QTest::newRow("single-line, blanks only") << "TfrmEinzField"
+                                                  << "edtGroesse"
+                                                  << "  " << groesse;
+        QTest::newRow("single-line, blank inside") << "TfrmEinzField"
+                                                   << "edtGroesse"
+                                                   << "1 5" << groesse;
+        QTest::newRow("single-line, inch mark") << "TfrmEinzField"
+                                                << "edtGroesse"
+                                                << "5\"" << groesse;
+        QTest::newRow("single-line, other digits") << "TfrmEinzField"
+                                                   << "edtGroesse"
+                                                   << "\u0663" << groesse;
+        QTest::newRow("password, size") << "TfrmPassField"
+                                        << "edtGroesse"
+                                        << "t6" << groesse;
+        QTest::newRow("password, length") << "TfrmPassField"
+                                          << "edtLaenge"
+                                          << "zehn" << laenge;
+        QTest::newRow("password, length 16") << "TfrmPassField"
+                                             << "edtLaenge"
+                                             << "16"
+                                             << "";
+        QTest::newRow("multi-line, height") << "TfrmMehrzField"
+                                            << "edtHoehe"
+                                            << "t5"
+                                            << "Höhe";
+        QTest::newRow("multi-line, width") << "TfrmMehrzField"
+                                           << "edtBreite"
+                                           << "40px"
+                                           << "Breite";
+        QTest::newRow("multi-line, characters") << "TfrmMehrzField"
+                                                << "edtMaxZeichen"
+                                                << "t5"
+                                                << "Anzahl Zeichen";
+        QTest::newRow("multi-line, characters 200") << "TfrmMehrzField"
+                                                    << "edtMaxZeichen"
+                                                    << "200"
+                                                    << "";
+        QTest::newRow("drop-down, size") << "TfrmListBox"
+                                         << "edtGroesse"
+                                         << "k4a4" << groesse;
+        QTest::newRow("drop-down, size 1") << "TfrmListBox"
+                                           << "edtGroesse"
+                                           << "1"
+                                           << "";
+        QTest::newRow("upload, size") << "TfrmFileUpload"
+                                      << "edtGroesse"
+                                      << "groß" << groesse;
+    }
+    void wholeNumbers()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        setFields({});
+        auto k = kindFor(kind);
+        TFieldDialog &d = k->dialog();
+        k->clearAll();
+        d.show();
+        k->control<QLineEdit>("edtName")->setText(QStringLiteral("feld"));
+        auto *number = k->control<QLineEdit>(edit.toLatin1().constData());
+        number->setText(typed);
+        TScriptedMessages shown;
+        d.done(QDialog::Accepted);
+        if (field.isEmpty()) {
+            QVERIFY(shown.texts().isEmpty());
+            QVERIFY(!d.isVisible());
+            return;
+        }
+        QCOMPARE(shown.texts(), QStringList {lang("txtWholeNumber0").arg(field)});
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.focusWidget(), number);
+        QVERIFY(number->isVisible()); // its tab is shown
+        QCOMPARE(number->text(), typed);
+    }
+
+    // A value that came from the file passes untouched, so OK changes nothing; once the user
+    // changes it, it is checked, and a new field never takes over what the last one was given.
+    void wholeNumbersFromTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("single-line") << "TfrmEinzField"
+                                     << "edtLaenge";
+        QTest::newRow("password") << "TfrmPassField"
+                                  << "edtGroesse";
+        QTest::newRow("multi-line") << "TfrmMehrzField"
+                                    << "edtMaxZeichen";
+        QTest::newRow("drop-down") << "TfrmListBox"
+                                   << "edtGroesse";
+        QTest::newRow("upload") << "TfrmFileUpload"
+                                << "edtGroesse";
+    }
+    void wholeNumbersFromTheFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edit);
+        setFields({});
+        auto k = kindFor(kind);
+        TFieldDialog &d = k->dialog();
+        auto *number = k->control<QLineEdit>(edit.toLatin1().constData());
+        auto field = k->sample(true);
+        field->Pflicht = false;
+        k->load(*field);
+        number->setText(QStringLiteral("t6"));
+        auto fromFile = k->blank();
+        k->save(*fromFile);
+        k->load(*fromFile);
+        d.show();
+        TScriptedMessages shown;
+        d.done(QDialog::Accepted);
+        QVERIFY(shown.texts().isEmpty());
+        QVERIFY(!d.isVisible());
+        auto saved = k->blank();
+        k->save(*saved);
+        QCOMPARE(QString::fromUtf8(xmlOf(*saved)), QString::fromUtf8(xmlOf(*fromFile)));
+
+        // Changed, then changed back to what the file holds.
+        d.show();
+        number->setText(QStringLiteral("t7"));
+        d.done(QDialog::Accepted);
+        QCOMPARE(shown.texts().size(), 1);
+        QVERIFY(d.isVisible());
+        number->setText(QStringLiteral("t6"));
+        d.done(QDialog::Accepted);
+        QCOMPARE(shown.texts().size(), 1);
+        QVERIFY(!d.isVisible());
+
+        // A new field: the text the last field was given is typed now.
+        k->clearAll();
+        d.show();
+        k->control<QLineEdit>("edtName")->setText(QStringLiteral("neu"));
+        number->setText(QStringLiteral("t6"));
+        d.done(QDialog::Accepted);
+        QCOMPARE(shown.texts().size(), 2);
+        QVERIFY(d.isVisible());
+        d.done(QDialog::Rejected);
+    }
+
+    // The page's counter would cut a preset longer than "Anzahl Zeichen" at the visitor's first
+    // key: OK refuses it, unless the preset is cleared as the visitor enters the field or the
+    // file already held it so and neither was changed.
+    void presetLongerThanTheLimit_data()
+    {
+        const QString gruss = QStringLiteral("Für Oma's 80. – „Alles Gute“"); // 28 characters
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("clearedOnEntry");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("new, 28 at 20") << false << gruss << "20" << false << false;
+        QTest::newRow("new, 20 at 20") << false << gruss.left(20) << "20" << false << true;
+        QTest::newRow("new, limit with blanks") << false << gruss << " 20 " << false << false;
+        QTest::newRow("new, no limit") << false << gruss << "" << false << true;
+        QTest::newRow("new, cleared on entry") << false << gruss << "20" << true << true;
+        QTest::newRow("new, no number as limit") << false << gruss << "t5" << false << false; // its own message
+        QTest::newRow("file, untouched") << true << gruss << "20" << false << true;
+        QTest::newRow("file, limit lowered") << true << gruss.left(20) << "19" << false << false;
+        QTest::newRow("file, preset longer") << true << gruss.left(19) + "!!"
+                                             << "20" << false << false;
+    }
+    void presetLongerThanTheLimit()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, preset);
+        QFETCH(QString, limit);
+        QFETCH(bool, clearedOnEntry);
+        QFETCH(bool, accepted);
+        setFields({});
+        TfrmMehrzField d;
+        auto *presetEdit = d.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"));
+        auto *limitEdit = d.findChild<QLineEdit *>(QStringLiteral("edtMaxZeichen"));
+        if (fromFile) {
+            TMehrzField field;
+            field.Name = QStringLiteral("gruss");
+            field.Vorgabewert = QStringLiteral("Für Oma's 80. – „Alles Gute“");
+            field.maxLaenge = QStringLiteral("20");
+            d.LoadFromObject(field);
+        } else {
+            d.ClearAll();
+            d.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("gruss"));
+        }
+        d.show();
+        presetEdit->setText(preset);
+        limitEdit->setText(limit);
+        d.findChild<QCheckBox *>(QStringLiteral("chkVorgabeLoeschen"))->setChecked(clearedOnEntry);
+        TScriptedMessages shown;
+        d.done(QDialog::Accepted);
+        QCOMPARE(!d.isVisible(), accepted);
+        if (accepted) {
+            QVERIFY(shown.texts().isEmpty());
+            return;
+        }
+        QCOMPARE(shown.texts().size(), 1);
+        if (limit == QLatin1String("t5")) {
+            QCOMPARE(d.focusWidget(), limitEdit);
+            return;
+        }
+        QCOMPARE(shown.texts().constFirst(), lang("txtMultiline1")
+                                                 .arg(QString::number(preset.size()), QStringLiteral("Anzahl Zeichen"),
+                                                      QString::number(limit.trimmed().toInt())));
+        QCOMPARE(d.focusWidget(), presetEdit);
+        QCOMPARE(presetEdit->text(), preset);
+    }
+
     // The minimum-length edit is shown exactly for check type 3; hiding keeps its text.
     void minimumLengthVisibility()
     {

@@ -141,6 +141,9 @@ QString builtInText(const QString &ident)
         {"txtMainFrmDelete", "Soll der Eintrag wirklich gelöscht werden?"},
         {"txtSaveChanges", "Sollen die Änderungen gespeichert werden?"},
         {"txtMinLength0", "Bitte geben Sie als Mindestlänge eine ganze Zahl ab 0 ein."},
+        {"txtWholeNumber0", "Bitte geben Sie bei „%1“ eine ganze Zahl ab 0 ein oder lassen Sie das Feld leer."},
+        {"txtMultiline1", "Die Vorgabe hat %1 Zeichen, unter „%2“ sind aber nur %3 erlaubt. Bitte kürzen Sie die "
+                          "Vorgabe oder erhöhen Sie die Anzahl."},
         {"txtFieldNameReserved", "Der Name „%1“ ist für die Bestelldaten der Bestellseite reserviert. Bitte wählen "
                                  "Sie einen anderen Namen."},
     };

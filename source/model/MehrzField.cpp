@@ -3,6 +3,8 @@
 #include "GenText.h"
 #include "XmlValues.h"
 
+#include <QRegularExpression>
+
 using GenText::CRLF;
 
 QString TMehrzField::GenCode(bool bCSS) const
@@ -45,6 +47,9 @@ QString TMehrzField::GenScriptLength() const
 {
     if (maxLaenge.isEmpty())
         return QString();
+    // The page's script reads "020" as the octal number 16.
+    static const QRegularExpression leadingZeros(QStringLiteral("^( *)0+(?=[0-9])"));
+    const QString limit = QString(maxLaenge).replace(leadingZeros, QStringLiteral("\\1"));
     // Called on every key release and on every input, so text that comes without a key (a
     // paste from the menu, a drop, an input method) is held as well. Of what came in since the
     // last accepted text only as much as still fits is kept, and the rest stays where it was:
@@ -52,7 +57,7 @@ QString TMehrzField::GenScriptLength() const
     // limit (there is no accepted text yet) loses only its end.
     const QString counter = zeichenAnzeige
                                 ? QStringLiteral("\r\n\twindow.document.TarvFORM.anzeige_") + Name +
-                                      QStringLiteral(".value = ") + maxLaenge + QStringLiteral("-feld.value.length;")
+                                      QStringLiteral(".value = ") + limit + QStringLiteral("-feld.value.length;")
                                 : QString();
     return GenText::fill(uR"~(<script type="text/javascript">
 <!--
@@ -75,7 +80,7 @@ function zaehle_⟦Name⟧()
 }
 //--></script>
 )~",
-                         {{u"Name", Name}, {u"max", maxLaenge}, {u"counter", counter}});
+                         {{u"Name", Name}, {u"max", limit}, {u"counter", counter}});
 }
 
 void TMehrzField::SetXMLNode(TXmlElement &itemNode) const

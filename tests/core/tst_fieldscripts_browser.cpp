@@ -142,7 +142,7 @@ private Q_SLOTS:
         auto box = std::make_unique<TCheckBoxFieldSimple>();
         box->Name = QStringLiteral("box");
         group.ListCheckboxes.push_back(std::move(box));
-        TMehrzField ta, tb, tc, gruss, notiz;
+        TMehrzField ta, tb, tc, gruss, notiz, nullen;
         ta.Name = QStringLiteral("ta");
         tb.Name = QStringLiteral("tb");
         tc.Name = QStringLiteral("tc");
@@ -155,17 +155,21 @@ private Q_SLOTS:
         notiz.Name = QStringLiteral("notiz");
         gruss.maxLaenge = notiz.maxLaenge = QStringLiteral("20");
         gruss.zeichenAnzeige = notiz.zeichenAnzeige = true;
+        // A limit with a leading zero is still decimal.
+        nullen.Name = QStringLiteral("nullen");
+        nullen.maxLaenge = QStringLiteral("020");
+        nullen.zeichenAnzeige = true;
         TEinzField mail;
         mail.Name = QStringLiteral("mail");
         mail.Pflicht = true;
         mail.PflichtFeldTyp = 1;
 
-        const std::vector<const TFormField *> fields {&one,   &none, &farbe, &plz, &msg,   &gr,
-                                                      &group, &ta,   &tb,    &tc,  &gruss, &notiz};
+        const std::vector<const TFormField *> fields {&one, &none, &farbe, &plz,   &msg,   &gr,    &group,
+                                                      &ta,  &tb,   &tc,    &gruss, &notiz, &nullen};
         const OrderPart order = orderPart(m_dir.path());
         QVERIFY(order.script.contains(QLatin1String("function chkFormular()")));
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
-        for (const TMehrzField *m : {&ta, &tb, &tc, &gruss, &notiz})
+        for (const TMehrzField *m : {&ta, &tb, &tc, &gruss, &notiz, &nullen})
             page += m->GenScriptLength();
         page += order.script;
         page += QStringLiteral("<form name=\"TarvFORM\"><table>\r\n");
@@ -228,6 +232,10 @@ run('paste in the middle', function () {
   input(F.notiz, 'Bitte');
   input(F.notiz, 'Bi 0123456789012345678tte');
   return F.notiz.value;
+});
+run('limit 020', function () {
+  input(F.nullen, 'Bitte klingeln Sie zweimal, die Klingel ist zu leise.');
+  return F.nullen.value.length + '|' + F.anzeige_nullen.value;
 });
 run('paste ends in an emoji', function () {
   input(F.notiz, '0123456789012345678');
@@ -320,6 +328,8 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
                                                             << "Bitte klingeln Sie z";
         QTest::newRow("a paste in the middle") << "paste in the middle"
                                                << "Bi 01234567890123tte";
+        QTest::newRow("limit with a leading zero") << "limit 020"
+                                                   << "20|0";
         QTest::newRow("no half emoji") << "paste ends in an emoji"
                                        << "19|1";
     }

@@ -23,8 +23,8 @@ void TProjectCommands::setStatus(const QString &text)
 
 void TProjectCommands::actNeuExecute()
 {
-    if (TTarvMessageBox::MessageDialog(QStringLiteral("Neues Formular erstellen?"), TMsgDlgType::mtConfirmation,
-                                       mbYes | mbNo) == mrYes)
+    // The same question as opening and closing, so unsaved work is never thrown away unasked.
+    if (saveQuestionAllowsGoingOn())
         FileNew();
 }
 
@@ -90,6 +90,11 @@ bool TProjectCommands::OpenFile(const QString &path)
     if (read)
         tellAboutInvalidTaxRates();
     return read;
+}
+
+bool TProjectCommands::OpenDroppedFile(const QString &path)
+{
+    return saveQuestionAllowsGoingOn() && OpenFile(path);
 }
 
 TProjectCommands::SaveResult TProjectCommands::actSaveExecute()

@@ -23,11 +23,14 @@ public:
     void setDialogOwner(QWidget *owner) { m_dialogOwner = owner; }
     void setFormMailerSource(std::function<QStringList()> source) { m_formMailers = std::move(source); }
 
+    // Asks the save question, then starts a new project.
     void actNeuExecute();
     void FileNew();
     void actLoadExecute();
     // Opens `path` at once, without the save question; true when the project was read.
     bool OpenFile(const QString &path);
+    // A dropped file: asks the save question, then opens `path`; true when the project was read.
+    bool OpenDroppedFile(const QString &path);
     SaveResult actSaveExecute();
     SaveResult actSaveAsExecute();
     SaveResult FileSave(const QString &path);

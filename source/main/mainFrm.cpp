@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
@@ -494,14 +495,32 @@ bool TfrmMain::handleDrag(QEvent *event)
         const QString path = singleDroppedFile(drop->mimeData());
         if (path.isEmpty())
             return false;
+        if (m_dropPending) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
-        m_commands->OpenFile(path);
-        m_pageOutput->refreshIfShown();
+        // Asked once the drop has ended: a modal question inside it would hold the program the
+        // file was dragged from until it is answered.
+        m_dropPending = true;
+        QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
         return true;
     }
     default:
         return false;
     }
+}
+
+void TfrmMain::openDroppedFile(const QString &path)
+{
+    const auto done = qScopeGuard([this] { m_dropPending = false; });
+    // A window closed meanwhile has asked its own question; the drop goes with it.
+    if (!isVisible())
+        return;
+    // "Ja" saves what is on screen, a colour still being typed included.
+    commitTypedColour();
+    m_commands->OpenDroppedFile(path);
+    m_pageOutput->refreshIfShown();
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
@@ -524,7 +543,8 @@ void TfrmMain::dropEvent(QDropEvent *event)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // A single file dropped anywhere on the window opens it, also over an edit or a memo.
+    // A single file dropped anywhere on the window opens it after the save question, also over
+    // an edit or a memo.
     if (handleDrag(event))
         return true;
     return QMainWindow::eventFilter(watched, event);

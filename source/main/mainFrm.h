@@ -87,6 +87,7 @@ private:
     void btPlatzhalterClick();
     void commitTypedColour();
     bool handleDrag(QEvent *event);
+    void openDroppedFile(const QString &path);
     void showFormMailers(const QStringList &addresses);
 
     std::unique_ptr<Ui::TfrmMain> ui;
@@ -106,6 +107,8 @@ private:
     QMenu *m_popupFelder = nullptr;
     QMenu *m_popupArtikel = nullptr;
     bool m_shown = false;
+    // A dropped file waits for its save question; a second drop meanwhile is refused.
+    bool m_dropPending = false;
     QStringList m_pendingFiles;
     // Data files that the start-up's own reading found unusable, reported once when shown.
     MainStartup::TDataFileProblems m_dataFileProblems;

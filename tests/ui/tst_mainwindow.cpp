@@ -82,6 +82,30 @@ template <typename T> T *control(TfrmMain &w, const char *name)
     return findControl<T>(&w, name);
 }
 
+struct DropTaken
+{
+    bool entered = false; // the drag was accepted on its way in
+    bool dropped = false; // and so was the drop
+};
+
+// Drags `files` from a file manager onto `target` and drops them there.
+DropTaken dropFiles(QWidget *target, const QStringList &files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at + QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at + QPoint(1, 1)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return {enter.isAccepted() && move.isAccepted(), drop.isAccepted()};
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -398,9 +422,9 @@ private Q_SLOTS:
         TFileDialog::setNextFileName(file);
         QCOMPARE(w->commands().actSaveAsExecute(), TProjectCommands::SaveResult::Saved);
 
-        messages.answer(Yes);
+        messages.answer(No);
         w->commands().actNeuExecute();
-        QCOMPARE(messages.texts().constLast(), QStringLiteral("Neues Formular erstellen?"));
+        QCOMPARE(messages.texts().constLast(), kSaveQuestion);
         QCOMPARE(titel->text(), TSettingsValues().text(QStringLiteral("edtTitel")));
         QVERIFY(!control<QCheckBox>(*w, "chkCaptcha")->isChecked());
 
@@ -512,17 +536,22 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), scrolled);
     }
 
-    // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus;
-    // typed as on the web, with "#", it is the same colour.
+    // A colour still being typed is saved by a shortcut or toolbar save, which keep the focus,
+    // and by "Ja" to the question after a file is dropped; typed as on the web, with "#", it is
+    // the same colour.
     void typedColourReachesTheSave_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("six digits") << "ab12cd";
-        QTest::newRow("with #") << "#ab12cd";
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("Speichern") << "ab12cd" << false;
+        QTest::newRow("Speichern, with #") << "#ab12cd" << false;
+        QTest::newRow("file dropped, Ja") << "ab12cd" << true;
+        QTest::newRow("file dropped, Ja, with #") << "#ab12cd" << true;
     }
     void typedColourReachesTheSave()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, dropped);
         TScriptedMessages messages;
         auto w = makeWindow();
         QApplication::setActiveWindow(w.get());
@@ -535,9 +564,18 @@ private Q_SLOTS:
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QVERIFY(edit->hasFocus());
-        control<QAction>(*w, "actSave")->trigger();
+        if (dropped) {
+            const QString other = path(QStringLiteral("farbe-gezogen.kmo"));
+            QVERIFY(ProjectFile::SaveFile(TProject(), other).isEmpty());
+            messages.answer(Yes);
+            QVERIFY(dropFiles(edit, {other}).dropped);
+            QTRY_COMPARE(w->statusText(), other);
+            QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
+        } else {
+            control<QAction>(*w, "actSave")->trigger();
+            QVERIFY(messages.texts().isEmpty());
+        }
         QVERIFY(readAll(file).contains("<edtHeaderColor>AB12CD</edtHeaderColor>"));
-        QVERIFY(messages.texts().isEmpty());
     }
 
     // A memo's text reaches the project when the project is read, not at every key: whatever
@@ -556,6 +594,10 @@ private Q_SLOTS:
                                      << "project" << false;
         QTest::newRow("Öffnen, Ja") << "actLoad"
                                     << "project" << false;
+        QTest::newRow("Neu, Ja") << "actNeu"
+                                 << "project" << false;
+        QTest::newRow("file dropped on the memo, Ja") << "drop"
+                                                      << "project" << false;
         QTest::newRow("Öffnen, Nein, a file that is refused") << "open refused"
                                                               << "kept" << false;
         QTest::newRow("Vorschau") << "actPreviewWindows"
@@ -614,6 +656,15 @@ private Q_SLOTS:
             TFileDialog::setNextFileName(other);
             trigger("actLoad");
             QCOMPARE(w->statusText(), other);
+        } else if (command == QLatin1String("actNeu")) {
+            messages.answer(Yes);
+            trigger("actNeu");
+            QCOMPARE(w->statusText(), TProjectCommands::untitledName());
+        } else if (command == QLatin1String("drop")) {
+            QVERIFY(ProjectFile::SaveFile(TProject(), other).isEmpty());
+            messages.answer(Yes);
+            QVERIFY(dropFiles(memo->viewport(), {other}).dropped);
+            QTRY_COMPARE(w->statusText(), other);
         } else if (command == QLatin1String("open refused")) {
             QVERIFY(writeFile(other, "<?xml version=\"1.0\"?>\n<html/>"));
             messages.answer(No);
@@ -656,7 +707,7 @@ private Q_SLOTS:
         auto w = makeWindow();
         TProjectCommands &c = w->commands();
 
-        messages.answer(No);
+        messages.answer(Cancel);
         w->project().settings.setText(QStringLiteral("edtTitel"), QStringLiteral("bleibt"));
         c.actNeuExecute();
         QCOMPARE(w->project().settings.text(QStringLiteral("edtTitel")), QStringLiteral("bleibt"));
@@ -730,7 +781,7 @@ private Q_SLOTS:
         QCOMPARE(c.strSavePath(), first);
 
         // New forgets the file and the paths.
-        messages.answer(Yes);
+        messages.answer(No);
         c.actNeuExecute();
         QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
         QVERIFY(c.strSavePath().isEmpty() && c.LastSavePath().isEmpty() && !c.bSaved());
@@ -897,37 +948,143 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
     }
 
-    // One dropped file opens at once, without a question, also over a memo; two open nothing.
-    void dropOneFileVsTwo()
+    // A dropped project file (on the window, a memo or an edit) and "Neu" ask the save question
+    // before the project goes, the drop's question once the drop has ended. "Ja" saves first,
+    // and a cancelled or failed save stops; "Nein" goes on; "Abbrechen" keeps everything.
+    void dropAndNewAskTheSaveQuestion_data()
+    {
+        QTest::addColumn<QString>("command"); // window, memo, edit: a drop there; neu
+        QTest::addColumn<int>("answer");      // -1: the question closed without a button
+        QTest::addColumn<QString>("saveAs");  // "-": no dialog expected; "bound": the project has a file
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<int>("messagesShown");
+        QTest::newRow("drop on the window, Nein") << "window" << int(No) << "-" << true << 1;
+        QTest::newRow("drop on a memo, Nein") << "memo" << int(No) << "-" << true << 1;
+        QTest::newRow("drop on an edit, Ja, saved") << "edit" << int(Yes) << "vorher.kmo" << true << 1;
+        QTest::newRow("drop on the window, Ja, the project's file") << "window" << int(Yes) << "bound" << true << 1;
+        QTest::newRow("drop on a memo, Ja, save dialog cancelled") << "memo" << int(Yes) << "" << false << 1;
+        QTest::newRow("drop on the window, Ja, save fails")
+            << "window" << int(Yes) << "kein/ordner/vorher.kmo" << false << 2;
+        QTest::newRow("drop on an edit, Abbrechen") << "edit" << int(Cancel) << "-" << false << 1;
+        QTest::newRow("drop on a memo, closed without a button") << "memo" << -1 << "-" << false << 1;
+        QTest::newRow("Neu, Nein") << "neu" << int(No) << "-" << true << 1;
+        QTest::newRow("Neu, Ja, saved") << "neu" << int(Yes) << "vorher.kmo" << true << 1;
+        QTest::newRow("Neu, Ja, the project's file") << "neu" << int(Yes) << "bound" << true << 1;
+        QTest::newRow("Neu, Ja, save dialog cancelled") << "neu" << int(Yes) << "" << false << 1;
+        QTest::newRow("Neu, Ja, save fails") << "neu" << int(Yes) << "kein/ordner/vorher.kmo" << false << 2;
+        QTest::newRow("Neu, Abbrechen") << "neu" << int(Cancel) << "-" << false << 1;
+    }
+    void dropAndNewAskTheSaveQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, goesOn);
+        QFETCH(int, messagesShown);
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        const QString dropped = path(QStringLiteral("gezogen.kmo"));
+        {
+            TProject p;
+            p.settings.setText(QStringLiteral("edtTitel"), QStringLiteral("Gezogen"));
+            QVERIFY(ProjectFile::SaveFile(p, dropped).isEmpty());
+        }
+        const bool bound = saveAs == QLatin1String("bound");
+        const QString target = bound                                              ? path(QStringLiteral("gebunden.kmo"))
+                               : saveAs.isEmpty() || saveAs == QLatin1String("-") ? saveAs
+                                                                                  : path(saveAs);
+        QFile::remove(target);
+        if (bound) {
+            QVERIFY(ProjectFile::SaveFile(w->project(), target).isEmpty());
+            QVERIFY(w->commands().OpenFile(target));
+        }
+        const QString statusBefore = w->statusText();
+        const QString defaultTitle = w->project().settings.text(QStringLiteral("edtTitel"));
+
+        // Typed, not yet saved.
+        QApplication::setActiveWindow(w.get());
+        auto *titel = control<QLineEdit>(*w, "edtTitel");
+        auto *memo = control<QPlainTextEdit>(*w, "memoMailtext");
+        titel->setFocus();
+        titel->selectAll();
+        QTest::keyClicks(titel, QStringLiteral("Ungespeichert"));
+        const QString memoBefore = memo->toPlainText();
+
+        const int dialogsBefore = TFileDialog::executions();
+        if (answer >= 0)
+            messages.answer(answer);
+        if (saveAs != QLatin1String("-") && !bound)
+            TFileDialog::setNextFileName(target);
+        if (command == QLatin1String("neu")) {
+            control<QAction>(*w, "actNeu")->trigger();
+        } else {
+            QWidget *on = command == QLatin1String("memo")   ? memo->viewport()
+                          : command == QLatin1String("edit") ? static_cast<QWidget *>(titel)
+                                                             : w.get();
+            const DropTaken taken = dropFiles(on, {dropped});
+            QVERIFY(taken.entered);
+            QVERIFY(taken.dropped);
+            // Not inside the drop: the program the file came from is not held by the question.
+            QVERIFY(messages.texts().isEmpty());
+            QCOMPARE(titel->text(), QStringLiteral("Ungespeichert"));
+            QTRY_VERIFY(!messages.texts().isEmpty());
+        }
+
+        QCOMPARE(messages.texts().constFirst(), kSaveQuestion);
+        QCOMPARE(int(messages.shown.size()), messagesShown);
+        QCOMPARE(messages.shown.constFirst().buttons.size(), 3);
+        QCOMPARE(messages.unusedAnswers(), 0);
+        if (messagesShown > 1)
+            QVERIFY(messages.texts().constLast().startsWith(
+                QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: ").arg(target)));
+        QCOMPARE(TFileDialog::executions() - dialogsBefore, saveAs == QLatin1String("-") || bound ? 0 : 1);
+        if (!target.isEmpty() && target != QLatin1String("-"))
+            QCOMPARE(readAll(target).contains("<edtTitel>Ungespeichert</edtTitel>"), answer == Yes && goesOn);
+
+        const bool opened = goesOn && command != QLatin1String("neu");
+        const bool started = goesOn && command == QLatin1String("neu");
+        QCOMPARE(titel->text(), opened    ? QStringLiteral("Gezogen")
+                                : started ? defaultTitle
+                                          : QStringLiteral("Ungespeichert"));
+        QCOMPARE(w->statusText(), opened ? dropped : started ? TProjectCommands::untitledName() : statusBefore);
+        // The dropped file's address never lands in the control it was dropped on.
+        if (!opened)
+            QCOMPARE(memo->toPlainText(), memoBefore);
+        if (!goesOn)
+            QCOMPARE(w->project().settings.text(QStringLiteral("edtTitel")), QStringLiteral("Ungespeichert"));
+    }
+
+    // Only a single file is taken: two open nothing and ask nothing; a second drop while the
+    // first one's question is pending is refused; a window closed before the question came
+    // takes the drop with it.
+    void dropTakesOneFileAtATime()
     {
         TScriptedMessages messages;
         auto w = makeWindow();
         const QString file = path(QStringLiteral("drop.kmo"));
-        w->project().settings.setText(QStringLiteral("edtTitel"), QStringLiteral("Gezogen"));
         QVERIFY(ProjectFile::SaveFile(w->project(), file).isEmpty());
-        w->commands().FileNew();
+        QWidget *memo = control<QPlainTextEdit>(*w, "memoMailtext")->viewport();
 
-        QMimeData two;
-        two.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
-        QDragEnterEvent enterTwo(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.get(), &enterTwo);
-        QVERIFY(!enterTwo.isAccepted());
-        QDropEvent dropTwo(QPointF(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.get(), &dropTwo);
-        QCOMPARE(w->statusText(), QStringLiteral("unbenannt.kmo"));
-
-        QMimeData one;
-        one.setUrls({QUrl::fromLocalFile(file)});
-        QDragEnterEvent enterOne(QPoint(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.get(), &enterOne);
-        QVERIFY(enterOne.isAccepted());
-        auto *memo = control<QPlainTextEdit>(*w, "memoMailtext");
-        QDropEvent dropOne(QPointF(5, 5), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(memo->viewport(), &dropOne);
-        QCOMPARE(w->statusText(), file);
-        QCOMPARE(control<QLineEdit>(*w, "edtTitel")->text(), QStringLiteral("Gezogen"));
-        QVERIFY(memo->toPlainText().isEmpty());
+        const DropTaken two = dropFiles(w.get(), {file, file});
+        QVERIFY(!two.entered && !two.dropped);
+        QCoreApplication::processEvents();
         QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(w->statusText(), TProjectCommands::untitledName());
+
+        QVERIFY(dropFiles(w.get(), {file}).dropped);
+        const DropTaken second = dropFiles(memo, {file});
+        QVERIFY(second.entered && !second.dropped);
+        messages.answer(No);
+        QTRY_COMPARE(w->statusText(), file);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
+
+        messages.clear();
+        QVERIFY(dropFiles(memo, {file}).dropped);
+        messages.answer(No);
+        QVERIFY(w->close());
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.texts(), QStringList {kSaveQuestion});
     }
 
     // A file named at launch opens after the start-up project, not overwritten by it.
@@ -1111,7 +1268,7 @@ private Q_SLOTS:
         TFileDialog::setNextFileName(QString());
         out.actHTMLExecute();
         QCOMPARE(QDir(TFileDialog::lastExecuted()->InitialDir).filePath(TFileDialog::lastExecuted()->FileName), file);
-        messages.answer(Yes);
+        messages.answer(No);
         w->commands().actNeuExecute();
         QVERIFY(out.LastExportPath().isEmpty());
 
@@ -1166,7 +1323,7 @@ private Q_SLOTS:
         control<QLineEdit>(*w, "edtTitel")->setText(QStringLiteral("Alt"));
         tabs->setCurrentIndex(html);
         QCOMPARE(m_generated, before + 2);
-        messages.answer(Yes);
+        messages.answer(No);
         control<QAction>(*w, "actNeu")->trigger();
         QCOMPARE(m_generated, before + 3);
         QVERIFY(memo->toPlainText().startsWith(
@@ -1175,7 +1332,7 @@ private Q_SLOTS:
 
         // Keyboard or program: becoming the current tab generates too; leaving it does not.
         tabs->setCurrentIndex(1);
-        messages.answer(Yes);
+        messages.answer(No);
         control<QAction>(*w, "actNeu")->trigger();
         QCOMPARE(m_generated, before + 3);
         tabs->setCurrentIndex(html);
@@ -1417,9 +1574,9 @@ private Q_SLOTS:
         auto w = makeWindow();
         QTRY_COMPARE(messages.texts(), QStringList {told});
         messages.clear();
-        messages.answer(Yes);
+        messages.answer(No);
         control<QAction>(*w, "actNeu")->trigger();
-        QCOMPARE(messages.texts(), (QStringList {QStringLiteral("Neues Formular erstellen?"), told}));
+        QCOMPARE(messages.texts(), (QStringList {kSaveQuestion, told}));
         QCOMPARE(w->project().ListArtikel.size(), std::size_t(1));
     }
 

@@ -1,7 +1,9 @@
 #include "ListBoxDlg.h"
 
 #include "ChoiceListEdit.h"
+#include "model/ChoiceList.h"
 #include "model/DropDownField.h"
+#include "shared/tools/LanguageIni.h"
 #include "ui_ListBoxDlg.h"
 
 TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmListBox>())
@@ -10,6 +12,9 @@ TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_u
     ChoiceListEdit::watch(ui->edtFelder, QStringLiteral("Werte"), QStringLiteral("ein neues Feld"));
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
+    // The hint says what the size as typed makes of the field, as the browser reads it.
+    connect(ui->edtGroesse, &QLineEdit::textChanged, this, &TfrmListBox::ShowSizeHint);
+    ShowSizeHint();
 }
 
 TfrmListBox::~TfrmListBox() = default;
@@ -43,6 +48,13 @@ void TfrmListBox::SaveToObject(TDropDownField &myField) const
     myField.Pflicht = ui->MandatoryCheck->IsChecked();
     myField.Meldung = ui->MandatoryCheck->Text();
     myField.Cookie = ui->chkCookie->IsChecked();
+}
+
+void TfrmListBox::ShowSizeHint()
+{
+    ui->LabelFirstEntry->setText(LanguageIni::text(selectSizeShowsDropDown(ui->edtGroesse->text())
+                                                       ? QStringLiteral("txtDropDown3")
+                                                       : QStringLiteral("txtDropDown4")));
 }
 
 bool TfrmListBox::CheckOnOk()

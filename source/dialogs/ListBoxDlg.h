@@ -25,5 +25,7 @@ protected:
     bool CheckOnOk() override;
 
 private:
+    void ShowSizeHint();
+
     std::unique_ptr<Ui::TfrmListBox> ui;
 };

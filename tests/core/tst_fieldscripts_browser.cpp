@@ -23,6 +23,22 @@
 
 namespace {
 
+// Sizes of a mandatory list, and whether the browser shows a drop-down for them.
+struct ListSize
+{
+    const char *size;
+    bool dropDown;
+};
+constexpr ListSize kListSizes[] = {
+    {"", true},    {"0", true},    {"1", true},       {"01", true},          {" 1", true}, {"k4a4", true},
+    {"-5", true},  {"1.9", true},  {"\u00a05", true}, {"4294967296", true},  {"2", false}, {"5", false},
+    {"4a", false}, {" 12", false}, {"+5", false},     {"4294967295", false},
+};
+
+// Lists with quotes in shop data, as radio buttons and as a drop-down.
+const char *const kQuotedLists[] = {"'s Lädle#Kinder's Menü#Senioren", "'90er Edition#Rock'n'Roll#Jazz",
+                                    "'n Becher\r\nKinder's Größe\r\nGroß"};
+
 const QString kMeldung = QStringLiteral("Er sagt \"Hallo\" \\ und\r\nzweite Zeile </script> <b>ende</b>");
 
 QString wrapCheck(const TFormField &f, const TGenContext &ctx)
@@ -152,7 +168,35 @@ private Q_SLOTS:
         mail.Pflicht = true;
         mail.PflichtFeldTyp = 1;
 
-        const std::vector<const TFormField *> fields{&one, &none, &farbe, &plz, &msg, &gr, &group, &ta, &tb, &tc};
+        std::vector<const TFormField *> fields {&one, &none, &farbe, &plz, &msg, &gr, &group, &ta, &tb, &tc};
+        std::vector<std::unique_ptr<TFormField>> more;
+        QString moreRuns;
+        for (size_t i = 0; i < std::size(kListSizes); ++i) {
+            auto d = std::make_unique<TDropDownField>();
+            d->Name = QStringLiteral("size%1").arg(i);
+            d->Felder = QStringLiteral("Bitte wählen#A#B");
+            d->Groesse = QString::fromUtf8(kListSizes[i].size);
+            d->Pflicht = true;
+            moreRuns +=
+                QStringLiteral("run('size %1', function () { return sizeCheck(F.size%1, chk_size%1); });\r\n").arg(i);
+            more.push_back(std::move(d));
+        }
+        for (size_t i = 0; i < std::size(kQuotedLists); ++i) {
+            auto r = std::make_unique<TRadioField>();
+            r->Name = QStringLiteral("quotedRadio%1").arg(i);
+            r->Felder = QString::fromUtf8(kQuotedLists[i]);
+            auto d = std::make_unique<TDropDownField>();
+            d->Name = QStringLiteral("quotedList%1").arg(i);
+            d->Felder = r->Felder;
+            d->Groesse = QStringLiteral("1");
+            moreRuns += QStringLiteral("run('quoted %1', function () { return shown(F.quotedRadio%1) + ' / ' + "
+                                       "shown(F.quotedList%1.options); });\r\n")
+                            .arg(i);
+            more.push_back(std::move(r));
+            more.push_back(std::move(d));
+        }
+        for (const auto &f : more)
+            fields.push_back(f.get());
         const OrderPart order = orderPart(m_dir.path());
         QVERIFY(order.script.contains(QLatin1String("function chkFormular()")));
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
@@ -215,6 +259,21 @@ run('order, second entry', function () {
   var before = alerts.length;
   return chkFormular() + '|' + (alerts.length - before);
 });
+// What a mandatory list's check says as the browser shows it, with the first and with the second entry chosen.
+function sizeCheck(list, check) {
+  var r = [list.selectedIndex, check()];
+  list.selectedIndex = 0; r.push(check());
+  list.selectedIndex = 1; r.push(check());
+  return r.join('|');
+}
+// The entries a visitor sees and sends: the buttons' values, the options' texts.
+function shown(items) {
+  var r = [];
+  for (var i = 0; i < items.length; i++) r.push(items[i].value);
+  return r.join('|');
+}
+)JS") + moreRuns +
+                QStringLiteral(R"JS(
 mailAddresses.forEach(function (a, i) {
   run('mail ' + i, function () {
     return chkmail_mail({ TarvFORM: { mail: { value: a, focus: function () {} } } });
@@ -272,6 +331,20 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         QTest::newRow("drop-down refuses its first entry") << "order, first entry"
                                                            << "false|Bitte wählen Sie etwas im Feld Wahl aus!";
         QTest::newRow("order goes through") << "order, second entry" << "true|0";
+        // The browser shows a drop-down, its first entry selected, for any size below 2 or
+        // without a number: the check refuses that entry. A list box starts with nothing selected.
+        for (size_t i = 0; i < std::size(kListSizes); ++i)
+            QTest::addRow("size \"%s\"", kListSizes[i].size)
+                << QStringLiteral("size %1").arg(i)
+                << (kListSizes[i].dropDown ? QStringLiteral("0|false|false|true")
+                                           : QStringLiteral("-1|false|true|true"));
+        // Quotes in shop data leave every entry a button and an option of its own.
+        QTest::newRow("quoted: 's Lädle") << "quoted 0"
+                                          << "'s Lädle|Kinder's Menü|Senioren / 's Lädle|Kinder's Menü|Senioren";
+        QTest::newRow("quoted: '90er") << "quoted 1"
+                                       << "'90er Edition|Rock'n'Roll|Jazz / '90er Edition|Rock'n'Roll|Jazz";
+        QTest::newRow("quoted: lines") << "quoted 2"
+                                       << "'n Becher|Kinder's Größe|Groß / 'n Becher|Kinder's Größe|Groß";
         // The counters keep their own texts and never throw.
         QTest::newRow("first key over the limit") << "tc first key over limit" << "";
         QTest::newRow("counters per field") << "counter" << "abc|xy|3";

@@ -207,26 +207,26 @@ private Q_SLOTS:
         QTest::newRow("quoted entry in the middle") << "x#'y#z'#w" << QStringList{"x", "'y#z'", "w"};
         QTest::newRow("quote after the skipped start") << " \t\r\n\"a#b\"#c" << QStringList{"\"a#b\"", "c"};
         // A quote opens a quoted entry only when its partner on the same line ends the entry.
-        QTest::newRow("text after the closing quote") << "'a#b'c#d" << QStringList{"'a", "b'c", "d"};
+        QTest::newRow("text after the closing quote") << "'a#b'c#d" << QStringList {"'a", "b'c", "d"};
         QTest::newRow("'90er, then an apostrophe in a later entry")
-            << "'90er Edition#Rock'n'Roll#Jazz" << QStringList{"'90er Edition", "Rock'n'Roll", "Jazz"};
+            << "'90er Edition#Rock'n'Roll#Jazz" << QStringList {"'90er Edition", "Rock'n'Roll", "Jazz"};
         QTest::newRow("'s Lädle") << "'s Lädle#Kinder's Menü#Senioren"
-                                  << QStringList{"'s Lädle", "Kinder's Menü", "Senioren"};
+                                  << QStringList {"'s Lädle", "Kinder's Menü", "Senioren"};
         QTest::newRow("'s-Hertogenbosch and O'Neill")
-            << "'s-Hertogenbosch#Amsterdam#O'Neill" << QStringList{"'s-Hertogenbosch", "Amsterdam", "O'Neill"};
-        QTest::newRow("partner on a later line") << "'n Becher\nKinder's Größe\nGroß"
-                                                 << QStringList{"'n Becher", "Kinder's Größe", "Groß"};
-        QTest::newRow("partner right after a line break") << "'a\nb'#c" << QStringList{"'a", "b'", "c"};
-        QTest::newRow("partner after CR LF") << "\"a\r\nb\"" << QStringList{"\"a", "b\""};
-        QTest::newRow("text after the partner") << "\"a#b\" c#d" << QStringList{"\"a", "b\" c", "d"};
-        QTest::newRow("blanks after the partner stay") << "'5#6 cm' #M" << QStringList{"'5#6 cm' ", "M"};
-        QTest::newRow("partner, blanks, line break") << "'5#6' \r\nM" << QStringList{"'5#6' ", "M"};
-        QTest::newRow("partner at the end") << "x#'y#z'" << QStringList{"x", "'y#z'"};
-        QTest::newRow("a tab after the partner is text") << "'a#b'\t#c" << QStringList{"'a", "b'\t", "c"};
-        QTest::newRow("only the next same quote counts") << "'a'b#c'" << QStringList{"'a'b", "c'"};
+            << "'s-Hertogenbosch#Amsterdam#O'Neill" << QStringList {"'s-Hertogenbosch", "Amsterdam", "O'Neill"};
+        QTest::newRow("partner on a later line")
+            << "'n Becher\nKinder's Größe\nGroß" << QStringList {"'n Becher", "Kinder's Größe", "Groß"};
+        QTest::newRow("partner right after a line break") << "'a\nb'#c" << QStringList {"'a", "b'", "c"};
+        QTest::newRow("partner after CR LF") << "\"a\r\nb\"" << QStringList {"\"a", "b\""};
+        QTest::newRow("text after the partner") << "\"a#b\" c#d" << QStringList {"\"a", "b\" c", "d"};
+        QTest::newRow("blanks after the partner stay") << "'5#6 cm' #M" << QStringList {"'5#6 cm' ", "M"};
+        QTest::newRow("partner, blanks, line break") << "'5#6' \r\nM" << QStringList {"'5#6' ", "M"};
+        QTest::newRow("partner at the end") << "x#'y#z'" << QStringList {"x", "'y#z'"};
+        QTest::newRow("a tab after the partner is text") << "'a#b'\t#c" << QStringList {"'a", "b'\t", "c"};
+        QTest::newRow("only the next same quote counts") << "'a'b#c'" << QStringList {"'a'b", "c'"};
         QTest::newRow("quoted names with text after them")
             << "\"Classic\" Pizza#\"Special\" Pizza#Salat"
-            << QStringList{"\"Classic\" Pizza", "\"Special\" Pizza", "Salat"};
+            << QStringList {"\"Classic\" Pizza", "\"Special\" Pizza", "Salat"};
         QTest::newRow("blanks before a separator stay") << "a  #  b" << QStringList{"a  ", "b"};
         QTest::newRow("lines") << "rot\r\n\tgrün\nblau\r" << QStringList{"rot", "grün", "blau"};
         QTest::newRow("separators and blanks only") << " # \r\n # " << QStringList{};
@@ -349,17 +349,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("felder");
         QTest::addColumn<QStringList>("entries");
         const QString lädle = QStringLiteral("'s Lädle#Kinder's Menü#Senioren");
-        const QStringList lädleEntries{"'s Lädle", "Kinder's Menü", "Senioren"};
+        const QStringList lädleEntries {"'s Lädle", "Kinder's Menü", "Senioren"};
         const QString lines = QStringLiteral("'n Becher\r\nKinder's Größe\r\nGroß");
-        const QStringList lineEntries{"'n Becher", "Kinder's Größe", "Groß"};
+        const QStringList lineEntries {"'n Becher", "Kinder's Größe", "Groß"};
         for (const char *kind : {"radio", "drop", "select"}) {
-            QTest::addRow("%s: inch marks", kind) << kind << "Rohr 3,5\"#Rohr 5\"#Rohr 8\""
-                                                  << QStringList{"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
+            QTest::addRow("%s: inch marks", kind)
+                << kind << "Rohr 3,5\"#Rohr 5\"#Rohr 8\"" << QStringList {"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
             QTest::addRow("%s: 's Lädle", kind) << kind << lädle << lädleEntries;
             QTest::addRow("%s: apostrophes on lines", kind) << kind << lines << lineEntries;
-            QTest::addRow("%s: '90er", kind) << kind << "'90er Edition#Rock'n'Roll#Jazz"
-                                             << QStringList{"'90er Edition", "Rock'n'Roll", "Jazz"};
-            QTest::addRow("%s: quoted entry", kind) << kind << "'5#6 cm' #M" << QStringList{"'5#6 cm' ", "M"};
+            QTest::addRow("%s: '90er", kind)
+                << kind << "'90er Edition#Rock'n'Roll#Jazz" << QStringList {"'90er Edition", "Rock'n'Roll", "Jazz"};
+            QTest::addRow("%s: quoted entry", kind) << kind << "'5#6 cm' #M" << QStringList {"'5#6 cm' ", "M"};
         }
     }
     void quotesInChoiceEntriesOnThePage()
@@ -518,7 +518,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("threshold");
         // The size as the browser reads it: blanks, an optional sign, the leading digits.
         // Below 2, or no number at all, it shows a drop-down whose first entry is selected.
-        for (const char *dropDown : {"", "0", "1", "01", " 1", "\t1", "k4a4", "-5", "- 5", "+ 5", "1.9", "\xc2\xa0" "5",
+        for (const char *dropDown : {"", "0", "1", "01", " 1", "\t1", "k4a4", "-5", "- 5", "+ 5", "1.9", "\u00a05",
                                      "\xef\xbc\x95", "0x5", "4294967296", "99999999999999999999"})
             QTest::addRow("drop-down \"%s\"", dropDown) << QString::fromUtf8(dropDown) << "1";
         for (const char *listBox : {"2", "5", "4a", " 12", "\r\n\f 3", "+5", "2.5", "0005", "4294967295"})
@@ -570,15 +570,29 @@ private Q_SLOTS:
         QTest::newRow("drop-down 0, one entry") << "drop" << "Bitte wählen" << "0" << false;
         QTest::newRow("drop-down 0, two entries") << "drop" << "Bitte wählen#A" << "0" << true;
         QTest::newRow("empty size, no entry") << "drop" << "#" << "" << false;
-        QTest::newRow("empty size is a drop-down: one entry") << "drop" << "A" << "" << false;
-        QTest::newRow("empty size, two entries") << "drop" << "A#B" << "" << true;
-        QTest::newRow("size \"k4a4\" is a drop-down: one entry") << "drop" << "A" << "k4a4" << false;
-        QTest::newRow("size \" 1\" is a drop-down: one entry") << "drop" << "A" << " 1" << false;
+        QTest::newRow("empty size is a drop-down: one entry") << "drop"
+                                                              << "A"
+                                                              << "" << false;
+        QTest::newRow("empty size, two entries") << "drop"
+                                                 << "A#B"
+                                                 << "" << true;
+        QTest::newRow("size \"k4a4\" is a drop-down: one entry") << "drop"
+                                                                 << "A"
+                                                                 << "k4a4" << false;
+        QTest::newRow("size \" 1\" is a drop-down: one entry") << "drop"
+                                                               << "A"
+                                                               << " 1" << false;
         QTest::newRow("list box 5, no entry") << "drop" << "" << "5" << false;
         QTest::newRow("list box 5, one entry") << "drop" << "A" << "5" << true;
-        QTest::newRow("size \"4a\" is a list box: one entry") << "drop" << "A" << "4a" << true;
-        QTest::newRow("drop-down, one quoted entry") << "drop" << "'Bitte#wählen'" << "1" << false;
-        QTest::newRow("drop-down, '90er and Rock'n'Roll") << "drop" << "'90er#Rock'n'Roll" << "1" << true;
+        QTest::newRow("size \"4a\" is a list box: one entry") << "drop"
+                                                              << "A"
+                                                              << "4a" << true;
+        QTest::newRow("drop-down, one quoted entry") << "drop"
+                                                     << "'Bitte#wählen'"
+                                                     << "1" << false;
+        QTest::newRow("drop-down, '90er and Rock'n'Roll") << "drop"
+                                                          << "'90er#Rock'n'Roll"
+                                                          << "1" << true;
         QTest::newRow("group without boxes") << "group" << "0" << "" << false;
         QTest::newRow("group with one box") << "group" << "1" << "" << true;
     }

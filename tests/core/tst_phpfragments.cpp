@@ -621,12 +621,11 @@ private Q_SLOTS:
             << ""
             << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"'s Lädle\")"
             << "[txtDropDown0] Größe!";
-        QTest::newRow("size 4a is a list box")
-            << "4a"
-            << "'s Lädle#Kinder's Menü"
-            << ""
-            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]))"
-            << "[txtDropDown0] Größe!";
+        QTest::newRow("size 4a is a list box") << "4a"
+                                               << "'s Lädle#Kinder's Menü"
+                                               << ""
+                                               << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]))"
+                                               << "[txtDropDown0] Größe!";
         // One entry per line: the first entry is still the one that stands for no choice.
         QTest::newRow("entries on lines")
             << "1"
@@ -661,16 +660,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("felder");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("'s Lädle") << "'s Lädle#Kinder's Menü#Senioren"
-                                  << QStringList{"'s Lädle", "Kinder's Menü", "Senioren"};
+                                  << QStringList {"'s Lädle", "Kinder's Menü", "Senioren"};
         QTest::newRow("'90er") << "'90er Edition#Rock'n'Roll#Jazz"
-                               << QStringList{"'90er Edition", "Rock'n'Roll", "Jazz"};
-        QTest::newRow("apostrophes on lines") << "'n Becher\r\nKinder's Größe\r\nGroß"
-                                              << QStringList{"'n Becher", "Kinder's Größe", "Groß"};
+                               << QStringList {"'90er Edition", "Rock'n'Roll", "Jazz"};
+        QTest::newRow("apostrophes on lines")
+            << "'n Becher\r\nKinder's Größe\r\nGroß" << QStringList {"'n Becher", "Kinder's Größe", "Groß"};
         QTest::newRow("O'Neill last") << "'s-Hertogenbosch#Amsterdam#O'Neill"
-                                      << QStringList{"'s-Hertogenbosch", "Amsterdam", "O'Neill"};
+                                      << QStringList {"'s-Hertogenbosch", "Amsterdam", "O'Neill"};
         QTest::newRow("inch marks") << "Rohr 3,5\"#Rohr 5\"#Rohr 8\""
-                                    << QStringList{"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
-        QTest::newRow("quoted entry") << "'a#b'#c" << QStringList{"'a#b'", "c"};
+                                    << QStringList {"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
+        QTest::newRow("quoted entry") << "'a#b'#c" << QStringList {"'a#b'", "c"};
     }
     void quotesInChoiceEntriesOnTheServer()
     {
@@ -694,8 +693,8 @@ private Q_SLOTS:
         const QString page = writeCheckedPage(dir, p.page(phpContext()));
         QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
 
-        const QRegularExpression radio(
-            QStringLiteral("<input type=\"radio\" name=\"r\" value=\"[^\"]*\" class=\"field\" (checked)?>([^\r\n]*)<br>"));
+        const QRegularExpression radio(QStringLiteral(
+            "<input type=\"radio\" name=\"r\" value=\"[^\"]*\" class=\"field\" (checked)?>([^\r\n]*)<br>"));
         const QRegularExpression select(QStringLiteral("<select name=\"(d|b_opt0_0)\"[^>]*>((?:.|\r|\n)*?)</select>"));
         const QRegularExpression option(QStringLiteral("<option (selected)?>([^\r\n]*)</option>"));
         for (qsizetype sent = 0; sent < entries.size(); ++sent) {
@@ -721,9 +720,10 @@ private Q_SLOTS:
                 for (auto o = option.globalMatch(m.captured(2)); o.hasNext();)
                     take(controls[m.captured(1)], o.next());
             }
-            QCOMPARE(controls.keys(), (QStringList{"b_opt0_0", "d", "r"}));
+            QCOMPARE(controls.keys(), (QStringList {"b_opt0_0", "d", "r"}));
             for (const QString &name : controls.keys()) {
-                QVERIFY2(controls[name].shown == entries, qPrintable(name + QLatin1String(": ") + controls[name].shown.join(QLatin1Char('|'))));
+                QVERIFY2(controls[name].shown == entries,
+                         qPrintable(name + QLatin1String(": ") + controls[name].shown.join(QLatin1Char('|'))));
                 QCOMPARE(controls[name].marked, sent);
             }
             QCOMPARE(r.out.contains(QLatin1String("FORM-OK")), sent > 0);

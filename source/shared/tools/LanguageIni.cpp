@@ -135,13 +135,12 @@ QString builtInText(const QString &ident)
         {"txtDropDown0", "Bitte wählen Sie einen Eintrag im Feld"},
         {"txtDropDown1",
          "Bitte geben Sie unter „Werte“ mindestens einen Wert ein oder entfernen Sie das Häkchen bei „Pflichtfeld“."},
-        {"txtDropDown2", "Bei einer Größe unter 2 (auch leer oder ohne Zahl) zeigt der Browser ein Dropdown, dessen "
+        {"txtDropDown2", "Bei einer Größe unter 2 oder ohne Zahl zeigt der Browser ein Dropdown, dessen "
                          "erster Wert als „Bitte wählen“ gilt. Bitte geben Sie unter „Werte“ mindestens zwei Werte "
                          "ein oder entfernen Sie das Häkchen bei „Pflichtfeld“."},
-        {"txtDropDown3", "Größe unter 2 (auch leer oder ohne Zahl): Der Browser zeigt ein Dropdown. Bei einem "
-                         "Pflichtfeld gilt sein erster Wert als „Bitte wählen“."},
-        {"txtDropDown4", "Größe ab 2: Der Browser zeigt eine Liste ohne Vorauswahl. Bei einem Pflichtfeld muss ein "
-                         "Wert markiert sein."},
+        {"txtDropDown3", "Größe unter 2 oder ohne Zahl: ein Dropdown. Bei einem Pflichtfeld gilt sein erster Wert "
+                         "als „Bitte wählen“."},
+        {"txtDropDown4", "Größe ab 2: eine Liste ohne Vorauswahl. Bei einem Pflichtfeld muss ein Wert markiert sein."},
         {"txtMultiline0", "Zeichen übrig"},
         {"txtMainFrmDelete", "Soll der Eintrag wirklich gelöscht werden?"},
         {"txtSaveChanges", "Sollen die Änderungen gespeichert werden?"},

@@ -138,9 +138,6 @@ QString builtInText(const QString &ident)
         {"txtDropDown2", "Bei einer Größe unter 2 oder ohne Zahl zeigt der Browser ein Dropdown, dessen "
                          "erster Wert als „Bitte wählen“ gilt. Bitte geben Sie unter „Werte“ mindestens zwei Werte "
                          "ein oder entfernen Sie das Häkchen bei „Pflichtfeld“."},
-        {"txtDropDown3", "Größe unter 2 oder ohne Zahl: ein Dropdown. Bei einem Pflichtfeld gilt sein erster Wert "
-                         "als „Bitte wählen“."},
-        {"txtDropDown4", "Größe ab 2: eine Liste ohne Vorauswahl. Bei einem Pflichtfeld muss ein Wert markiert sein."},
         {"txtMultiline0", "Zeichen übrig"},
         {"txtMainFrmDelete", "Soll der Eintrag wirklich gelöscht werden?"},
         {"txtSaveChanges", "Sollen die Änderungen gespeichert werden?"},

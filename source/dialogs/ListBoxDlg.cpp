@@ -28,6 +28,7 @@ void TfrmListBox::ClearAll()
     ui->edtGroesse->setText(QStringLiteral("5"));
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
+    m_loaded.reset();
 }
 
 void TfrmListBox::LoadFromObject(const TDropDownField &myField)
@@ -38,6 +39,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
     ui->MandatoryCheck->setIsChecked(myField.Pflicht);
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);
+    m_loaded = Loaded {ui->edtGroesse->text(), ui->edtFelder->text(), myField.Pflicht};
 }
 
 void TfrmListBox::SaveToObject(TDropDownField &myField) const
@@ -63,6 +65,13 @@ bool TfrmListBox::CheckOnOk()
         return false;
     TDropDownField field;
     SaveToObject(field);
+    // Earlier releases took only "0" and "1" for a drop-down: a list they let through passes
+    // as long as its size, entries and mandatory mark stay as loaded.
+    const bool untouched = m_loaded && m_loaded->groesse == field.Groesse && m_loaded->felder == field.Felder &&
+                           m_loaded->pflicht == field.Pflicht;
+    if (untouched && field.Groesse != QLatin1String("0") && field.Groesse != QLatin1String("1") &&
+        !splitChoiceList(field.Felder).isEmpty())
+        return true;
     // A drop-down needs a second entry, since its first one means "nothing chosen".
     return CheckChoiceCanPass(
         field, field.FirstEntryMeansNothing() ? QStringLiteral("txtDropDown2") : QStringLiteral("txtDropDown1"),

@@ -3,6 +3,7 @@
 #include "FieldDialog.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmListBox;
@@ -26,6 +27,15 @@ protected:
 
 private:
     void ShowSizeHint();
+
+    // The size, entries and mandatory mark as loaded; none while a new field is entered.
+    struct Loaded
+    {
+        QString groesse;
+        QString felder;
+        bool pflicht = false;
+    };
+    std::optional<Loaded> m_loaded;
 
     std::unique_ptr<Ui::TfrmListBox> ui;
 };

@@ -743,6 +743,83 @@ private Q_SLOTS:
 
     // Tab with a modifier walks like Tab: Qt's own chain would switch to the second tab and
     // into the cookie frame.
+    // A mandatory list that earlier releases let through (any size but "0" and "1" was a list
+    // box) still closes with OK while its size, entries and mark stay as loaded; a change is
+    // held to the size as the browser reads it.
+    void loadedListKeepsPassing_data()
+    {
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<QString>("felder");
+        QTest::addColumn<QString>("typedSize"); // typed over the loaded size; empty: left alone
+        QTest::addColumn<QString>("message");   // lang.ini key; empty: accepted
+        QTest::newRow("empty size, one entry, untouched") << ""
+                                                          << "Bitte wählen"
+                                                          << ""
+                                                          << "";
+        QTest::newRow("k4a4, one entry, untouched") << "k4a4"
+                                                    << "'s Lädle"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("empty size, one entry, size typed") << ""
+                                                           << "Bitte wählen"
+                                                           << " 1"
+                                                           << "txtDropDown2";
+        QTest::newRow("size 1, one entry, untouched") << "1"
+                                                      << "Bitte wählen"
+                                                      << ""
+                                                      << "txtDropDown2";
+        QTest::newRow("empty size, no entry, untouched") << ""
+                                                         << " # "
+                                                         << ""
+                                                         << "txtDropDown2";
+    }
+    void loadedListKeepsPassing()
+    {
+        QFETCH(QString, groesse);
+        QFETCH(QString, felder);
+        QFETCH(QString, typedSize);
+        QFETCH(QString, message);
+        setFields({});
+        auto k = kindFor(QStringLiteral("TfrmListBox"));
+        TDropDownField loaded;
+        loaded.Name = QStringLiteral("wahl");
+        loaded.Pflicht = true;
+        loaded.Groesse = groesse;
+        loaded.Felder = felder;
+        k->load(loaded);
+        TFieldDialog &d = k->dialog();
+        d.show();
+        if (!typedSize.isEmpty()) {
+            auto *size = k->control<QLineEdit>("edtGroesse");
+            size->selectAll();
+            QTest::keyClicks(size, typedSize);
+        }
+        TScriptedMessages shown;
+        d.done(QDialog::Accepted);
+        if (message.isEmpty()) {
+            QVERIFY(shown.texts().isEmpty());
+            QVERIFY(!d.isVisible());
+            TDropDownField saved;
+            k->save(saved);
+            QCOMPARE(xmlOf(saved), xmlOf(loaded));
+        } else {
+            QCOMPARE(shown.texts(), QStringList {lang(message.toLatin1().constData())});
+            QVERIFY(d.isVisible());
+            d.done(QDialog::Rejected);
+        }
+        // A new field is held to the rule whatever was loaded before.
+        k->clearAll();
+        k->control<QLineEdit>("edtName")->setText(QStringLiteral("wahl"));
+        k->control<QLineEdit>("edtGroesse")->setText(groesse);
+        k->control<QLineEdit>("edtFelder")->setText(felder);
+        k->control<QCheckBox>("chkPflicht")->setChecked(true);
+        d.show();
+        shown.clear();
+        d.done(QDialog::Accepted);
+        QCOMPARE(shown.texts(), QStringList {lang("txtDropDown2")});
+        d.done(QDialog::Rejected);
+    }
+
     // The hint under the values says what the size as typed makes of the list, as the browser
     // reads it, whether the size is typed, cleared or loaded.
     void listHintFollowsTheSize()

@@ -1,7 +1,9 @@
 #include "ListBoxDlg.h"
 
 #include "ChoiceListEdit.h"
+#include "model/ChoiceList.h"
 #include "model/DropDownField.h"
+#include "shared/tools/LanguageIni.h"
 #include "ui_ListBoxDlg.h"
 
 TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_unique<Ui::TfrmListBox>())
@@ -11,6 +13,9 @@ TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_u
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
     requireWholeNumber(ui->edtGroesse, ui->Label7);
+    // The hint says what the size as typed makes of the field, as the browser reads it.
+    connect(ui->edtGroesse, &QLineEdit::textChanged, this, &TfrmListBox::ShowSizeHint);
+    ShowSizeHint();
 }
 
 TfrmListBox::~TfrmListBox() = default;
@@ -25,6 +30,7 @@ void TfrmListBox::ClearAll()
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
     KeepGivenTexts();
+    m_loaded.reset();
 }
 
 void TfrmListBox::LoadFromObject(const TDropDownField &myField)
@@ -36,6 +42,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);
     KeepGivenTexts();
+    m_loaded = Loaded {ui->edtGroesse->text(), ui->edtFelder->text(), myField.Pflicht};
 }
 
 void TfrmListBox::SaveToObject(TDropDownField &myField) const
@@ -48,12 +55,26 @@ void TfrmListBox::SaveToObject(TDropDownField &myField) const
     myField.Cookie = ui->chkCookie->IsChecked();
 }
 
+void TfrmListBox::ShowSizeHint()
+{
+    ui->LabelFirstEntry->setText(LanguageIni::text(selectSizeShowsDropDown(ui->edtGroesse->text())
+                                                       ? QStringLiteral("txtDropDown3")
+                                                       : QStringLiteral("txtDropDown4")));
+}
+
 bool TfrmListBox::CheckOnOk()
 {
     if (!TFieldDialog::CheckOnOk())
         return false;
     TDropDownField field;
     SaveToObject(field);
+    // Earlier releases took only "0" and "1" for a drop-down: a list they let through passes
+    // as long as its size, entries and mandatory mark stay as loaded.
+    const bool untouched = m_loaded && m_loaded->groesse == field.Groesse && m_loaded->felder == field.Felder &&
+                           m_loaded->pflicht == field.Pflicht;
+    if (untouched && field.Groesse != QLatin1String("0") && field.Groesse != QLatin1String("1") &&
+        !splitChoiceList(field.Felder).isEmpty())
+        return true;
     // A drop-down needs a second entry, since its first one means "nothing chosen".
     return CheckChoiceCanPass(
         field, field.FirstEntryMeansNothing() ? QStringLiteral("txtDropDown2") : QStringLiteral("txtDropDown1"),

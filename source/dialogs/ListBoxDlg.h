@@ -3,6 +3,7 @@
 #include "FieldDialog.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmListBox;
@@ -25,5 +26,16 @@ protected:
     bool CheckOnOk() override;
 
 private:
+    void ShowSizeHint();
+
+    // The size, entries and mandatory mark as loaded; none while a new field is entered.
+    struct Loaded
+    {
+        QString groesse;
+        QString felder;
+        bool pflicht = false;
+    };
+    std::optional<Loaded> m_loaded;
+
     std::unique_ptr<Ui::TfrmListBox> ui;
 };

@@ -19,7 +19,7 @@ QString TDropDownField::GenCode(bool bCSS) const
 
 bool TDropDownField::FirstEntryMeansNothing() const
 {
-    return Groesse == QLatin1String("0") || Groesse == QLatin1String("1");
+    return selectSizeShowsDropDown(Groesse);
 }
 
 bool TDropDownField::MandatoryCheckCanPass() const

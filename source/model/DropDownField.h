@@ -2,7 +2,7 @@
 
 #include "FormField.h"
 
-// Drop-down ("0" or "1" visible rows) or list box, one option per entry of `Felder`.
+// Drop-down or list box (as the browser reads `Groesse`), one option per entry of `Felder`.
 class TDropDownField : public TFormField
 {
 public:
@@ -10,7 +10,7 @@ public:
     QString GenScript(const TGenContext &ctx) const override;
     // A drop-down needs an entry besides its first, a list box any entry.
     bool MandatoryCheckCanPass() const override;
-    // Size exactly "0" or "1": a drop-down, whose first entry stands for "nothing chosen".
+    // The browser shows a drop-down, whose first entry stands for "nothing chosen".
     bool FirstEntryMeansNothing() const;
     QString GenSetCookieValues() const override;
     QString GenSetCookie() const override;

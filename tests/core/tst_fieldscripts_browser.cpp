@@ -24,20 +24,36 @@
 namespace {
 
 const QString kGruss = QStringLiteral("Für Oma's 80. – „Alles Gute“");
+// Sizes of a mandatory list, and whether the browser shows a drop-down for them.
+struct ListSize
+{
+    const char *size;
+    bool dropDown;
+};
+constexpr ListSize kListSizes[] = {
+    {"", true},    {"0", true},    {"1", true},       {"01", true},          {" 1", true}, {"k4a4", true},
+    {"-5", true},  {"1.9", true},  {"\u00a05", true}, {"4294967296", true},  {"2", false}, {"5", false},
+    {"4a", false}, {" 12", false}, {"+5", false},     {"4294967295", false},
+};
+
+// Lists with quotes in shop data, as radio buttons and as a drop-down.
+const char *const kQuotedLists[] = {"'s Lädle#Kinder's Menü#Senioren", "'90er Edition#Rock'n'Roll#Jazz",
+                                    "'n Becher\r\nKinder's Größe\r\nGroß"};
+
 const QString kMeldung = QStringLiteral("Er sagt \"Hallo\" \\ und\r\nzweite Zeile </script> <b>ende</b>");
 
 QString wrapCheck(const TFormField &f, const TGenContext &ctx)
 {
-    return QStringLiteral("function chk_") + f.Name + QStringLiteral("() {\r\n") + f.GenScript(ctx)
-        + QStringLiteral("return true;\r\n}\r\n");
+    return QStringLiteral("function chk_") + f.Name + QStringLiteral("() {\r\n") + f.GenScript(ctx) +
+           QStringLiteral("return true;\r\n}\r\n");
 }
 
 // Cookie scripts get a stand-in document, so what they store can be read back.
 QString wrapCookies(const TFormField &f)
 {
-    return QStringLiteral("function store_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenSetCookie()
-        + QStringLiteral("return document.cookie;\r\n}\r\nfunction restore_") + f.Name
-        + QStringLiteral("(document) {\r\n") + f.GenSetCookieValues() + QStringLiteral("}\r\n");
+    return QStringLiteral("function store_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenSetCookie() +
+           QStringLiteral("return document.cookie;\r\n}\r\nfunction restore_") + f.Name +
+           QStringLiteral("(document) {\r\n") + f.GenSetCookieValues() + QStringLiteral("}\r\n");
 }
 
 // The e-mail check against a stand-in form, so it sees each address as it is: a text box of
@@ -164,8 +180,36 @@ private Q_SLOTS:
         mail.Pflicht = true;
         mail.PflichtFeldTyp = 1;
 
-        const std::vector<const TFormField *> fields {&one, &none, &farbe, &plz,   &msg,   &gr,    &group,
-                                                      &ta,  &tb,   &tc,    &gruss, &notiz, &nullen};
+        std::vector<const TFormField *> fields {&one, &none, &farbe, &plz,   &msg,   &gr,    &group,
+                                                &ta,  &tb,   &tc,    &gruss, &notiz, &nullen};
+        std::vector<std::unique_ptr<TFormField>> more;
+        QString moreRuns;
+        for (size_t i = 0; i < std::size(kListSizes); ++i) {
+            auto d = std::make_unique<TDropDownField>();
+            d->Name = QStringLiteral("size%1").arg(i);
+            d->Felder = QStringLiteral("Bitte wählen#A#B");
+            d->Groesse = QString::fromUtf8(kListSizes[i].size);
+            d->Pflicht = true;
+            moreRuns +=
+                QStringLiteral("run('size %1', function () { return sizeCheck(F.size%1, chk_size%1); });\r\n").arg(i);
+            more.push_back(std::move(d));
+        }
+        for (size_t i = 0; i < std::size(kQuotedLists); ++i) {
+            auto r = std::make_unique<TRadioField>();
+            r->Name = QStringLiteral("quotedRadio%1").arg(i);
+            r->Felder = QString::fromUtf8(kQuotedLists[i]);
+            auto d = std::make_unique<TDropDownField>();
+            d->Name = QStringLiteral("quotedList%1").arg(i);
+            d->Felder = r->Felder;
+            d->Groesse = QStringLiteral("1");
+            moreRuns += QStringLiteral("run('quoted %1', function () { return shown(F.quotedRadio%1) + ' / ' + "
+                                       "shown(F.quotedList%1.options); });\r\n")
+                            .arg(i);
+            more.push_back(std::move(r));
+            more.push_back(std::move(d));
+        }
+        for (const auto &f : more)
+            fields.push_back(f.get());
         const OrderPart order = orderPart(m_dir.path());
         QVERIFY(order.script.contains(QLatin1String("function chkFormular()")));
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
@@ -177,16 +221,16 @@ private Q_SLOTS:
             page += f->GenCode(false);
         page += order.rows;
         page += QStringLiteral("</table></form>\r\n<div id=\"out\"></div>\r\n<script>\r\n");
-        page += QStringLiteral(
-            "var alerts = [];\r\n"
-            "window.alert = function (t) { alerts.push(t); };\r\n"
-            "var cookies = {};\r\n"
-            "function GetCookie(n) { return cookies.hasOwnProperty(n) ? cookies[n] : ''; }\r\n"
-            "function str_replace(a, b, c) { return String(c).split(a).join(b); }\r\n"
-            "var results = {};\r\n"
-            "function run(name, fn) { try { results[name] = String(fn()); } catch (e) { results[name] = 'THROW ' + e; } }\r\n"
-            "function doc() { return { TarvFORM: document.TarvFORM, cookie: '' }; }\r\n"
-            "var F = document.TarvFORM;\r\n");
+        page += QStringLiteral("var alerts = [];\r\n"
+                               "window.alert = function (t) { alerts.push(t); };\r\n"
+                               "var cookies = {};\r\n"
+                               "function GetCookie(n) { return cookies.hasOwnProperty(n) ? cookies[n] : ''; }\r\n"
+                               "function str_replace(a, b, c) { return String(c).split(a).join(b); }\r\n"
+                               "var results = {};\r\n"
+                               "function run(name, fn) { try { results[name] = String(fn()); } catch (e) { "
+                               "results[name] = 'THROW ' + e; } }\r\n"
+                               "function doc() { return { TarvFORM: document.TarvFORM, cookie: '' }; }\r\n"
+                               "var F = document.TarvFORM;\r\n");
         for (const TFormField *f : fields) {
             page += wrapCheck(*f, ctx);
             page += wrapCookies(*f);
@@ -254,6 +298,21 @@ run('order, second entry', function () {
   var before = alerts.length;
   return chkFormular() + '|' + (alerts.length - before);
 });
+// What a mandatory list's check says as the browser shows it, with the first and with the second entry chosen.
+function sizeCheck(list, check) {
+  var r = [list.selectedIndex, check()];
+  list.selectedIndex = 0; r.push(check());
+  list.selectedIndex = 1; r.push(check());
+  return r.join('|');
+}
+// The entries a visitor sees and sends: the buttons' values, the options' texts.
+function shown(items) {
+  var r = [];
+  for (var i = 0; i < items.length; i++) r.push(items[i].value);
+  return r.join('|');
+}
+)JS") + moreRuns +
+                QStringLiteral(R"JS(
 mailAddresses.forEach(function (a, i) {
   run('mail ' + i, function () {
     return chkmail_mail({ TarvFORM: { mail: { value: a, focus: function () {} } } });
@@ -268,10 +327,10 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         file.close();
 
         QProcess chromium;
-        chromium.start(m_chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                    QStringLiteral("--disable-gpu"),
-                                    QStringLiteral("--user-data-dir=") + m_dir.filePath(QStringLiteral("profile")),
-                                    QStringLiteral("--dump-dom"), QUrl::fromLocalFile(file.fileName()).toString()});
+        chromium.start(m_chromium,
+                       {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--user-data-dir=") + m_dir.filePath(QStringLiteral("profile")),
+                        QStringLiteral("--dump-dom"), QUrl::fromLocalFile(file.fileName()).toString()});
         QVERIFY(chromium.waitForFinished(120000));
         const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
         const auto match = QRegularExpression(QStringLiteral("<div id=\"out\">([^<]*)</div>")).match(dom);
@@ -286,21 +345,34 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         // A single radio button is no list: the check still works and the choice is remembered.
-        QTest::newRow("single radio unchecked") << "one unticked" << "false|[txtRadioButtons0] Eins ";
-        QTest::newRow("single radio nothing to store") << "one stores nothing" << "";
-        QTest::newRow("single radio ticked") << "one ticked" << "true";
-        QTest::newRow("single radio stored") << "one stored" << "one=0";
-        QTest::newRow("single radio first visit") << "one first visit" << "false";
-        QTest::newRow("single radio restored") << "one restored" << "true";
+        QTest::newRow("single radio unchecked") << "one unticked"
+                                                << "false|[txtRadioButtons0] Eins ";
+        QTest::newRow("single radio nothing to store") << "one stores nothing"
+                                                       << "";
+        QTest::newRow("single radio ticked") << "one ticked"
+                                             << "true";
+        QTest::newRow("single radio stored") << "one stored"
+                                             << "one=0";
+        QTest::newRow("single radio first visit") << "one first visit"
+                                                  << "false";
+        QTest::newRow("single radio restored") << "one restored"
+                                               << "true";
         // A group without buttons leaves nothing to tick: it has no check that could fail.
-        QTest::newRow("empty radio group") << "none" << "true|0";
-        QTest::newRow("radio group stored") << "farbe stored" << "farbe=1";
-        QTest::newRow("radio group restored") << "farbe restored" << "true";
+        QTest::newRow("empty radio group") << "none"
+                                           << "true|0";
+        QTest::newRow("radio group stored") << "farbe stored"
+                                            << "farbe=1";
+        QTest::newRow("radio group restored") << "farbe restored"
+                                              << "true";
         // Without a cookie the default text and the list's selection stay.
-        QTest::newRow("text first visit") << "plz first visit" << "Vorgabe";
-        QTest::newRow("text restored") << "plz restored" << "abc";
-        QTest::newRow("list first visit") << "gr first visit" << "-1";
-        QTest::newRow("list restored") << "gr restored" << "2";
+        QTest::newRow("text first visit") << "plz first visit"
+                                          << "Vorgabe";
+        QTest::newRow("text restored") << "plz restored"
+                                       << "abc";
+        QTest::newRow("list first visit") << "gr first visit"
+                                          << "-1";
+        QTest::newRow("list restored") << "gr restored"
+                                       << "2";
         // Alert texts reach the visitor unchanged, whatever they hold.
         QTest::newRow("message with quotes and end tag") << "msg alert" << kMeldung;
         QTest::newRow("group label with quote") << "group alert"
@@ -310,7 +382,22 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
         // then lets the order through once another entry is chosen.
         QTest::newRow("drop-down refuses its first entry") << "order, first entry"
                                                            << "false|Bitte wählen Sie etwas im Feld Wahl aus!";
-        QTest::newRow("order goes through") << "order, second entry" << "true|0";
+        QTest::newRow("order goes through") << "order, second entry"
+                                            << "true|0";
+        // The browser shows a drop-down, its first entry selected, for any size below 2 or
+        // without a number: the check refuses that entry. A list box starts with nothing selected.
+        for (size_t i = 0; i < std::size(kListSizes); ++i)
+            QTest::addRow("size \"%s\"", kListSizes[i].size)
+                << QStringLiteral("size %1").arg(i)
+                << (kListSizes[i].dropDown ? QStringLiteral("0|false|false|true")
+                                           : QStringLiteral("-1|false|true|true"));
+        // Quotes in shop data leave every entry a button and an option of its own.
+        QTest::newRow("quoted: 's Lädle") << "quoted 0"
+                                          << "'s Lädle|Kinder's Menü|Senioren / 's Lädle|Kinder's Menü|Senioren";
+        QTest::newRow("quoted: '90er") << "quoted 1"
+                                       << "'90er Edition|Rock'n'Roll|Jazz / '90er Edition|Rock'n'Roll|Jazz";
+        QTest::newRow("quoted: lines") << "quoted 2"
+                                       << "'n Becher|Kinder's Größe|Groß / 'n Becher|Kinder's Größe|Groß";
         // The counters keep their own texts and never throw.
         // A text longer than the limit when the first key comes is cut to the limit, never
         // emptied.

@@ -1,5 +1,6 @@
 #include "GenTestHelpers.h"
 
+#include "model/ArtikelField.h"
 #include "model/CalField.h"
 #include "model/CheckBoxField.h"
 #include "model/CheckBoxList.h"
@@ -10,12 +11,14 @@
 #include "model/MehrzField.h"
 #include "model/PassField.h"
 #include "model/RadioField.h"
+#include "model/SelectOption.h"
 #include "model/XmlValues.h"
 #include "model/ZwField.h"
 #include "shared/tools/LanguageIni.h"
 #include "shared/tools/TarvPlatform.h"
 #include "shared/tools/XmlElement.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -203,7 +206,27 @@ private Q_SLOTS:
         QTest::newRow("leading quote never closed") << "'Premium#Basic" << QStringList{"'Premium", "Basic"};
         QTest::newRow("quoted entry in the middle") << "x#'y#z'#w" << QStringList{"x", "'y#z'", "w"};
         QTest::newRow("quote after the skipped start") << " \t\r\n\"a#b\"#c" << QStringList{"\"a#b\"", "c"};
-        QTest::newRow("text after the closing quote") << "'a#b'c#d" << QStringList{"'a#b'c", "d"};
+        // A quote opens a quoted entry only when its partner on the same line ends the entry.
+        QTest::newRow("text after the closing quote") << "'a#b'c#d" << QStringList {"'a", "b'c", "d"};
+        QTest::newRow("'90er, then an apostrophe in a later entry")
+            << "'90er Edition#Rock'n'Roll#Jazz" << QStringList {"'90er Edition", "Rock'n'Roll", "Jazz"};
+        QTest::newRow("'s Lädle") << "'s Lädle#Kinder's Menü#Senioren"
+                                  << QStringList {"'s Lädle", "Kinder's Menü", "Senioren"};
+        QTest::newRow("'s-Hertogenbosch and O'Neill")
+            << "'s-Hertogenbosch#Amsterdam#O'Neill" << QStringList {"'s-Hertogenbosch", "Amsterdam", "O'Neill"};
+        QTest::newRow("partner on a later line")
+            << "'n Becher\nKinder's Größe\nGroß" << QStringList {"'n Becher", "Kinder's Größe", "Groß"};
+        QTest::newRow("partner right after a line break") << "'a\nb'#c" << QStringList {"'a", "b'", "c"};
+        QTest::newRow("partner after CR LF") << "\"a\r\nb\"" << QStringList {"\"a", "b\""};
+        QTest::newRow("text after the partner") << "\"a#b\" c#d" << QStringList {"\"a", "b\" c", "d"};
+        QTest::newRow("blanks after the partner stay") << "'5#6 cm' #M" << QStringList {"'5#6 cm' ", "M"};
+        QTest::newRow("partner, blanks, line break") << "'5#6' \r\nM" << QStringList {"'5#6' ", "M"};
+        QTest::newRow("partner at the end") << "x#'y#z'" << QStringList {"x", "'y#z'"};
+        QTest::newRow("a tab after the partner is text") << "'a#b'\t#c" << QStringList {"'a", "b'\t", "c"};
+        QTest::newRow("only the next same quote counts") << "'a'b#c'" << QStringList {"'a'b", "c'"};
+        QTest::newRow("quoted names with text after them")
+            << "\"Classic\" Pizza#\"Special\" Pizza#Salat"
+            << QStringList {"\"Classic\" Pizza", "\"Special\" Pizza", "Salat"};
         QTest::newRow("blanks before a separator stay") << "a  #  b" << QStringList{"a  ", "b"};
         QTest::newRow("lines") << "rot\r\n\tgrün\nblau\r" << QStringList{"rot", "grün", "blau"};
         QTest::newRow("separators and blanks only") << " # \r\n # " << QStringList{};
@@ -322,28 +345,57 @@ private Q_SLOTS:
         QCOMPARE(sample(kind)->GenCode(css), expected);
     }
 
-    // An inch mark or an apostrophe inside an entry leaves the entries after it their own.
-    void quotesInsideChoiceEntries()
+    // Quotes in shop data leave every entry its own control on the page: an inch mark, an
+    // apostrophe inside or at the start of an entry. A quoted entry keeps its "#".
+    void quotesInChoiceEntriesOnThePage_data()
     {
-        TRadioField radio;
-        radio.Name = QStringLiteral("rohr");
-        radio.Felder = QStringLiteral("Rohr 3,5\"#Rohr 5\"#Rohr 8\"");
-        const QString page = radio.GenCode(false);
-        QCOMPARE(page.count(QStringLiteral("<input type=\"radio\"")), 3);
-        QVERIFY(page.contains(QStringLiteral("value=\"Rohr 5&quot;\">Rohr 5\"<br>\r\n")));
-
-        TDropDownField list;
-        list.Name = QStringLiteral("name");
-        list.Groesse = QStringLiteral("1");
-        list.Felder = QStringLiteral("O'Neill#Meier#Schulz");
-        QVERIFY(list.GenCode(false).contains(
-            QStringLiteral("<option>O'Neill</option>\r\n<option>Meier</option>\r\n<option>Schulz</option>\r\n")));
-        const QString fragment = list.GenCodePHP(false);
-        QCOMPARE(fragment.count(QStringLiteral("<option ")), 3);
-        QVERIFY(fragment.contains(QStringLiteral(">O'Neill</option>")));
-        QVERIFY(fragment.contains(QStringLiteral(">Schulz</option>")));
-        // The server only takes back what the page offered.
-        QCOMPARE(list.GenFormVarPHP().count(QStringLiteral("== \"")), 3);
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("felder");
+        QTest::addColumn<QStringList>("entries");
+        const QString lädle = QStringLiteral("'s Lädle#Kinder's Menü#Senioren");
+        const QStringList lädleEntries {"'s Lädle", "Kinder's Menü", "Senioren"};
+        const QString lines = QStringLiteral("'n Becher\r\nKinder's Größe\r\nGroß");
+        const QStringList lineEntries {"'n Becher", "Kinder's Größe", "Groß"};
+        for (const char *kind : {"radio", "drop", "select"}) {
+            QTest::addRow("%s: inch marks", kind)
+                << kind << "Rohr 3,5\"#Rohr 5\"#Rohr 8\"" << QStringList {"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
+            QTest::addRow("%s: 's Lädle", kind) << kind << lädle << lädleEntries;
+            QTest::addRow("%s: apostrophes on lines", kind) << kind << lines << lineEntries;
+            QTest::addRow("%s: '90er", kind)
+                << kind << "'90er Edition#Rock'n'Roll#Jazz" << QStringList {"'90er Edition", "Rock'n'Roll", "Jazz"};
+            QTest::addRow("%s: quoted entry", kind) << kind << "'5#6 cm' #M" << QStringList {"'5#6 cm' ", "M"};
+        }
+    }
+    void quotesInChoiceEntriesOnThePage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, felder);
+        QFETCH(QStringList, entries);
+        QString page;
+        QRegularExpression shown;
+        if (kind == QLatin1String("radio")) {
+            TRadioField radio;
+            radio.Name = QStringLiteral("wahl");
+            radio.Felder = felder;
+            page = radio.GenCode(false);
+            shown.setPattern(QStringLiteral("<input type=\"radio\" name=\"wahl\" value=\"[^\"]*\">([^\r\n]*)<br>\r\n"));
+        } else if (kind == QLatin1String("drop")) {
+            TDropDownField list;
+            list.Name = QStringLiteral("wahl");
+            list.Groesse = QStringLiteral("1");
+            list.Felder = felder;
+            page = list.GenCode(false);
+            shown.setPattern(QStringLiteral("<option>([^\r\n]*)</option>\r\n"));
+        } else {
+            TSelectOption option;
+            option.defaultWert = felder;
+            page = option.generateHTML(false, 0, 0, TArtikelField(), testContext());
+            shown.setPattern(QStringLiteral("<option>([^\r\n]*)</option>\r\n"));
+        }
+        QStringList controls;
+        for (auto it = shown.globalMatch(page); it.hasNext();)
+            controls << it.next().captured(1);
+        QCOMPARE(controls, entries);
     }
 
     // A quote in a default value or choice entry must not end the attribute early.
@@ -468,12 +520,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("groesse");
         QTest::addColumn<QString>("threshold");
-        QTest::newRow("0") << "0" << "1";
-        QTest::newRow("1") << "1" << "1";
-        QTest::newRow("5") << "5" << "0";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("blank 1 is not exactly 1") << " 1" << "0";
+        // The size as the browser reads it: blanks, an optional sign, the leading digits.
+        // Below 2, or no number at all, it shows a drop-down whose first entry is selected.
+        for (const char *dropDown : {"", "0", "1", "01", " 1", "\t1", "k4a4", "-5", "- 5", "+ 5", "1.9", "\u00a05",
+                                     "\xef\xbc\x95", "0x5", "4294967296", "99999999999999999999"})
+            QTest::addRow("drop-down \"%s\"", dropDown) << QString::fromUtf8(dropDown) << "1";
+        for (const char *listBox : {"2", "5", "4a", " 12", "\r\n\f 3", "+5", "2.5", "0005", "4294967295"})
+            QTest::addRow("list box \"%s\"", listBox) << QString::fromUtf8(listBox) << "0";
     }
+    // The page and the server refuse the first entry exactly where the browser shows a drop-down.
     void dropDownThreshold()
     {
         QFETCH(QString, groesse);
@@ -482,7 +537,12 @@ private Q_SLOTS:
         d.Name = QStringLiteral("x");
         d.Felder = QStringLiteral("A#B");
         d.Groesse = groesse;
+        d.Pflicht = true;
+        QCOMPARE(selectSizeShowsDropDown(groesse), threshold == QLatin1String("1"));
         QVERIFY(d.GenScript(testContext()).startsWith("if (document.TarvFORM.x.selectedIndex < " + threshold + ")\r\n"));
+        QCOMPARE(d.GenFormCheckPHP(testContext()).contains(QLatin1String("== \"A\"")), threshold == QLatin1String("1"));
+        // The page writes the size as it is.
+        QVERIFY(d.GenCode(false).contains(QStringLiteral(" size=\"") + groesse + QStringLiteral("\">")));
     }
 
     void groupNotMandatoryOnlyEntryChecks()
@@ -514,10 +574,29 @@ private Q_SLOTS:
         QTest::newRow("drop-down 0, one entry") << "drop" << "Bitte wählen" << "0" << false;
         QTest::newRow("drop-down 0, two entries") << "drop" << "Bitte wählen#A" << "0" << true;
         QTest::newRow("empty size, no entry") << "drop" << "#" << "" << false;
-        QTest::newRow("empty size, one entry") << "drop" << "A" << "" << true;
+        QTest::newRow("empty size is a drop-down: one entry") << "drop"
+                                                              << "A"
+                                                              << "" << false;
+        QTest::newRow("empty size, two entries") << "drop"
+                                                 << "A#B"
+                                                 << "" << true;
+        QTest::newRow("size \"k4a4\" is a drop-down: one entry") << "drop"
+                                                                 << "A"
+                                                                 << "k4a4" << false;
+        QTest::newRow("size \" 1\" is a drop-down: one entry") << "drop"
+                                                               << "A"
+                                                               << " 1" << false;
         QTest::newRow("list box 5, no entry") << "drop" << "" << "5" << false;
         QTest::newRow("list box 5, one entry") << "drop" << "A" << "5" << true;
-        QTest::newRow("size \" 1\" is a list box: one entry") << "drop" << "A" << " 1" << true;
+        QTest::newRow("size \"4a\" is a list box: one entry") << "drop"
+                                                              << "A"
+                                                              << "4a" << true;
+        QTest::newRow("drop-down, one quoted entry") << "drop"
+                                                     << "'Bitte#wählen'"
+                                                     << "1" << false;
+        QTest::newRow("drop-down, '90er and Rock'n'Roll") << "drop"
+                                                          << "'90er#Rock'n'Roll"
+                                                          << "1" << true;
         QTest::newRow("group without boxes") << "group" << "0" << "" << false;
         QTest::newRow("group with one box") << "group" << "1" << "" << true;
     }

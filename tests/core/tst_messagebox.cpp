@@ -65,6 +65,8 @@ private Q_SLOTS:
                                   "txtDropDown0",
                                   "txtDropDown1",
                                   "txtDropDown2",
+                                  "txtDropDown3",
+                                  "txtDropDown4",
                                   "txtMultiline0",
                                   "txtMainFrmDelete",
                                   "txtSaveChanges"};

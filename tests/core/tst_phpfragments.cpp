@@ -609,6 +609,24 @@ private Q_SLOTS:
             << "Wählen Sie"
             << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"Bitte wählen\")"
             << "Wählen Sie!";
+        // A quoted first entry is one entry, "#" and all; an empty size is a drop-down too.
+        QTest::newRow("quoted first entry, empty size")
+            << ""
+            << "'Bitte#wählen'#A"
+            << ""
+            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"'Bitte#wählen'\")"
+            << "[txtDropDown0] Größe!";
+        QTest::newRow("apostrophe at the start, size k4a4")
+            << "k4a4"
+            << "'s Lädle#Kinder's Menü"
+            << ""
+            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"'s Lädle\")"
+            << "[txtDropDown0] Größe!";
+        QTest::newRow("size 4a is a list box") << "4a"
+                                               << "'s Lädle#Kinder's Menü"
+                                               << ""
+                                               << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]))"
+                                               << "[txtDropDown0] Größe!";
         // One entry per line: the first entry is still the one that stands for no choice.
         QTest::newRow("entries on lines")
             << "1"
@@ -634,6 +652,83 @@ private Q_SLOTS:
         QCOMPARE(f.GenFormCheckPHP(phpContext()),
                  condition + QStringLiteral("\r\n\t{\r\n\t\t$errgr = \"<span style=\\\"color:#FF0000;\\\">") + message +
                      crlfLines({"</span>\";", "\t\t$bFormOK = false;", "\t}"}));
+    }
+
+    // The server shows the same controls as the page for lists with quotes in shop data, takes
+    // each entry back as sent, and refuses the drop-down's first entry.
+    void quotesInChoiceEntriesOnTheServer_data()
+    {
+        QTest::addColumn<QString>("felder");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("'s Lädle") << "'s Lädle#Kinder's Menü#Senioren"
+                                  << QStringList {"'s Lädle", "Kinder's Menü", "Senioren"};
+        QTest::newRow("'90er") << "'90er Edition#Rock'n'Roll#Jazz"
+                               << QStringList {"'90er Edition", "Rock'n'Roll", "Jazz"};
+        QTest::newRow("apostrophes on lines")
+            << "'n Becher\r\nKinder's Größe\r\nGroß" << QStringList {"'n Becher", "Kinder's Größe", "Groß"};
+        QTest::newRow("O'Neill last") << "'s-Hertogenbosch#Amsterdam#O'Neill"
+                                      << QStringList {"'s-Hertogenbosch", "Amsterdam", "O'Neill"};
+        QTest::newRow("inch marks") << "Rohr 3,5\"#Rohr 5\"#Rohr 8\""
+                                    << QStringList {"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
+        QTest::newRow("quoted entry") << "'a#b'#c" << QStringList {"'a#b'", "c"};
+    }
+    void quotesInChoiceEntriesOnTheServer()
+    {
+        QFETCH(QString, felder);
+        QFETCH(QStringList, entries);
+        if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
+            QSKIP("php is not installed");
+        PhpProject p;
+        add<TRadioField>(p, QStringLiteral("r"), QStringLiteral("R"), true).Felder = felder;
+        auto &list = add<TDropDownField>(p, QStringLiteral("d"), QStringLiteral("D"), true);
+        list.Felder = felder;
+        list.Groesse = QStringLiteral("1");
+        auto article = std::make_unique<TArtikelField>();
+        article->name = QStringLiteral("Tasse");
+        auto selection = std::make_unique<TSelectOption>();
+        selection->defaultWert = felder;
+        article->listOptionen.push_back(std::move(selection));
+        p.articles.push_back(std::move(article));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString page = writeCheckedPage(dir, p.page(phpContext()));
+        QVERIFY2(!page.isEmpty(), "the page is no valid PHP");
+
+        const QRegularExpression radio(QStringLiteral(
+            "<input type=\"radio\" name=\"r\" value=\"[^\"]*\" class=\"field\" (checked)?>([^\r\n]*)<br>"));
+        const QRegularExpression select(QStringLiteral("<select name=\"(d|b_opt0_0)\"[^>]*>((?:.|\r|\n)*?)</select>"));
+        const QRegularExpression option(QStringLiteral("<option (selected)?>([^\r\n]*)</option>"));
+        for (qsizetype sent = 0; sent < entries.size(); ++sent) {
+            const QByteArray value = entries[sent].toUtf8();
+            const PhpResult r = runPhp({page, QStringLiteral("[]")}, {{"r", value}, {"d", value}, {"b_opt0_0", value}});
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+            // Each control: its entries as shown, and the one marked as the sent one.
+            struct Control
+            {
+                QStringList shown;
+                qsizetype marked = -1;
+            };
+            QMap<QString, Control> controls;
+            const auto take = [](Control &c, const QRegularExpressionMatch &m) {
+                if (m.capturedLength(1) > 0)
+                    c.marked = c.shown.size();
+                c.shown << m.captured(2);
+            };
+            for (auto it = radio.globalMatch(r.out); it.hasNext();)
+                take(controls[QStringLiteral("r")], it.next());
+            for (auto it = select.globalMatch(r.out); it.hasNext();) {
+                const auto m = it.next();
+                for (auto o = option.globalMatch(m.captured(2)); o.hasNext();)
+                    take(controls[m.captured(1)], o.next());
+            }
+            QCOMPARE(controls.keys(), (QStringList {"b_opt0_0", "d", "r"}));
+            for (const QString &name : controls.keys()) {
+                QVERIFY2(controls[name].shown == entries,
+                         qPrintable(name + QLatin1String(": ") + controls[name].shown.join(QLatin1Char('|'))));
+                QCOMPARE(controls[name].marked, sent);
+            }
+            QCOMPARE(r.out.contains(QLatin1String("FORM-OK")), sent > 0);
+        }
     }
 
     // Texts that go into PHP strings cannot end them or name variables; names from a file

@@ -440,9 +440,25 @@ private Q_SLOTS:
         QTest::newRow("drop-down 1, not mandatory") << list << "wahl" << false << "A"
                                                     << "1"
                                                     << "";
+        // The size as the browser reads it: empty, " 1" or "k4a4" show a drop-down, "4a" a list box.
         QTest::newRow("empty size, no entry") << list << "wahl" << true << ""
                                               << ""
-                                              << "txtDropDown1";
+                                              << "txtDropDown2";
+        QTest::newRow("empty size, only \"Bitte wählen\"") << list << "wahl" << true << "Bitte wählen"
+                                                           << ""
+                                                           << "txtDropDown2";
+        QTest::newRow("size \" 1\", one entry") << list << "wahl" << true << "Bitte wählen"
+                                                << " 1"
+                                                << "txtDropDown2";
+        QTest::newRow("size k4a4, one entry") << list << "wahl" << true << "Bitte wählen"
+                                              << "k4a4"
+                                              << "txtDropDown2";
+        QTest::newRow("size 4a, one entry") << list << "wahl" << true << "A"
+                                            << "4a"
+                                            << "";
+        QTest::newRow("drop-down, '90er and Rock'n'Roll") << list << "wahl" << true << "'90er#Rock'n'Roll"
+                                                          << "1"
+                                                          << "";
         QTest::newRow("list box 5, separators only") << list << "wahl" << true << "# #"
                                                      << "5"
                                                      << "txtDropDown1";
@@ -982,6 +998,114 @@ private Q_SLOTS:
 
     // Tab with a modifier walks like Tab: Qt's own chain would switch to the second tab and
     // into the cookie frame.
+    // A mandatory list that earlier releases let through (any size but "0" and "1" was a list
+    // box) still closes with OK while its size, entries and mark stay as loaded; a change is
+    // held to the size as the browser reads it.
+    void loadedListKeepsPassing_data()
+    {
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<QString>("felder");
+        QTest::addColumn<QString>("typedSize"); // typed over the loaded size; empty: left alone
+        QTest::addColumn<QString>("message");   // lang.ini key; empty: accepted
+        QTest::newRow("empty size, one entry, untouched") << ""
+                                                          << "Bitte wählen"
+                                                          << ""
+                                                          << "";
+        QTest::newRow("k4a4, one entry, untouched") << "k4a4"
+                                                    << "'s Lädle"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("empty size, one entry, size typed") << ""
+                                                           << "Bitte wählen"
+                                                           << " 1"
+                                                           << "txtDropDown2";
+        QTest::newRow("size 1, one entry, untouched") << "1"
+                                                      << "Bitte wählen"
+                                                      << ""
+                                                      << "txtDropDown2";
+        QTest::newRow("empty size, no entry, untouched") << ""
+                                                         << " # "
+                                                         << ""
+                                                         << "txtDropDown2";
+    }
+    void loadedListKeepsPassing()
+    {
+        QFETCH(QString, groesse);
+        QFETCH(QString, felder);
+        QFETCH(QString, typedSize);
+        QFETCH(QString, message);
+        setFields({});
+        auto k = kindFor(QStringLiteral("TfrmListBox"));
+        TDropDownField loaded;
+        loaded.Name = QStringLiteral("wahl");
+        loaded.Pflicht = true;
+        loaded.Groesse = groesse;
+        loaded.Felder = felder;
+        k->load(loaded);
+        TFieldDialog &d = k->dialog();
+        d.show();
+        if (!typedSize.isEmpty()) {
+            auto *size = k->control<QLineEdit>("edtGroesse");
+            size->selectAll();
+            QTest::keyClicks(size, typedSize);
+        }
+        TScriptedMessages shown;
+        d.done(QDialog::Accepted);
+        if (message.isEmpty()) {
+            QVERIFY(shown.texts().isEmpty());
+            QVERIFY(!d.isVisible());
+            TDropDownField saved;
+            k->save(saved);
+            QCOMPARE(xmlOf(saved), xmlOf(loaded));
+        } else {
+            QCOMPARE(shown.texts(), QStringList {lang(message.toLatin1().constData())});
+            QVERIFY(d.isVisible());
+            d.done(QDialog::Rejected);
+        }
+        // A new field is held to the rule whatever was loaded before.
+        k->clearAll();
+        k->control<QLineEdit>("edtName")->setText(QStringLiteral("wahl"));
+        k->control<QLineEdit>("edtGroesse")->setText(groesse);
+        k->control<QLineEdit>("edtFelder")->setText(felder);
+        k->control<QCheckBox>("chkPflicht")->setChecked(true);
+        d.show();
+        shown.clear();
+        d.done(QDialog::Accepted);
+        QCOMPARE(shown.texts(), QStringList {lang("txtDropDown2")});
+        d.done(QDialog::Rejected);
+    }
+
+    // The hint under the values says what the size as typed makes of the list, as the browser
+    // reads it, whether the size is typed, cleared or loaded.
+    void listHintFollowsTheSize()
+    {
+        auto k = kindFor(QStringLiteral("TfrmListBox"));
+        k->clearAll();
+        auto *hint = k->control<QLabel>("LabelFirstEntry");
+        auto *size = k->control<QLineEdit>("edtGroesse");
+        const QString dropDown = lang("txtDropDown3");
+        const QString listBox = lang("txtDropDown4");
+        QVERIFY(dropDown.contains(QStringLiteral("„Bitte\u00a0wählen“")));
+        QVERIFY(!listBox.isEmpty() && listBox != dropDown);
+        QCOMPARE(size->text(), QStringLiteral("5"));
+        QCOMPARE(hint->text(), listBox);
+        const std::pair<const char *, bool> typed[] = {{"", true},   {"1", true},   {" 1", true},   {"k4a4", true},
+                                                       {"01", true}, {"4a", false}, {" 12", false}, {"2", false}};
+        for (const auto &[text, isDropDown] : typed) {
+            size->selectAll();
+            QTest::keyClick(size, Qt::Key_Backspace);
+            QTest::keyClicks(size, QString::fromLatin1(text));
+            QCOMPARE(size->text(), QString::fromLatin1(text));
+            QVERIFY2(hint->text() == (isDropDown ? dropDown : listBox), text);
+        }
+        TDropDownField field;
+        field.Groesse = QString();
+        k->load(field);
+        QCOMPARE(hint->text(), dropDown);
+        k->clearAll();
+        QCOMPARE(hint->text(), listBox);
+    }
+
     void tabWithModifiersWalksLikeTab_data()
     {
         QTest::addColumn<int>("modifiers");

@@ -118,6 +118,11 @@ private Q_SLOTS:
         set.frmEinzField().ClearAll();
         set.frmEinzField().findChild<QComboBox *>(QStringLiteral("cboCheckType"))->setCurrentIndex(3);
         shoot(set.frmEinzField(), QStringLiteral("field-einzfield-minlength"));
+        // The list dialog with a size that makes a drop-down, and its hint.
+        set.frmListBox().ClearAll();
+        set.frmListBox().findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(0);
+        set.frmListBox().findChild<QLineEdit *>(QStringLiteral("edtGroesse"))->setText(QStringLiteral("1"));
+        shoot(set.frmListBox(), QStringLiteral("field-listbox-dropdown"));
         QVERIFY(messages.texts().isEmpty());
     }
 

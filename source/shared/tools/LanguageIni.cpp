@@ -135,8 +135,9 @@ QString builtInText(const QString &ident)
         {"txtDropDown0", "Bitte wählen Sie einen Eintrag im Feld"},
         {"txtDropDown1",
          "Bitte geben Sie unter „Werte“ mindestens einen Wert ein oder entfernen Sie das Häkchen bei „Pflichtfeld“."},
-        {"txtDropDown2", "Bei Größe 0 oder 1 gilt der erste Wert als „Bitte wählen“. Bitte geben Sie unter „Werte“ "
-                         "mindestens zwei Werte ein oder entfernen Sie das Häkchen bei „Pflichtfeld“."},
+        {"txtDropDown2", "Bei einer Größe unter 2 oder ohne Zahl zeigt der Browser ein Dropdown, dessen "
+                         "erster Wert als „Bitte wählen“ gilt. Bitte geben Sie unter „Werte“ mindestens zwei Werte "
+                         "ein oder entfernen Sie das Häkchen bei „Pflichtfeld“."},
         {"txtMultiline0", "Zeichen übrig"},
         {"txtMainFrmDelete", "Soll der Eintrag wirklich gelöscht werden?"},
         {"txtSaveChanges", "Sollen die Änderungen gespeichert werden?"},

@@ -501,6 +501,8 @@ private slots:
         const QString show = QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "
                                             "steuer.toFixed(2).toString().replace('.', ',') + \" €\";");
         const QString add = QStringLiteral("gesamt = gesamt + steuer;\r\n");
+        // Added tax is rounded to the cent before it is shown or added; contained tax is not.
+        const QString round = QStringLiteral("steuer = roundCents(steuer);\r\n");
         QTest::newRow("brutto quantity")
             << QStringLiteral("brutto") << 0
             << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
@@ -509,14 +511,14 @@ private slots:
                                         << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
                                         << QStringLiteral(
                                                "total += (document.TarvFORM.b_anz0.value * 12.5 + option) * 0.07;")
-                                        << add + show;
+                                        << round + add + show;
         QTest::newRow("Brutto counts as gross")
             << QStringLiteral("Brutto") << 1 << QStringLiteral("total += 12.5 + option;")
             << QStringLiteral("total += ((12.5 + option) * 7)/(7 + 100);") << show;
         QTest::newRow("Netto adds no total line")
             << QStringLiteral("Netto") << 2
             << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += 12.5 + option;")
-            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;") << show;
+            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;") << round + show;
     }
 
     void taxScripts()

@@ -732,6 +732,26 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("[txtCalender3] name: [txtCalender4]")));
     }
 
+    // The e-mail check takes the letters the page's charset can send: every letter on a UTF-8
+    // page, only its own on a windows-1252 page.
+    void emailCheckFollowsCharset()
+    {
+        TProject p;
+        addField(p, QStringLiteral("mail"), true).PflichtFeldTyp = 1;
+        QStringList checks;
+        for (const char *encoding : {"utf-8", "UTF-8", "windows-1252"}) {
+            p.ExtSettings.encoding = QString::fromLatin1(encoding);
+            TGenContext ctx;
+            ctx.lang = context().languageText;
+            ctx.encoding = p.ExtSettings.encoding;
+            checks << p.ListField.front()->GenScript(ctx);
+            QVERIFY2(page(p, QStringLiteral("<!-- JSCRIPT -->")).contains(checks.back()), encoding);
+        }
+        QVERIFY(checks[0].contains(QLatin1String("\\p{L}")) && checks[0].contains(QLatin1String("$/u))")));
+        QCOMPARE(checks[1], checks[0]);
+        QVERIFY(!checks[2].contains(QLatin1String("\\p{L}")) && checks[2].contains(QLatin1String("$/))")));
+    }
+
     // A mandatory choice with nothing to choose keeps its row and cookie scripts, but its
     // check, which would refuse every order, is left out of the page.
     void checkNoEntryCanPassIsLeftOut()

@@ -345,7 +345,7 @@ QString TCodeExport::GenerateJSSteuer() const
                                     {u"i", u"price", u"tax", u"rate"});
     if (!CheckForSteuer())
         return QString();
-    const bool brutto = m_project.ExtSettings.tax.toLower() == QLatin1String("brutto");
+    const bool brutto = taxIncluded();
     const TFragment *const gross[] = {&grossQuantity, &grossFixed, &grossCheck};
     const TFragment *const net[] = {&netQuantity, &netFixed, &netCheck};
     QString out;
@@ -361,9 +361,18 @@ QString TCodeExport::GenerateJSSteuer() const
     return out;
 }
 
+bool TCodeExport::taxIncluded() const
+{
+    return m_project.ExtSettings.tax.toLower() == QLatin1String("brutto");
+}
+
 QString TCodeExport::GenerateInsertSteuer() const
 {
     QString out;
+    // Tax added to the prices is rounded to the cent before it is shown and added, so the
+    // total is the lines plus the tax shown; tax contained in the prices is only shown.
+    if (!taxIncluded())
+        out += QStringLiteral("steuer = roundCents(steuer);") + CRLF;
     if (m_project.ExtSettings.tax == QLatin1String("netto"))
         out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
     out += QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "

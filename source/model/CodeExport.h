@@ -53,6 +53,8 @@ public:
 protected:
     // The folder the templates are read from, with a trailing "/".
     QString resourceFolder() const;
+    // Prices include the tax ("brutto" in any letter case); otherwise the tax is added to them.
+    bool taxIncluded() const;
     // The flag handed to fields and articles: controls get class "field" unless the standard
     // field design is on.
     bool fieldCss() const;

@@ -96,15 +96,81 @@ function lineAmount(a, state) {
   return 0;
 }
 
+// Netto adds the tax rounded to the cent, a half cent up, worked out in whole cents.
 function totals(states, mode) {
   let sum = 0;
   let tax = 0;
+  let taxHundredths = 0;
   fixture.articles.forEach((a, i) => {
     const amount = lineAmount(a, states[i]);
     sum += amount;
-    tax += mode === 'brutto' ? (amount * a.tax) / (a.tax + 100) : amount * (a.tax / 100);
+    tax += (amount * a.tax) / (a.tax + 100);
+    taxHundredths += Math.round(amount * 100) * a.tax;
   });
-  return { grand: mode === 'brutto' ? sum : sum + tax, tax };
+  if (mode === 'brutto') return { grand: sum, tax };
+  const added = Math.floor((taxHundredths + 50) / 100) / 100;
+  return { grand: sum + added, tax: added };
+}
+
+// A shop's carts: what each must show, worked out in whole cents. Netto adds the tax of all
+// lines rounded to the cent, a half cent up; brutto shows the tax contained in the lines as
+// the page has always computed it.
+function cents(v) {
+  return `${Math.floor(v / 100)},${String(v % 100).padStart(2, '0')} ${fixture.carts.currency}`;
+}
+
+function cartExpectation(cart, mode) {
+  const c = fixture.carts;
+  let lines = 0;
+  let taxHundredths = 0;
+  let contained = 0;
+  c.articles.forEach((a, i) => {
+    const qty = a.type === 1 ? 1 : cart.qty[i] || 0;
+    const surcharge = a.surcharges.length ? a.surcharges[cart.option[i] || 0] : 0;
+    lines += qty * (a.cents + surcharge);
+    taxHundredths += qty * (a.cents + surcharge) * a.tax;
+    // As the page's script adds it up, in its order.
+    contained += ((qty * (a.cents / 100) + qty * (surcharge / 100)) * a.tax) / (a.tax + 100);
+  });
+  if (mode === 'brutto') {
+    return { tax: contained.toFixed(2).replace('.', ',') + ' ' + c.currency, total: cents(lines) };
+  }
+  const tax = Math.floor((taxHundredths + 50) / 100);
+  return { tax: cents(tax), total: cents(lines + tax) };
+}
+
+// Puts each cart into the page and reads back tax and total as shown.
+async function shownForCarts(page, carts) {
+  return page.evaluate((list) => list.map((cart) => {
+    const f = document.TarvFORM;
+    cart.qty.forEach((q, i) => {
+      if (f[`b_anz${i}`] && f[`b_anz${i}`].type === 'text') f[`b_anz${i}`].value = String(q);
+    });
+    Object.entries(cart.option).forEach(([i, k]) => { f[`b_opt${i}_0`].selectedIndex = k; });
+    preisUpdateArt();
+    return { tax: document.getElementById('kalumo-mwst').value, total: document.getElementById('kalumo-gesamt').value };
+  }), carts);
+}
+
+// The carts a customer reported, and many more drawn the same way every run.
+function cartsToTry() {
+  const kaffee = { qty: [0, 0, 0, 0, 0], option: { 1: 1 } };
+  const reported = [
+    { qty: [40, 0, 0, 0, 0], option: { 1: 0 } },
+    { ...kaffee, qty: [0, 23, 0, 0, 0] },
+    { ...kaffee, qty: [0, 8, 0, 0, 0] },
+  ];
+  let seed = 20261214;
+  const next = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  const drawn = [];
+  for (let n = 0; n < 10572; n++) {
+    const qty = [0, 1, 2, 3, 4].map(() => (next(3) === 0 ? next(60) : 0));
+    drawn.push({ qty, option: { 1: next(2) } });
+  }
+  return reported.concat(drawn);
 }
 
 function unscramble(b64) {
@@ -435,6 +501,69 @@ async function main() {
       await setQuantity(r, 1, '10');
       assert.equal(await value(r, 'b_ges1'), money(45), 'line total of 10 at 4,499 shown as 4,50');
       assert.equal(await value(r, 'b_gesamt'), money(70), 'grand total with both');
+      assert.deepEqual(errors, []);
+    });
+
+    await step('netto carts add up: the tax rounded to the cent, half up, and the total the lines plus that tax', async () => {
+      const r = await newPage(context, errors);
+      await r.goto(`${base}/${fixture.carts.pages.netto}`, { waitUntil: 'load' });
+      assert.deepEqual(
+        await r.evaluate(() => [8.455, 9.555, -8.455, 0.005, 1.005, 2.675, 8.4549999, 0, 123456.785].map(roundCents)),
+        [8.46, 9.56, -8.46, 0.01, 1.01, 2.68, 8.45, 0, 123456.79]);
+      const carts = cartsToTry();
+      const shown = await shownForCarts(r, carts);
+      // The three carts the customer reported, as a shop owner works them out.
+      assert.deepEqual(shown.slice(0, 3), [
+        { tax: '8,46 €', total: '52,96 €' },
+        { tax: '25,73 €', total: '384,83 €' },
+        { tax: '9,56 €', total: '137,66 €' },
+      ]);
+      const wrong = carts.filter((c, n) => {
+        const e = cartExpectation(c, 'netto');
+        return shown[n].tax !== e.tax || shown[n].total !== e.total;
+      });
+      assert.equal(wrong.length, 0, `${wrong.length} of ${carts.length} carts, first ${JSON.stringify(wrong[0])}`);
+      assert.deepEqual(errors, []);
+    });
+
+    await step('brutto carts show what they always showed', async () => {
+      const r = await newPage(context, errors);
+      await r.goto(`${base}/${fixture.carts.pages.brutto}`, { waitUntil: 'load' });
+      const carts = cartsToTry();
+      const shown = await shownForCarts(r, carts);
+      assert.deepEqual(shown[0], { tax: '7,11 €', total: '44,50 €' });
+      const wrong = carts.filter((c, n) => {
+        const e = cartExpectation(c, 'brutto');
+        return shown[n].tax !== e.tax || shown[n].total !== e.total;
+      });
+      assert.equal(wrong.length, 0, `${wrong.length} of ${carts.length} carts, first ${JSON.stringify(wrong[0])}`);
+      assert.deepEqual(errors, []);
+    });
+
+    await step('back from the form mailer, the totals belong to the quantities shown', async () => {
+      const r = await newPage(context, errors);
+      await r.goto(`${base}/${fixture.carts.pages.netto}`, { waitUntil: 'load' });
+      await setQuantity(r, 1, '23');
+      await r.selectOption('select[name="b_opt1_0"]', { index: 1 });
+      await setQuantity(r, 0, '40');
+      const expected = cartExpectation({ qty: [40, 23, 0, 0, 0], option: { 1: 1 } }, 'netto');
+      const before = posts.length;
+      await Promise.all([r.waitForURL(/formmailer\.php/), r.click('input[type="submit"]')]);
+      await r.waitForTimeout(200);
+      assert.equal(posts.length, before + 1);
+      assert.equal(posts[before].fields.b_mwst, expected.tax, 'tax sent');
+      assert.equal(posts[before].fields.b_gesamt, expected.total, 'total sent');
+      await r.goBack({ waitUntil: 'load' });
+      await r.waitForTimeout(300);
+      // The page was loaded again and the browser put the entries back (no page cache).
+      assert.equal(await r.evaluate(() => performance.getEntriesByType('navigation')[0].type), 'back_forward');
+      assert.equal(await value(r, 'b_anz0'), '40', 'quantity put back');
+      assert.equal(await value(r, 'b_anz1'), '23', 'quantity put back');
+      assert.equal(await r.$eval('select[name="b_opt1_0"]', (el) => el.selectedIndex), 1, 'surcharge put back');
+      assert.equal(await value(r, 'b_ges0'), cents(40 * 99), 'line total');
+      assert.equal(await value(r, 'b_ges1'), cents(23 * 1540), 'line total');
+      assert.equal(await r.inputValue('#kalumo-mwst'), expected.tax, 'tax');
+      assert.equal(await r.inputValue('#kalumo-gesamt'), expected.total, 'total');
       assert.deepEqual(errors, []);
     });
 

@@ -175,6 +175,45 @@ TProject fixtureProject(const QString &tax)
     return p;
 }
 
+// A shop of six articles at 19 % and 7 % tax, as customers fill their carts: quantities, a
+// surcharge option and a fixed shipping charge.
+TProject cartsProject(const QString &tax)
+{
+    TProject p;
+    p.ExtSettings.tax = tax;
+    p.ExtSettings.encoding = QStringLiteral("utf-8");
+    p.settings.setText(QStringLiteral("cboFormMailer"), QStringLiteral("formmailer.php"));
+    p.settings.setText(QStringLiteral("cboTarget"), QStringLiteral("_self"));
+    article(p, "T-1", "Teelicht", 0.99, 19, 0);
+    priceOption(article(p, "K-1", "Kaffee", 12.9, 7, 0), "Mahlung", {{"ganze Bohnen", 0}, {"gemahlen", 2.5}});
+    article(p, "T-2", "Tee", 4.35, 7, 0);
+    article(p, "K-2", "Kerze", 3.45, 19, 0);
+    article(p, "B-1", "Kochbuch", 19.95, 7, 0);
+    article(p, "V-1", "Versand", 4.9, 19, 1);
+    return p;
+}
+
+QJsonObject cartsExpectations(const TProject &p)
+{
+    QJsonArray articles;
+    for (const auto &a : p.ListArtikel) {
+        QJsonArray surcharges;
+        for (const auto &opt : a->listOptionen)
+            if (const auto *price = dynamic_cast<const TSelectPriceOption *>(opt.get()))
+                for (const auto &e : price->elements)
+                    surcharges.append(qRound(e->preis * 100));
+        articles.append(QJsonObject {{QStringLiteral("cents"), qRound(a->preis * 100)},
+                                     {QStringLiteral("tax"), a->mwst},
+                                     {QStringLiteral("type"), a->artikelTyp},
+                                     {QStringLiteral("surcharges"), surcharges}});
+    }
+    return QJsonObject {
+        {QStringLiteral("pages"), QJsonObject {{QStringLiteral("brutto"), QStringLiteral("carts-brutto.htm")},
+                                               {QStringLiteral("netto"), QStringLiteral("carts-netto.htm")}}},
+        {QStringLiteral("currency"), p.settings.text(QStringLiteral("edtWaehrung"))},
+        {QStringLiteral("articles"), articles}};
+}
+
 // A project saved before field names were checked: fields carry names the page itself sends,
 // settings carry double quotes, and a remembered radio group comes before a text field.
 TProject clashProject()
@@ -254,8 +293,8 @@ QJsonObject expectations(const TProject &p)
     o[QStringLiteral("counter")] =
         QJsonObject {{QStringLiteral("name"), QStringLiteral("bemerkung")}, {QStringLiteral("limit"), 20}};
 
-    // An address with a plus sign and a long ending, as customers have them.
-    const QString mail = QStringLiteral("erika+laden@stadt.hamburg");
+    // An address with a plus sign and umlauts in the domain, as customers have them.
+    const QString mail = QStringLiteral("erika+laden@bücher-stübchen.de");
     // The mandatory checks in page order, with their messages and the entries that pass.
     auto lang = [](const char *key) { return LanguageIni::text(QString::fromLatin1(key)); };
     const QString empty = lang("txtCalender3") + QStringLiteral(" %1 ") + lang("txtCalender4");
@@ -414,6 +453,15 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    for (const char *tax : {"brutto", "netto"}) {
+        const TProject carts = cartsProject(QString::fromLatin1(tax));
+        TGenHTML gen(carts, ctx);
+        if (!writeFile(out + QStringLiteral("/carts-") + QLatin1String(tax) + QStringLiteral(".htm"),
+                       pageBytes(gen.GenCode()))) {
+            std::fprintf(stderr, "cannot write the page into %s\n", qPrintable(out));
+            return 1;
+        }
+    }
     {
         const TProject clash = clashProject();
         TGenHTML gen(clash, ctx);
@@ -424,6 +472,7 @@ int main(int argc, char **argv)
     }
     QJsonObject expected = expectations(fixtureProject(QStringLiteral("brutto")));
     expected[QStringLiteral("clash")] = clashExpectations(clashProject());
+    expected[QStringLiteral("carts")] = cartsExpectations(cartsProject(QStringLiteral("netto")));
     if (!writeFile(out + QStringLiteral("/fixture.json"), QJsonDocument(expected).toJson())) {
         std::fprintf(stderr, "cannot write fixture.json\n");
         return 1;

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <string_view>
+
 namespace {
 
 const QString kGruss = QStringLiteral("Für Oma's 80. – „Alles Gute“");
@@ -57,14 +59,21 @@ QString wrapCookies(const TFormField &f)
 }
 
 // The e-mail check against a stand-in form, so it sees each address as it is: a text box of
-// the page would drop a line break before the check could see it.
+// the page would drop a line break before the check could see it. One check for a page of each
+// charset.
 QString wrapMailCheck(const TEinzField &f, const TGenContext &ctx)
 {
     QJsonArray addresses;
     for (const EmailAddress &a : kEmailAddresses)
         addresses.append(QString::fromUtf8(a.address));
-    return QStringLiteral("function chkmail_") + f.Name + QStringLiteral("(document) {\r\n") + f.GenScript(ctx) +
-           QStringLiteral("return true;\r\n}\r\nvar mailAddresses = ") +
+    QString s;
+    for (const char *encoding : {"utf-8", "windows-1252"}) {
+        TGenContext page = ctx;
+        page.encoding = QString::fromLatin1(encoding);
+        s += QStringLiteral("mailChecks['") + page.encoding + QStringLiteral("'] = function (document) {\r\n") +
+             f.GenScript(page) + QStringLiteral("return true;\r\n};\r\n");
+    }
+    return QStringLiteral("var mailChecks = {};\r\n") + s + QStringLiteral("var mailAddresses = ") +
            QString::fromUtf8(QJsonDocument(addresses).toJson(QJsonDocument::Compact)) + QStringLiteral(";\r\n");
 }
 
@@ -313,9 +322,11 @@ function shown(items) {
 }
 )JS") + moreRuns +
                 QStringLiteral(R"JS(
-mailAddresses.forEach(function (a, i) {
-  run('mail ' + i, function () {
-    return chkmail_mail({ TarvFORM: { mail: { value: a, focus: function () {} } } });
+Object.keys(mailChecks).forEach(function (encoding) {
+  mailAddresses.forEach(function (a, i) {
+    run('mail ' + encoding + ' ' + i, function () {
+      return mailChecks[encoding]({ TarvFORM: { mail: { value: a, focus: function () {} } } });
+    });
   });
 });
 document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(results));
@@ -431,16 +442,21 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
     // The list the server-side check runs too: both must take the same addresses.
     void emailCheck_data()
     {
+        QTest::addColumn<QString>("encoding");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("taken");
-        for (int i = 0; i < int(std::size(kEmailAddresses)); ++i)
-            QTest::newRow(kEmailAddresses[i].tag) << i << kEmailAddresses[i].taken;
+        for (const char *encoding : {"utf-8", "windows-1252"})
+            for (int i = 0; i < int(std::size(kEmailAddresses)); ++i)
+                QTest::addRow("%s, %s", encoding, kEmailAddresses[i].tag)
+                    << QString::fromLatin1(encoding) << i
+                    << kEmailAddresses[i].takenOn(encoding == std::string_view("utf-8"));
     }
     void emailCheck()
     {
+        QFETCH(QString, encoding);
         QFETCH(int, index);
         QFETCH(bool, taken);
-        const QString name = QStringLiteral("mail %1").arg(index);
+        const QString name = QStringLiteral("mail %1 %2").arg(encoding).arg(index);
         QVERIFY2(m_results.contains(name), qPrintable(name));
         QCOMPARE(m_results.value(name).toString(), taken ? QStringLiteral("true") : QStringLiteral("false"));
     }

@@ -433,11 +433,17 @@ private Q_SLOTS:
         QTest::newRow("einz -1 acts as 0") << "einz" << -1 << "" << empty + tail;
         QTest::newRow("einz 4 acts as 0") << "einz" << 4 << "" << empty + tail;
         QTest::newRow("einz -7 acts as 0") << "einz" << -7 << "" << empty + tail;
-        QTest::newRow("einz 1 e-mail")
-            << "einz" << 1 << ""
-            << "if(!document.TarvFORM.plz.value.match(/^(?=[A-Za-z0-9_%+.@-]{1,254}$)"
-               "[A-Za-z0-9_%+-]+(?:\\.[A-Za-z0-9_%+-]+)*@"
-               "(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)+[A-Za-z]{2,63}$/))  {\r\n" + tail;
+        // A windows-1252 page: domain labels take the letters the page can send.
+        const QString l = QStringLiteral("\\u00AA\\u00B5\\u00BA\\u00C0-\\u00D6\\u00D8-\\u00F6\\u00F8-\\u00FF"
+                                         "\\u0152\\u0153\\u0160\\u0161\\u0178\\u017D\\u017E\\u0192\\u02C6");
+        QTest::newRow("einz 1 e-mail") << "einz" << 1 << ""
+                                       << "if(!document.TarvFORM.plz.value.match(/^(?=[A-Za-z0-9_%+.@" + l +
+                                              "-]{1,254}$)"
+                                              "[A-Za-z0-9_%+-]+(?:\\.[A-Za-z0-9_%+-]+)*@(?:[A-Za-z0-9" +
+                                              l + "](?:[A-Za-z0-9" + l +
+                                              "-]{0,61}"
+                                              "[A-Za-z0-9" +
+                                              l + "])?\\.)+[A-Za-z" + l + "][A-Za-z" + l + "]{1,62}$/))  {\r\n" + tail;
         QTest::newRow("einz 2 number")
             << "einz" << 2 << ""
             << "if((isNaN(str_replace(\",\",\".\",document.TarvFORM.plz.value))) || (document.TarvFORM.plz.value == \"\"))  {\r\n" + tail;

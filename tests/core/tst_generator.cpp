@@ -529,6 +529,8 @@ private slots:
         const QString show = QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "
                                             "steuer.toFixed(2).toString().replace('.', ',') + \" €\";");
         const QString add = QStringLiteral("gesamt = gesamt + steuer;\r\n");
+        // Added tax is rounded to the cent before it is shown or added; contained tax is not.
+        const QString round = QStringLiteral("steuer = roundCents(steuer);\r\n");
         QTest::newRow("brutto quantity")
             << QStringLiteral("brutto") << 0
             << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
@@ -537,14 +539,14 @@ private slots:
                                         << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
                                         << QStringLiteral(
                                                "total += (document.TarvFORM.b_anz0.value * 12.5 + option) * 0.07;")
-                                        << add + show;
+                                        << round + add + show;
         QTest::newRow("Brutto counts as gross")
             << QStringLiteral("Brutto") << 1 << QStringLiteral("total += 12.5 + option;")
             << QStringLiteral("total += ((12.5 + option) * 7)/(7 + 100);") << show;
         QTest::newRow("Netto adds no total line")
             << QStringLiteral("Netto") << 2
             << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += 12.5 + option;")
-            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;") << show;
+            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;") << round + show;
     }
 
     void taxScripts()
@@ -756,6 +758,26 @@ private slots:
                            first.GenScript(ctx) + CRLF + second.GenScript(ctx) + CRLF +
                            QStringLiteral(" return(true); }//--></script>\r\n\r\n"));
         QVERIFY(text.contains(QStringLiteral("[txtCalender3] name: [txtCalender4]")));
+    }
+
+    // The e-mail check takes the letters the page's charset can send: every letter on a UTF-8
+    // page, only its own on a windows-1252 page.
+    void emailCheckFollowsCharset()
+    {
+        TProject p;
+        addField(p, QStringLiteral("mail"), true).PflichtFeldTyp = 1;
+        QStringList checks;
+        for (const char *encoding : {"utf-8", "UTF-8", "windows-1252"}) {
+            p.ExtSettings.encoding = QString::fromLatin1(encoding);
+            TGenContext ctx;
+            ctx.lang = context().languageText;
+            ctx.encoding = p.ExtSettings.encoding;
+            checks << p.ListField.front()->GenScript(ctx);
+            QVERIFY2(page(p, QStringLiteral("<!-- JSCRIPT -->")).contains(checks.back()), encoding);
+        }
+        QVERIFY(checks[0].contains(QLatin1String("\\p{L}")) && checks[0].contains(QLatin1String("$/u))")));
+        QCOMPARE(checks[1], checks[0]);
+        QVERIFY(!checks[2].contains(QLatin1String("\\p{L}")) && checks[2].contains(QLatin1String("$/))")));
     }
 
     // A mandatory choice with nothing to choose keeps its row and cookie scripts, but its

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,28 @@ TGenContext phpContext()
     ctx.numbers = TNumberLocale();
     ctx.errorColor = QStringLiteral("FF0000");
     return ctx;
+}
+
+// `text` as a windows-1252 page sends it: one byte a character, and a character the charset
+// lacks as a character reference.
+QByteArray windows1252(const QString &text)
+{
+    // The characters of 0x80 to 0x9F; 0 where the charset has none.
+    static const char32_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QByteArray out;
+    for (const char32_t c : text.toUcs4()) {
+        const auto inHigh = std::find(std::begin(high), std::end(high), c);
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            out += char(c);
+        else if (c != 0 && inHigh != std::end(high))
+            out += char(0x80 + (inHigh - std::begin(high)));
+        else
+            out += "&#" + QByteArray::number(quint32(c)) + ';';
+    }
+    return out;
 }
 
 // One field of every kind, filled so that every value shows in the fragments.
@@ -538,11 +562,17 @@ private Q_SLOTS:
         const QString notSent = QStringLiteral("if (!isset($_POST[\"plz\"]) || !is_string($_POST[\"plz\"]) || ");
         QTest::newRow("none chosen") << -1 << notSent + "$_POST[\"plz\"] == \"\")";
         QTest::newRow("not empty") << 0 << notSent + "$_POST[\"plz\"] == \"\")";
+        // A windows-1252 page: domain labels take the bytes of the letters the page can send.
+        const QString l = QStringLiteral("\\xAA\\xB5\\xBA\\xC0-\\xD6\\xD8-\\xF6\\xF8-\\xFF"
+                                         "\\x8C\\x9C\\x8A\\x9A\\x9F\\x8E\\x9E\\x83\\x88");
         QTest::newRow("e-mail") << 1
-                                << notSent + "preg_match('/^(?=[A-Za-z0-9_%+.@-]{1,254}$)"
-                                             "[A-Za-z0-9_%+-]+(?:\\.[A-Za-z0-9_%+-]+)*@"
-                                             "(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\\.)+[A-Za-z]{2,63}$/D', "
-                                             "$_POST[\"plz\"]) == false)";
+                                << notSent + "preg_match('/^(?=[A-Za-z0-9_%+.@" + l +
+                                       "-]{1,254}$)"
+                                       "[A-Za-z0-9_%+-]+(?:\\.[A-Za-z0-9_%+-]+)*@(?:[A-Za-z0-9" +
+                                       l + "](?:[A-Za-z0-9" + l + "-]{0,61}[A-Za-z0-9" + l + "])?\\.)+[A-Za-z" + l +
+                                       "][A-Za-z" + l +
+                                       "]{1,62}$/D', "
+                                       "$_POST[\"plz\"]) == false)";
         QTest::newRow("number") << 2 << notSent + "!is_numeric(str_replace(\",\",\".\",$_POST[\"plz\"])))";
         QTest::newRow("minimum length 0") << 3 << notSent + "strlen($_POST[\"plz\"]) < 0)";
         // A type no dialog offers, from a file: checked like "not empty", not failed always.
@@ -564,16 +594,22 @@ private Q_SLOTS:
                                 kNotEmptyPlzBlock[4]}));
     }
 
-    // The list the page's script runs too: both must take the same addresses.
+    // The list the page's script runs too: both must take the same addresses. The server gets
+    // them in the bytes the page's charset sends.
     void emailCheck_data()
     {
+        QTest::addColumn<QString>("encoding");
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<bool>("taken");
-        for (const EmailAddress &a : kEmailAddresses)
-            QTest::newRow(a.tag) << QByteArray(a.address) << a.taken;
+        for (const EmailAddress &a : kEmailAddresses) {
+            QTest::addRow("utf-8, %s", a.tag) << QStringLiteral("utf-8") << QByteArray(a.address) << a.takenOn(true);
+            QTest::addRow("windows-1252, %s", a.tag)
+                << QStringLiteral("windows-1252") << windows1252(QString::fromUtf8(a.address)) << a.takenOn(false);
+        }
     }
     void emailCheck()
     {
+        QFETCH(QString, encoding);
         QFETCH(QByteArray, address);
         QFETCH(bool, taken);
         if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty())
@@ -582,9 +618,11 @@ private Q_SLOTS:
         f.Name = QStringLiteral("mail");
         f.Beschriftung = QStringLiteral("E-Mail");
         f.PflichtFeldTyp = 1;
+        TGenContext ctx = phpContext();
+        ctx.encoding = encoding;
         const QString code =
             QStringLiteral("parse_str(file_get_contents('php://stdin'), $_POST);\n$bFormOK = true;\n") +
-            f.GenFormCheckPHP(phpContext()) + QStringLiteral("echo $bFormOK ? 'FORM-OK' : 'FORM-FEHLER';\n");
+            f.GenFormCheckPHP(ctx) + QStringLiteral("echo $bFormOK ? 'FORM-OK' : 'FORM-FEHLER';\n");
         const PhpResult r = runPhp({QStringLiteral("-r"), code}, {{"mail", address}});
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QCOMPARE(r.out, taken ? QStringLiteral("FORM-OK") : QStringLiteral("FORM-FEHLER"));

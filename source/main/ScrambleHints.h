@@ -14,7 +14,7 @@ class TMemo;
 
 // Scrambled values reach the form mailer only with the characters of ISO 8859-1; any other
 // character arrives as "?". Where such a value is entered (the mail text, the recipient
-// addresses while they are scrambled) a hint below it names the characters that will be lost.
+// addresses while they are scrambled) a hint beside it names the characters that will be lost.
 // It never holds up typing: it follows the text a moment after the last change, and nothing
 // the user typed is changed.
 class TScrambleHints : public QObject

@@ -682,7 +682,7 @@ private Q_SLOTS:
     }
 
     // The mail text and, while they are scrambled, the addresses reach the form mailer only in
-    // Latin-1. Below them a hint names what will arrive as "?", without holding up the typing
+    // Latin-1. Beside them a hint names what will arrive as "?", without holding up the typing
     // or changing the text; it goes when the characters go.
     void scrambledTextsNameWhatArrivesAsQuestionMarks()
     {

@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
-    // The hints about characters that arrive as "?": below the mail text, and below the
+    // The hints about characters that arrive as "?": below the mail text, and beside the
     // addresses while they are scrambled.
     void scrambleHints()
     {

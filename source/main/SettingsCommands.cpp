@@ -19,12 +19,18 @@
 
 namespace {
 
-// Every item equal to `value` is chosen in turn; with none, the first item stays chosen.
+// The item equal to `value` is chosen. A value no item equals ("UTF-8", "Netto", from a file
+// written by hand or by another program) is shown as an item of its own and chosen, so OK keeps
+// it until the user picks another.
 void select(QComboBox *combo, const QString &value)
 {
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i) == value)
-            combo->setCurrentIndex(i);
+    int index = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        combo->addItem(value);
+        index = combo->count() - 1;
+        combo->setItemData(index, QStringLiteral("So steht es in der Projektdatei."), Qt::ToolTipRole);
+    }
+    combo->setCurrentIndex(index);
 }
 
 } // namespace

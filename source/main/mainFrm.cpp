@@ -7,6 +7,7 @@
 #include "MainStartup.h"
 #include "PageOutput.h"
 #include "ProjectCommands.h"
+#include "ScrambleHints.h"
 #include "SettingsBinder.h"
 #include "SettingsCommands.h"
 #include "TemplateCommands.h"
@@ -101,6 +102,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<U
     setUpIcons();
     setUpPopupMenus();
     connectCommands();
+    m_scrambleHints = std::make_unique<TScrambleHints>(
+        ui->memoMailtext, TScrambleHints::Hint {ui->pnlMailtextZeichen, ui->imgMailtextZeichen, ui->lblMailtextZeichen},
+        QList<QLineEdit *> {ui->edtEMail, ui->edtEMail1, ui->edtEMail2}, ui->cbCryptAddr,
+        TScrambleHints::Hint {ui->pnlAdressenZeichen, ui->imgAdressenZeichen, ui->lblAdressenZeichen});
 
     TFormHelper::setMainForm(this);
     TFormHelper::InstallTabHandling(this);

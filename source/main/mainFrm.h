@@ -21,6 +21,7 @@ class TListCommands;
 class TMainGrids;
 class TPageOutput;
 class TProjectCommands;
+class TScrambleHints;
 class TSettingsBinder;
 class TSettingsCommands;
 class TTemplateCommands;
@@ -46,6 +47,7 @@ public:
     TTemplateCommands &templates() { return *m_templates; }
     TSettingsCommands &settingsCommands() { return *m_settingsCommands; }
     TFieldCommands &fieldCommands() { return *m_fieldCommands; }
+    TScrambleHints &scrambleHints() { return *m_scrambleHints; }
 
     // Rebuilds the field and article grids and the placeholder list from the project.
     void UpDateGrid();
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<TDialogSet> m_dialogs;
     std::unique_ptr<TArtikelCommands> m_artikelCommands;
     std::unique_ptr<TFieldCommands> m_fieldCommands;
+    std::unique_ptr<TScrambleHints> m_scrambleHints;
     QLabel *m_labelStatus = nullptr;
     QMenu *m_popupNew = nullptr;
     QMenu *m_popupFelder = nullptr;

@@ -17,6 +17,7 @@
 
 #include "shared/tools/LineBreaks.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/WebAddress.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -431,7 +432,8 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
     fill(text, QStringLiteral("<!-- TAX -->"), [&] { return Scrambled(ext.tax); });
     fillText(text, QStringLiteral("<!-- TITLE -->"), t("edtTitel"));
     fillText(text, QStringLiteral("<!--TARGET-->"), a("cboTarget"));
-    fillText(text, QStringLiteral("<!-- DANKE -->"), a("edtDanke"));
+    // The form mailer redirects to it: as an ASCII URI it arrives as typed in any page encoding.
+    fillText(text, QStringLiteral("<!-- DANKE -->"), GenText::htmlAttr(WebAddress::asciiUri(t("edtDanke"))));
     fillText(text, QStringLiteral("<!-- IP -->"), QLatin1String(ext.ip_informationen ? "-1" : "0"));
     fillText(text, QStringLiteral("<!-- ENCODING -->"), GenText::htmlAttr(ext.encoding));
     fillText(text, QStringLiteral("<!-- SUBJECT -->"), a("edtBetreff"));

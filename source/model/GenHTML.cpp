@@ -7,6 +7,7 @@
 #include "PageBuffer.h"
 #include "Project.h"
 #include "Scrambler.h"
+#include "shared/tools/WebAddress.h"
 
 using GenText::CRLF;
 
@@ -85,10 +86,12 @@ QString TGenHTML::GenerateErrorPages() const
         {"settings_error_fileerror", &e.FileErrorPage},
         {"settings_error_captcha", &e.CaptchaErrorPage},
     };
+    // As ASCII URIs, the form mailer redirects to the address typed on any page and server.
     QString out;
     for (const auto &[name, address] : pages)
         if (!address->isEmpty())
             out += QStringLiteral("  <input type=\"hidden\" name=\"") + QLatin1String(name) +
-                   QStringLiteral("\" value=\"") + Scrambler::Base64(*address) + QStringLiteral("\">") + CRLF;
+                   QStringLiteral("\" value=\"") + Scrambler::Base64(WebAddress::asciiUri(*address)) +
+                   QStringLiteral("\">") + CRLF;
     return out;
 }

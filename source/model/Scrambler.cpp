@@ -5,6 +5,8 @@
 #include "shared/tools/ProgramSettings.h"
 #include "shared/tools/TarvPlatform.h"
 
+#include <QSet>
+
 namespace Scrambler {
 
 quint8 KeyFromIniFile(const QString &path)
@@ -62,6 +64,24 @@ QString Scramble(const QString &text, quint8 key)
     for (char &b : bytes)
         b = char(quint8(b) ^ key);
     return QString::fromLatin1(bytes.toBase64());
+}
+
+QStringList lostCharacters(const QString &text)
+{
+    QStringList lost;
+    QSet<char32_t> seen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() <= 0xFF)
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            lost << text.mid(i, pair ? 2 : 1);
+        }
+        i += pair ? 1 : 0;
+    }
+    return lost;
 }
 
 QString Unscramble(const QString &base64, quint8 key)

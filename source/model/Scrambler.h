@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Hidden values for the form mailer are not written in plain text: each character's low byte
 // is XORed with a one-byte key and the bytes are Base64-encoded. This hides them from a casual
@@ -28,6 +29,10 @@ QString Base64(const QString &text);
 // The scrambled form of a hidden value: Base64 of CryptXOR. A character outside Latin-1 is
 // turned into "?" before the key step, so the form mailer reads it back as "?".
 QString Scramble(const QString &text, quint8 key);
+
+// The characters of `text` that a scrambled value cannot carry, so that they arrive as "?":
+// each once, whole (a character beyond U+FFFF as one), in the order they first occur.
+QStringList lostCharacters(const QString &text);
 
 // What a form mailer does: Base64-decode, XOR every byte, read the bytes as ISO 8859-1.
 QString Unscramble(const QString &base64, quint8 key);

@@ -119,7 +119,9 @@ TProject fixtureProject(const QString &tax)
     p.ExtSettings.tax = tax;
     p.ExtSettings.encoding = QStringLiteral("utf-8");
     p.ExtSettings.ErrorPages.IPErrorPage = QStringLiteral("https://shop.example.com/gesperrt.html");
-    p.ExtSettings.ErrorPages.FileErrorPage = QStringLiteral("https://shop.example.com/datei-fehler.html");
+    // Typed with umlauts and a dash: the form mailer gets them as ASCII URIs (see "posted", "base64").
+    p.ExtSettings.ErrorPages.FileErrorPage = QStringLiteral("https://www.müller-café.de/datei-fehler–ä.html");
+    s.setText(QStringLiteral("edtDanke"), QStringLiteral("https://www.bücher-stübchen.de/danke–ä.html"));
     p.ExtSettings.ErrorPages.CaptchaErrorPage = QStringLiteral("https://shop.example.com/captcha-fehler.html");
 
     add<TZwField>(p, "", "<strong>Ihre Angaben</strong>", false);
@@ -343,7 +345,8 @@ QJsonObject expectations(const TProject &p)
                                       {"katalog", QStringLiteral("x")},
                                       {"agb", QStringLiteral("x")},
                                       {"subject", p.settings.text(QStringLiteral("edtBetreff"))},
-                                      {"redirect", p.settings.text(QStringLiteral("edtDanke"))},
+                                      {"redirect", QStringLiteral("https://www.xn--bcher-stbchen-wobh.de/"
+                                                                  "danke%E2%80%93%C3%A4.html")},
                                       {"cryptmail", QStringLiteral("1")},
                                       {"mailformat", QStringLiteral("html")},
                                       {"currency", QStringLiteral("€")}});
@@ -376,7 +379,8 @@ QJsonObject expectations(const TProject &p)
                                          {"mailtext", QStringLiteral("Neue Bestellung von {#name#}#br##br#Grüße")}});
     const TErrorPages &e = p.ExtSettings.ErrorPages;
     o[QStringLiteral("base64")] = kv({{"settings_error_iplock", e.IPErrorPage},
-                                      {"settings_error_fileerror", e.FileErrorPage},
+                                      {"settings_error_fileerror",
+                                       QStringLiteral("https://www.xn--mller-caf-j4a4r.de/datei-fehler%E2%80%93%C3%A4.html")},
                                       {"settings_error_captcha", e.CaptchaErrorPage}});
     o[QStringLiteral("fileField")] = QStringLiteral("datei");
     return o;

@@ -1,3 +1,4 @@
+#include "files/PageFile.h"
 #include "model/ArtikelField.h"
 #include "model/DropDownField.h"
 #include "model/EinzField.h"
@@ -11,9 +12,11 @@
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
 #include "shared/tools/TarvPlatform.h"
+#include "shared/tools/WebAddress.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -188,6 +191,35 @@ private slots:
         QVERIFY(f.endsWith(QLatin1Char('=')) && !f.endsWith(QStringLiteral("==")));
         // Only the low byte changes.
         QCOMPARE(Scrambler::CryptXOR(QStringLiteral("€"), 0x01), QString(QChar(0x20AD)));
+    }
+
+    // What a scrambled text loses is named once per character, a character beyond U+FFFF whole.
+    void lostCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lost");
+        QTest::newRow("euro") << QStringLiteral("Summe in €") << QStringList {QStringLiteral("€")};
+        QTest::newRow("typographic quotes, dash, apostrophe, each once")
+            << QStringLiteral("„Summe in €“ – Oma’s „Laden“ €")
+            << QStringList {QStringLiteral("„"), QStringLiteral("€"), QStringLiteral("“"), QStringLiteral("–"),
+                            QStringLiteral("’")};
+        QTest::newRow("latin-1 arrives") << QStringLiteral("Grüße aus Köln, 5\" Rohr, 's Lädle, ÿ\u00A0×")
+                                         << QStringList {};
+        QTest::newRow("emoji as one character")
+            << QStringLiteral("Danke 🙂🙂!") << QStringList {QStringLiteral("🙂")};
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + QStringLiteral("x")
+                                        << QStringList {QString(QChar(0xD83D))};
+    }
+    void lostCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lost);
+        QCOMPARE(Scrambler::lostCharacters(text), lost);
+        // Exactly these arrive as "?", one per UTF-16 unit.
+        QString expected = text;
+        for (const QString &c : lost)
+            expected.replace(c, QString(c.size(), QLatin1Char('?')));
+        QCOMPARE(Scrambler::Unscramble(Scrambler::Scramble(text, Key), Key), expected);
     }
 
     void scrambleKeyFromSettings_data()
@@ -736,6 +768,76 @@ private slots:
         p.ExtSettings.ErrorPages = TErrorPages {ip, file, captcha};
         TGenHTML gen(p, context());
         QCOMPARE(gen.GenerateErrorPages(), expected);
+    }
+
+    // The addresses the form mailer redirects to, as ASCII URIs; ASCII stays as typed.
+    void addressesAsAsciiUris_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("uri");
+        QTest::newRow("host and path") << QStringLiteral("https://www.müller-café.de/datei-fehler–ä.html")
+                                       << QStringLiteral(
+                                              "https://www.xn--mller-caf-j4a4r.de/datei-fehler%E2%80%93%C3%A4.html");
+        QTest::newRow("ascii as typed, case, blanks and escapes too")
+            << QStringLiteral(" HTTP://Shop.Example/Fehler Seite.html?a=%zz&b=\"1\"#Oben")
+            << QStringLiteral(" HTTP://Shop.Example/Fehler Seite.html?a=%zz&b=\"1\"#Oben");
+        QTest::newRow("user, port, query, fragment")
+            << QStringLiteral("https://kunde:pässwort@bücher-stübchen.de:8443/fehler?grund=€#über")
+            << QStringLiteral(
+                   "https://kunde:p%C3%A4sswort@xn--bcher-stbchen-wobh.de:8443/fehler?grund=%E2%82%AC#%C3%BCber");
+        QTest::newRow("capitals in the host")
+            << QStringLiteral("https://WWW.MÜLLER.de/") << QStringLiteral("https://WWW.xn--mller-kva.de/");
+        QTest::newRow("no scheme") << QStringLiteral("fehler–seite.html")
+                                   << QStringLiteral("fehler%E2%80%93seite.html");
+        QTest::newRow("scheme-relative") << QStringLiteral("//müller.de/x") << QStringLiteral("//xn--mller-kva.de/x");
+        QTest::newRow("backslash ends the host")
+            << QStringLiteral("https://müller.de\\ä") << QStringLiteral("https://xn--mller-kva.de\\%C3%A4");
+        QTest::newRow("IP address") << QStringLiteral("http://[::1]:8080/ä")
+                                    << QStringLiteral("http://[::1]:8080/%C3%A4");
+        QTest::newRow("emoji") << QStringLiteral("https://shop.example/🙂")
+                               << QStringLiteral("https://shop.example/%F0%9F%99%82");
+    }
+    void addressesAsAsciiUris()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, uri);
+        QCOMPARE(WebAddress::asciiUri(address), uri);
+    }
+
+    // In a UTF-8 and in a windows-1252 page, the error pages and the thank-you page arrive as
+    // the ASCII URI of the address typed, byte for byte.
+    void addressesForTheFormMailer_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("utf-8") << QStringLiteral("utf-8");
+        QTest::newRow("windows-1252") << QStringLiteral("windows-1252");
+    }
+    void addressesForTheFormMailer()
+    {
+        QFETCH(QString, encoding);
+        const QString typed = QStringLiteral("https://www.müller-café.de/datei-fehler–ä.html");
+        const QByteArray uri("https://www.xn--mller-caf-j4a4r.de/datei-fehler%E2%80%93%C3%A4.html");
+        const QString ascii = QStringLiteral("https://shop.example/captcha-fehler.html?x=1&y=%20");
+        TProject p;
+        p.ExtSettings.encoding = encoding;
+        p.ExtSettings.ErrorPages = TErrorPages {typed, typed, ascii};
+        p.settings.setText(QStringLiteral("edtDanke"), typed);
+        TCodeExportContext ctx = context();
+        ctx.resourceFolder = QStringLiteral(KALUMO_TEST_RESOURCES);
+        const QByteArray bytes = PageFile::bytes(TGenHTML(p, ctx).GenCode());
+        QVERIFY(bytes.contains("charset=" + encoding.toLatin1()));
+        // What the browser sends for a hidden value, in the page's character set.
+        QStringEncoder sent(encoding.toLatin1().constData());
+        QVERIFY(sent.isValid());
+        auto value = [&](const char *name) {
+            const QRegularExpression input(QStringLiteral("name=\"%1\" value=\"([^\"]*)\"").arg(QLatin1String(name)));
+            const QRegularExpressionMatch m = input.match(QString::fromUtf8(bytes));
+            return m.hasMatch() ? QByteArray(sent.encode(m.captured(1))) : QByteArray("(missing)");
+        };
+        QCOMPARE(QByteArray::fromBase64(value("settings_error_iplock")), uri);
+        QCOMPARE(QByteArray::fromBase64(value("settings_error_fileerror")), uri);
+        QCOMPARE(QByteArray::fromBase64(value("settings_error_captcha")), ascii.toLatin1());
+        QCOMPARE(value("redirect"), uri);
     }
 
     void fieldsAndCheckFunction()

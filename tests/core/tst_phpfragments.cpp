@@ -13,6 +13,7 @@
 #include "model/MehrzField.h"
 #include "model/PassField.h"
 #include "model/RadioField.h"
+#include "model/Scrambler.h"
 #include "model/SelectOption.h"
 #include "model/SelectPriceOption.h"
 #include "model/ZwField.h"
@@ -1284,6 +1285,40 @@ private Q_SLOTS:
         QCOMPARE(GenText::fill(u"⟦a⟧-⟦TAB⟧⟦b⟧\nx⟦a⟧\n", {{u"a", QStringLiteral("⟦b⟧\n")}, {u"b", QStringLiteral("B")}}),
                  QStringLiteral("⟦b⟧\n-\tB\r\nx⟦b⟧\n\r\n"));
         QCOMPARE(GenText::fill(u"plain"), QStringLiteral("plain"));
+    }
+
+    // The README's sample for form-mailer authors, run as they would run it: php-cli in its
+    // usual setup, which has iconv but no mbstring. Latin-1 comes back as UTF-8, the rest as "?".
+    void readmeUnscrambleSampleRuns()
+    {
+        QFile readme(QStringLiteral(KALUMO_TEST_RESOURCES "/../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const QRegularExpression block(QStringLiteral("```php\n(function kalumo_unscramble.*?)```"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch sample = block.match(text);
+        QVERIFY2(sample.hasMatch(), "README.md: no php block with kalumo_unscramble");
+        QTemporaryDir dir;
+        QFile script(dir.filePath(QStringLiteral("sample.php")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("<?php\n" + sample.captured(1).toUtf8() +
+                     "foreach (array_slice($argv, 1) as $value) { echo kalumo_unscramble($value), \"|\"; }\n");
+        script.close();
+
+        const QStringList plain {QStringLiteral("Grüße aus Köln, 5\" Rohr, 's Lädle, O'Neill ÿ"),
+                                 QStringLiteral("Summe in € – „brutto“"), QString()};
+        QStringList args {QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                          QStringLiteral("error_reporting=E_ALL"), script.fileName()};
+        for (const QString &value : plain)
+            args << Scrambler::Scramble(value, Scrambler::DefaultKey);
+        QProcess php;
+        php.start(QStandardPaths::findExecutable(QStringLiteral("php")), args);
+        QVERIFY(php.waitForFinished(60000));
+        const QByteArray err = php.readAllStandardError();
+        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(php.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(php.readAllStandardOutput()),
+                 QStringLiteral("Grüße aus Köln, 5\" Rohr, 's Lädle, O'Neill ÿ|Summe in ? ? ?brutto?||"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "main/MainGrids.h"
 #include "main/PageOutput.h"
 #include "main/ProjectCommands.h"
+#include "main/ScrambleHints.h"
 #include "main/SettingsBinder.h"
 #include "main/TaxRateNotice.h"
 #include "main/mainFrm.h"
@@ -104,6 +105,16 @@ DropTaken dropFiles(QWidget *target, const QStringList &files)
     QDropEvent drop(QPointF(at + QPoint(1, 1)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return {enter.isAccepted() && move.isAccepted(), drop.isAccepted()};
+}
+
+// Types `text` key by key, also characters that no key of QTest's table gives ("€", "„").
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
 }
 
 } // namespace
@@ -698,6 +709,96 @@ private Q_SLOTS:
             QVERIFY2(QString(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).contains(inPage),
                      qPrintable(page.left(200)));
         }
+    }
+
+    // How the hints list what a scrambled text loses: each character once, invisible ones by
+    // their code, a dozen at most.
+    void scrambleHintNamesTheCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("euro") << QStringLiteral("Summe in €") << QStringLiteral("€");
+        QTest::newRow("quotes, dash, apostrophe")
+            << QStringLiteral("„Summe in €“ – Oma’s Laden, 5\" Rohr") << QStringLiteral("„ € “ – ’");
+        QTest::newRow("blanks and marks by their code")
+            << QStringLiteral("5\u2009€ und Gru\u0308ße\u200B") << QStringLiteral("U+2009 € U+0308 U+200B");
+        QTest::newRow("emoji whole") << QStringLiteral("Danke 🙂") << QStringLiteral("🙂");
+        QTest::newRow("thirteen") << QStringLiteral("ĀāĂăĄąĆćĈĉĊċČ")
+                                  << QStringLiteral("Ā ā Ă ă Ą ą Ć ć Ĉ ĉ Ċ ċ und ein weiteres");
+        QTest::newRow("fifteen") << QStringLiteral("ĀāĂăĄąĆćĈĉĊċČčĎ")
+                                 << QStringLiteral("Ā ā Ă ă Ą ą Ć ć Ĉ ĉ Ċ ċ und 3 weitere");
+        QTest::newRow("latin-1 only") << QStringLiteral("Grüße, 's Lädle, O'Neill, 5\" × ½") << QString();
+    }
+    void scrambleHintNamesTheCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, listed);
+        const QString hint = TScrambleHints::mailTextHint(text);
+        QCOMPARE(hint.isEmpty(), listed.isEmpty());
+        if (!listed.isEmpty())
+            QVERIFY2(hint.contains(QStringLiteral("als Fragezeichen an: ") + listed + QLatin1Char('\n')),
+                     qPrintable(hint));
+    }
+
+    // The mail text and, while they are scrambled, the addresses reach the form mailer only in
+    // Latin-1. Beside them a hint names what will arrive as "?", without holding up the typing
+    // or changing the text; it goes when the characters go.
+    void scrambledTextsNameWhatArrivesAsQuestionMarks()
+    {
+        TScriptedMessages messages;
+        auto w = makeWindow();
+        QApplication::setActiveWindow(w.get());
+        auto *memo = control<TMemo>(*w, "memoMailtext");
+        auto *mailHint = control<QWidget>(*w, "pnlMailtextZeichen");
+        auto *mailText = control<QLabel>(*w, "lblMailtextZeichen");
+        auto *addressHint = control<QWidget>(*w, "pnlAdressenZeichen");
+        auto *addressText = control<QLabel>(*w, "lblAdressenZeichen");
+        auto *crypt = control<QCheckBox>(*w, "cbCryptAddr");
+        auto *address = control<QLineEdit>(*w, "edtEMail1");
+        QVERIFY(mailHint->isHidden());
+        QVERIFY(addressHint->isHidden());
+
+        auto *tabs = control<QTabWidget>(*w, "PageControl1");
+        tabs->setCurrentWidget(control<QWidget>(*w, "TabSheet2"));
+        memo->setFocus();
+        memo->selectAll();
+        typeKeys(memo, QStringLiteral("„Summe in €“"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        typeKeys(memo, QStringLiteral("Oma’s Laden"));
+        QCOMPARE(memo->text(), QStringLiteral("„Summe in €“\nOma’s Laden"));
+        QTRY_VERIFY(!mailHint->isHidden());
+        QVERIFY(mailHint->isVisible());
+        QVERIFY2(mailText->text().contains(QStringLiteral("Fragezeichen an: „ € “ ’\n")), qPrintable(mailText->text()));
+        QVERIFY(!mailText->text().contains(QStringLiteral("Oma")));
+        QCOMPARE(w->project().settings.text(QStringLiteral("memoMailtext")),
+                 QStringLiteral("„Summe in €“\nOma’s Laden"));
+
+        memo->selectAll();
+        typeKeys(memo, QStringLiteral("\"Summe in EUR\" für Oma's Laden"));
+        QTRY_VERIFY(mailHint->isHidden());
+
+        // Addresses: only while they are scrambled, at once when the box is ticked.
+        crypt->setChecked(false);
+        address->setText(QStringLiteral("bestellung@łódź.example"));
+        w->scrambleHints().refresh();
+        QVERIFY(addressHint->isHidden());
+        crypt->setChecked(true);
+        QVERIFY(!addressHint->isHidden());
+        QVERIFY2(addressText->text().contains(QStringLiteral("Fragezeichen an: ł ź\n")),
+                 qPrintable(addressText->text()));
+        QCOMPARE(address->text(), QStringLiteral("bestellung@łódź.example"));
+        address->setText(QStringLiteral("bestellung@lodz.example"));
+        QTRY_VERIFY(addressHint->isHidden());
+
+        // An opened project shows its hints.
+        TProject p;
+        p.settings.setText(QStringLiteral("memoMailtext"), QStringLiteral("Summe in €"));
+        const QString file = path(QStringLiteral("euro.kmo"));
+        QVERIFY(ProjectFile::SaveFile(p, file).isEmpty());
+        QVERIFY(w->commands().OpenFile(file));
+        QTRY_VERIFY(!mailHint->isHidden());
+        QVERIFY(mailText->text().contains(QStringLiteral("Fragezeichen an: €\n")));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // New, open, save and save as: which file the project belongs to.

@@ -373,37 +373,35 @@ private Q_SLOTS:
         QCOMPARE(messages.texts().size(), opened.isEmpty() ? 1 : 0);
     }
 
-    // Encoding and tax: the item equal to the value is shown; a value no item equals shows and
-    // stores the first item. Nothing else of the record is touched.
+    // Encoding and tax: the item equal to the value is shown. A value no item equals shows as an
+    // item of its own, after the two, and OK keeps it; the user can still choose the others.
+    // Nothing else of the record is touched.
     void extendedSettingsLists_data()
     {
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<QString>("tax");
-        QTest::addColumn<QString>("shownEncoding");
-        QTest::addColumn<QString>("shownTax");
+        QTest::addColumn<QStringList>("encodings");
+        QTest::addColumn<QStringList>("taxes");
+        const QStringList encodings {QStringLiteral("windows-1252"), QStringLiteral("utf-8")};
+        const QStringList taxes {QStringLiteral("brutto"), QStringLiteral("netto")};
         QTest::newRow("utf-8, netto") << "utf-8"
-                                      << "netto"
-                                      << "utf-8"
-                                      << "netto";
+                                      << "netto" << encodings << taxes;
         QTest::newRow("windows-1252, brutto") << "windows-1252"
-                                              << "brutto"
-                                              << "windows-1252"
-                                              << "brutto";
+                                              << "brutto" << encodings << taxes;
         QTest::newRow("capitals") << "UTF-8"
-                                  << "Netto"
-                                  << "windows-1252"
-                                  << "brutto";
+                                  << "Netto" << encodings + QStringList {"UTF-8"} << taxes + QStringList {"Netto"};
         QTest::newRow("empty") << ""
-                               << ""
-                               << "windows-1252"
-                               << "brutto";
+                               << "" << encodings + QStringList {""} << taxes + QStringList {""};
+        QTest::newRow("another charset") << "iso-8859-15"
+                                         << " netto" << encodings + QStringList {"iso-8859-15"}
+                                         << taxes + QStringList {" netto"};
     }
     void extendedSettingsLists()
     {
         QFETCH(QString, encoding);
         QFETCH(QString, tax);
-        QFETCH(QString, shownEncoding);
-        QFETCH(QString, shownTax);
+        QFETCH(QStringList, encodings);
+        QFETCH(QStringList, taxes);
         TScriptedMessages messages;
         auto w = makeWindow();
         TExtSettings &ext = w->project().ExtSettings;
@@ -412,16 +410,35 @@ private Q_SLOTS:
         ext.HTMLExportFileName = QStringLiteral("/tmp/seite.htm");
         ext.ProjectSettings.title = QStringLiteral("Titel");
         ext.CalendarDesign.cboFont = QStringLiteral("Arial");
-        TExtSettings expected = ext;
-        expected.encoding = shownEncoding;
-        expected.tax = shownTax;
+        const TExtSettings before = ext;
         TDialogRunner::setNextAnswer([&](QDialog &d) {
-            QCOMPARE(control<QComboBox>(d, "cboEncoding")->currentText(), shownEncoding);
-            QCOMPARE(control<QComboBox>(d, "cboBruttoNetto")->currentText(), shownTax);
+            QCOMPARE(suggestions(control<QComboBox>(d, "cboEncoding")), encodings);
+            QCOMPARE(suggestions(control<QComboBox>(d, "cboBruttoNetto")), taxes);
+            QCOMPARE(control<QComboBox>(d, "cboEncoding")->currentText(), encoding);
+            QCOMPARE(control<QComboBox>(d, "cboBruttoNetto")->currentText(), tax);
             control<QPushButton>(d, "Button1")->click();
         });
         control<QPushButton>(*w, "btErwEinstellungen")->click();
+        QVERIFY(ext == before);
+
+        // Choosing one of the two stores it; the next opening shows the list of two again.
+        TDialogRunner::setNextAnswer([&](QDialog &d) {
+            control<QComboBox>(d, "cboEncoding")->setCurrentIndex(1);
+            control<QComboBox>(d, "cboBruttoNetto")->setCurrentIndex(0);
+            control<QPushButton>(d, "Button1")->click();
+        });
+        control<QPushButton>(*w, "btErwEinstellungen")->click();
+        TExtSettings expected = before;
+        expected.encoding = QStringLiteral("utf-8");
+        expected.tax = QStringLiteral("brutto");
         QVERIFY(ext == expected);
+        TDialogRunner::setNextAnswer([&](QDialog &d) {
+            QCOMPARE(suggestions(control<QComboBox>(d, "cboEncoding")), encodings.mid(0, 2));
+            QCOMPARE(suggestions(control<QComboBox>(d, "cboBruttoNetto")), taxes.mid(0, 2));
+            d.reject();
+        });
+        control<QPushButton>(*w, "btErwEinstellungen")->click();
+        QCOMPARE(TDialogRunner::pendingAnswers(), 0);
     }
 
     // All eight values, the hidden cart box and captcha message too, are shown; Cancel keeps

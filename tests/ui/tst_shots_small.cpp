@@ -6,11 +6,15 @@
 #include "common/ScriptedMessages.h"
 #include "dialogs/CheckBoxListDlg.h"
 #include "dialogs/DialogSet.h"
+#include "main/ScrambleHints.h"
 #include "main/mainFrm.h"
 #include "shared/tools/DialogRunner.h"
+#include "shared/tools/Memo.h"
 #include "shared/tools/TarvPlatform.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -99,6 +103,25 @@ private Q_SLOTS:
         tabs->setCurrentWidget(m_main->findChild<QWidget *>(QStringLiteral("TabSheet2")));
         const QString error = Screenshot::take(m_main.get(), m_prefix + QStringLiteral("mailtext"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // The hints about characters that arrive as "?": below the mail text, and beside the
+    // addresses while they are scrambled.
+    void scrambleHints()
+    {
+        auto *tabs = m_main->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        m_main->findChild<TMemo *>(QStringLiteral("memoMailtext"))
+            ->setText(QStringLiteral("„Summe in €“ – vielen Dank für Ihre Bestellung, {#name#}!"));
+        m_main->findChild<QLineEdit *>(QStringLiteral("edtEMail1"))->setText(QStringLiteral("laden@łódź.example"));
+        m_main->findChild<QCheckBox *>(QStringLiteral("cbCryptAddr"))->setChecked(true);
+        m_main->scrambleHints().refresh();
+        const std::pair<const char *, const char *> tabsWithHints[] = {{"TabSheet2", "mailtext-hinweis"},
+                                                                       {"TabSheet3", "einstellungen-hinweis"}};
+        for (const auto &[tab, name] : tabsWithHints) {
+            tabs->setCurrentWidget(m_main->findChild<QWidget *>(QString::fromLatin1(tab)));
+            const QString error = Screenshot::take(m_main.get(), m_prefix + QString::fromLatin1(name));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
     }
 };
 

@@ -83,6 +83,19 @@ QString projectWithLongChoiceLists(const QString &path)
     return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
 }
 
+// A project whose encoding and price mode no item of the extended settings equals: written by
+// hand or by another program.
+QString projectWithOwnSpellings(const QString &path)
+{
+    QByteArray bytes = readAll(QStringLiteral(KALUMO_TEST_DATA "/ui/hofladen.kmo"));
+    if (!bytes.contains("<encoding>utf-8</encoding>") || !bytes.contains("<tax>brutto</tax>"))
+        return QString();
+    bytes.replace("<encoding>utf-8</encoding>", "<encoding>UTF-8</encoding>");
+    bytes.replace("<tax>brutto</tax>", "<tax>Netto</tax>");
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() ? path : QString();
+}
+
 } // namespace
 
 // Open a project, press OK without a change in every dialog that edits it, save: the file
@@ -120,6 +133,9 @@ private Q_SLOTS:
         const QString longChoices = projectWithLongChoiceLists(m_dir.filePath(QStringLiteral("auswahl.kmo")));
         QVERIFY(!longChoices.isEmpty());
         QTest::newRow("choice lists of 1,000,000 characters") << longChoices;
+        const QString ownSpellings = projectWithOwnSpellings(m_dir.filePath(QStringLiteral("schreibweisen.kmo")));
+        QVERIFY(!ownSpellings.isEmpty());
+        QTest::newRow("encoding \"UTF-8\", prices \"Netto\"") << ownSpellings;
     }
 
     void okEverywhereKeepsTheFile()

@@ -4,6 +4,8 @@
 #include "UserMessages.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 
 namespace WebAddress {
@@ -25,6 +27,88 @@ bool open(const QString &address)
         return false;
     }
     return TTarvPlatform::Open(address);
+}
+
+namespace {
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Non-ASCII characters as %XX of their UTF-8 bytes; ASCII stays as it is.
+QString percentEncoded(QStringView text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].unicode() < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].unicode() >= 0x80)
+            ++end;
+        // A whole run at once, so a character of two UTF-16 units gives its four UTF-8 bytes.
+        for (const char b : text.mid(i, end - i).toUtf8()) {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[quint8(b) >> 4]);
+            out += QLatin1Char(hex[quint8(b) & 0xF]);
+        }
+        i = end;
+    }
+    return out;
+}
+
+// Each label of a host in its ASCII form; a label that has none (not a valid IDN label) is
+// percent-encoded, which keeps it ASCII and still names it for a browser.
+QString asciiHost(QStringView host)
+{
+    QStringList labels;
+    for (const QStringView label : host.split(QLatin1Char('.'))) {
+        if (isAscii(label)) {
+            labels << label.toString();
+            continue;
+        }
+        const QString ace = QString::fromLatin1(QUrl::toAce(label.toString()));
+        labels << (ace.isEmpty() || !isAscii(ace) ? percentEncoded(label) : ace);
+    }
+    return labels.join(QLatin1Char('.'));
+}
+
+} // namespace
+
+QString asciiUri(const QString &address)
+{
+    if (isAscii(address))
+        return address;
+    // The authority follows "scheme://" or a leading "//"; it ends where path, query or fragment start.
+    static const QRegularExpression start(QStringLiteral("^[ \\t]*(?:[A-Za-z][A-Za-z0-9+.\\-]*:)?//"));
+    const QRegularExpressionMatch m = start.match(address);
+    if (!m.hasMatch())
+        return percentEncoded(address);
+    const qsizetype from = m.capturedEnd();
+    qsizetype to = from;
+    while (to < address.size() && !QStringView(u"/?#\\").contains(address[to]))
+        ++to;
+    const QStringView authority = QStringView(address).mid(from, to - from);
+    // user:password@host:port; a host in brackets is an IP address, ASCII anyway.
+    const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+    const QStringView userInfo = authority.left(at + 1);
+    QStringView host = authority.mid(at + 1);
+    QStringView port;
+    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0 && !host.startsWith(QLatin1Char('['))) {
+        port = host.mid(colon);
+        host = host.left(colon);
+    }
+    return address.left(from) + percentEncoded(userInfo) + asciiHost(host) + percentEncoded(port) +
+           percentEncoded(QStringView(address).mid(to));
 }
 
 } // namespace WebAddress

@@ -260,7 +260,7 @@ private Q_SLOTS:
             QCOMPARE(builtIn, ini.value(QStringLiteral("Deutsch"), key));
             ++checked;
         }
-        QCOMPARE(checked, 27);
+        QCOMPARE(checked, 29);
     }
 };
 

@@ -440,7 +440,8 @@ private Q_SLOTS:
         QTest::newRow("drop-down 1, not mandatory") << list << "wahl" << false << "A"
                                                     << "1"
                                                     << "";
-        // The size as the browser reads it: empty, " 1" or "k4a4" show a drop-down, "4a" a list box.
+        // The size as the browser reads it: empty, " 1" or "01" show a drop-down, " 12" a list box.
+        // ("k4a4" and "4a" read so too, but typed they are no whole number: see wholeNumbers.)
         QTest::newRow("empty size, no entry") << list << "wahl" << true << ""
                                               << ""
                                               << "txtDropDown2";
@@ -450,12 +451,12 @@ private Q_SLOTS:
         QTest::newRow("size \" 1\", one entry") << list << "wahl" << true << "Bitte wählen"
                                                 << " 1"
                                                 << "txtDropDown2";
-        QTest::newRow("size k4a4, one entry") << list << "wahl" << true << "Bitte wählen"
-                                              << "k4a4"
-                                              << "txtDropDown2";
-        QTest::newRow("size 4a, one entry") << list << "wahl" << true << "A"
-                                            << "4a"
-                                            << "";
+        QTest::newRow("size 01, one entry") << list << "wahl" << true << "Bitte wählen"
+                                            << "01"
+                                            << "txtDropDown2";
+        QTest::newRow("size \" 12\", one entry") << list << "wahl" << true << "A"
+                                                 << " 12"
+                                                 << "";
         QTest::newRow("drop-down, '90er and Rock'n'Roll") << list << "wahl" << true << "'90er#Rock'n'Roll"
                                                           << "1"
                                                           << "";
@@ -1071,7 +1072,11 @@ private Q_SLOTS:
         d.show();
         shown.clear();
         d.done(QDialog::Accepted);
-        QCOMPARE(shown.texts(), QStringList {lang("txtDropDown2")});
+        // Typed, a size that is no whole number is refused before the list is looked at.
+        const QString expected = TFieldDialog::isWholeNumberOrEmpty(groesse)
+                                     ? lang("txtDropDown2")
+                                     : lang("txtWholeNumber0").arg(QStringLiteral("Größe"));
+        QCOMPARE(shown.texts(), QStringList {expected});
         d.done(QDialog::Rejected);
     }
 

@@ -371,11 +371,11 @@ QString TCodeExport::GenerateInsertSteuer() const
 {
     QString out;
     // Tax added to the prices is rounded to the cent before it is shown and added, so the
-    // total is the lines plus the tax shown; tax contained in the prices is only shown.
+    // total is the lines plus the tax shown; tax contained in the prices is only shown. Every
+    // mode the tax lines reckon as net ("Netto" too) adds it, or the total would lack the tax.
     if (!taxIncluded())
-        out += QStringLiteral("steuer = roundCents(steuer);") + CRLF;
-    if (m_project.ExtSettings.tax == QLatin1String("netto"))
-        out += QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
+        out +=
+            QStringLiteral("steuer = roundCents(steuer);") + CRLF + QStringLiteral("gesamt = gesamt + steuer;") + CRLF;
     out += QStringLiteral("      document.getElementById(\"kalumo-mwst\").value = "
                           "steuer.toFixed(2).toString().replace('.', ',') + \" ") +
            GenText::jsString(m_project.settings.text(QStringLiteral("edtWaehrung"))) + QStringLiteral("\";");

@@ -575,10 +575,17 @@ private slots:
         QTest::newRow("Brutto counts as gross")
             << QStringLiteral("Brutto") << 1 << QStringLiteral("total += 12.5 + option;")
             << QStringLiteral("total += ((12.5 + option) * 7)/(7 + 100);") << show;
-        QTest::newRow("Netto adds no total line")
+        // A mode the tax lines reckon as net also adds the tax it shows to the total.
+        QTest::newRow("Netto counts as net")
             << QStringLiteral("Netto") << 2
             << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += 12.5 + option;")
-            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;") << round + show;
+            << QStringLiteral("if(document.TarvFORM.b_anz0.checked) total += (12.5 + option) * 0.07;")
+            << round + add + show;
+        QTest::newRow("an unknown mode counts as net")
+            << QStringLiteral("zzgl. MwSt.") << 0
+            << QStringLiteral("total += document.TarvFORM.b_anz0.value * 12.5 + option;")
+            << QStringLiteral("total += (document.TarvFORM.b_anz0.value * 12.5 + option) * 0.07;")
+            << round + add + show;
     }
 
     void taxScripts()

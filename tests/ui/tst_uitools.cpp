@@ -846,6 +846,8 @@ private Q_SLOTS:
             elsewhere.show();
             QApplication::setActiveWindow(&elsewhere);
             QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            m.memo->viewport()->repaint();
+            QVERIFY(m.laidOut());
             const size_t before = heapInUse();
             m.memo->setText(m.line);
             m.memo->viewport()->repaint();

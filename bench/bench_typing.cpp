@@ -10,6 +10,8 @@
 // cases: lines   lines of 20 characters
 //        base64  one line of base64, as an image inlined in HTML
 //        run     one run of letters without a place to break
+//        words   one line of words, without a line break
+// The keys come through the window, as the platform hands them over.
 
 #include "BenchSupport.h"
 #include "main/SettingsBinder.h"
@@ -37,6 +39,8 @@ QString makeText(const QString &kind, qsizetype characters)
         return QStringLiteral("Zeile mit mehr Text\n").repeated(characters / 20);
     if (kind == QLatin1String("run"))
         return QString(characters, QLatin1Char('x'));
+    if (kind == QLatin1String("words"))
+        return QStringLiteral("Wort ").repeated(characters / 5);
     // As a compressed image encodes: random bytes.
     QByteArray random(characters / 4 * 3, Qt::Uninitialized);
     quint32 seed = 2026;
@@ -96,7 +100,7 @@ int runCase(const QString &kind, qsizetype characters, bool middle)
     for (int k = 0; k < warmUp + keys; ++k) {
         t.restart();
         const double cpu = cpuMs();
-        QTest::keyClick(memo, char('a' + k % 26));
+        QTest::keyClick(w.windowHandle(), Qt::Key(Qt::Key_A + k % 26), Qt::NoModifier);
         QApplication::processEvents();
         if (k >= warmUp) {
             times.push_back(ms(t));

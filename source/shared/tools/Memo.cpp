@@ -58,6 +58,8 @@ void TMemo::setText(const QString &text, const QString &lineBreak)
     wrapAnywhere(anywhere);
     shapeGlyphs(shape);
     setPlainText(text);
+    // The old lines went with the old text.
+    m_undrawnLine = -1;
     m_setting = false;
     keepCursorLineLaidOut();
 }
@@ -115,16 +117,19 @@ void TMemo::hideEvent(QHideEvent *event)
     // A hidden memo draws nothing that would let go of the line, and a dialog is hidden to be
     // reused. Minimised (a hide the window system makes) it is kept, like a window switch.
     if (!event->spontaneous()) {
-        // Also the cursor's line: drawing the cursor lays out its line and holds that until the
-        // line is next drawn, and a line let go as the focus left is only let go of then.
-        const QTextBlock kept = m_keptLine >= 0 ? document()->findBlock(m_keptLine) : QTextBlock();
         releaseKeptLine();
-        const QTextBlock cursorLine = textCursor().block();
-        freeLayout(cursorLine);
-        if (kept != cursorLine)
-            freeLayout(kept);
+        // Also a line let go as the focus left (a click on "Abbrechen") and not drawn since.
+        if (m_undrawnLine >= 0)
+            freeLayout(document()->findBlock(m_undrawnLine));
+        m_undrawnLine = -1;
     }
     QPlainTextEdit::hideEvent(event);
+}
+
+void TMemo::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    m_undrawnLine = -1;
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)
@@ -226,6 +231,7 @@ void TMemo::releaseKeptLine()
     const QTextBlock kept = document()->findBlock(m_keptLine);
     if (kept.isValid())
         kept.layout()->setCacheEnabled(false);
+    m_undrawnLine = m_keptLine;
     m_keptLine = -1;
 }
 
@@ -235,7 +241,7 @@ void TMemo::freeLayout(const QTextBlock &line)
         line.layout()->lineCount() == 0)
         return;
     // Qt lets go of a line's layout when it draws the line; drawn here clipped above its first
-    // line, so nothing is painted.
+    // line, so nothing is painted (a line whose layout had already gone is worked out anew).
     QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     QTextLayout *layout = line.layout();

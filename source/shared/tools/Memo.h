@@ -38,6 +38,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
@@ -57,4 +58,6 @@ private:
     bool m_edited = false;
     // Where the line that keeps its layout for the cursor starts; -1: none.
     int m_keptLine = -1;
+    // Where the line let go of last starts while the memo has not been drawn since; -1: none.
+    int m_undrawnLine = -1;
 };

@@ -71,8 +71,15 @@ protected:
             tellLater(dialog, m_opening);
             return false;
         }
-        if (watched != m_edit || !m_edit->isReadOnly())
+        if (watched != m_edit)
             return false;
+        if (!m_edit->isReadOnly()) {
+            // Ctrl+Z takes back just the key that made the list too long: Qt's edit would take back
+            // the whole run of keys typed before it. Pastes and drops are steps of their own.
+            if (event->type() == QEvent::KeyPress && makesTooLong(static_cast<QKeyEvent *>(event)))
+                startUndoStep();
+            return false;
+        }
         if (isPaste(event))
             tellLater(m_edit->window(), pasteRefused());
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
@@ -120,6 +127,27 @@ private:
             m_dialog = dialog;
             dialog->installEventFilter(this);
         }
+    }
+
+    // Whether the key types text that leaves the list too long to show.
+    bool makesTooLong(const QKeyEvent *key) const
+    {
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.front().isPrint() || m_edit->hasSelectedText() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        QString after = m_edit->text();
+        after.insert(m_edit->cursorPosition(), typed);
+        return EditReach::shownLength(m_edit, after) < after.size();
+    }
+
+    // Qt's edit starts a new undo step where its cursor moved; typing over a selection already
+    // is one.
+    void startUndoStep()
+    {
+        const int at = m_edit->cursorPosition();
+        m_edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        m_edit->setCursorPosition(at);
     }
 
     // A read-only edit has nothing to undo; the step that made the list too long is still kept.

@@ -250,7 +250,8 @@ private Q_SLOTS:
     }
 
     // A list that a paste, a drop or a key makes too long to show turns read-only at once, with a
-    // word; Ctrl+Z takes the change back and the list takes input again.
+    // word, from its start; Ctrl+Z takes back just that change (not the keys typed before it) and
+    // the list takes input again.
     void listMadeTooLongByAnEdit_data()
     {
         QTest::addColumn<QString>("kind");
@@ -259,8 +260,8 @@ private Q_SLOTS:
                                       << "paste";
         QTest::newRow("drop-down, drop") << "drop-down"
                                          << "drop";
-        QTest::newRow("selection option, key") << "option"
-                                               << "key";
+        QTest::newRow("selection option, keys") << "option"
+                                                << "keys";
     }
 
     void listMadeTooLongByAnEdit()
@@ -271,39 +272,55 @@ private Q_SLOTS:
         ListDialog d = listDialog(kind);
         d.clear();
         const QString entries = QStringLiteral("Eintrag#").repeated(200000);
-        const QString fitting = entries.left(EditReach::shownLength(d.edit, entries));
+        const QString fitting = entries.left(EditReach::shownLength(d.edit, entries) - 40);
         QVERIFY(fitting.size() < entries.size());
         d.load(fitting);
         QVERIFY(!d.edit->isReadOnly());
+        QString undone;
         TDialogRunner::setNextAnswer([&](QDialog &dialog) {
             d.edit->setFocus();
             QTest::keyClick(d.edit, Qt::Key_End);
-            const QString added =
-                how == QLatin1String("key") ? QStringLiteral("x") : QStringLiteral("neu#").repeated(100);
-            if (how == QLatin1String("paste"))
+            // Typed first, in the same run of keys.
+            QTest::keyClicks(d.edit, QStringLiteral("ab"));
+            const QString typed = fitting + QStringLiteral("ab");
+            QString added = QStringLiteral("neu#").repeated(100);
+            undone = typed;
+            if (how == QLatin1String("keys")) {
+                // Typing stops at the key that makes the list too long.
+                const QString keys = QStringLiteral("Eintrag#").repeated(10);
+                qsizetype tooLong = 1;
+                while (EditReach::shownLength(d.edit, typed + keys.left(tooLong)) == typed.size() + tooLong)
+                    ++tooLong;
+                QVERIFY(tooLong > 1 && tooLong < keys.size());
+                added = keys.left(tooLong);
+                undone = typed + keys.left(tooLong - 1);
+                QTest::keyClicks(d.edit, keys);
+            } else if (how == QLatin1String("paste")) {
                 pasteByKey(d.edit, added);
-            else if (how == QLatin1String("drop"))
+            } else {
                 dropText(d.edit, added, QPoint(d.edit->width() - 3, d.edit->height() / 2));
-            else
-                QTest::keyClicks(d.edit, added);
+            }
             QVERIFY(d.edit->isReadOnly());
-            QCOMPARE(d.edit->text().size(), fitting.size() + added.size());
+            QCOMPARE(d.edit->text().size(), typed.size() + added.size());
+            QCOMPARE(d.edit->cursorPosition(), 0);
+            QCOMPARE(d.edit->selectedText(), QString());
             QTRY_COMPARE(messages.shown.size(), 1);
             QVERIFY2(messages.texts().first().contains(QStringLiteral(" ist jetzt mit ")),
                      qPrintable(messages.texts().first()));
             QVERIFY(messages.texts().first().contains(QStringLiteral("Strg+Z nimmt die letzte Änderung zurück")));
+            QCOMPARE(d.edit->cursorPosition(), 0);
             // No key reaches the list unseen; Ctrl+Z takes the change back.
             QTest::keyClicks(d.edit, QStringLiteral("abc"));
-            QCOMPARE(d.edit->text().size(), fitting.size() + added.size());
+            QCOMPARE(d.edit->text().size(), typed.size() + added.size());
             QTest::keyClick(d.edit, Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(d.edit->text(), fitting);
+            QCOMPARE(d.edit->text(), undone);
             QVERIFY(!d.edit->isReadOnly());
             QCoreApplication::processEvents();
             QCOMPARE(messages.shown.size(), 1);
             dialog.done(QDialog::Accepted);
         });
         QCOMPARE(TDialogRunner::Exec(*d.dialog), int(QDialog::Accepted));
-        QCOMPARE(d.saved(), fitting);
+        QCOMPARE(d.saved(), undone);
     }
 
     // The notice is told once per opening: a list loaded again before the dialog is shown, or

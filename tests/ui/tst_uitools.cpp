@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -46,6 +47,7 @@
 #include <private/qtextengine_p.h>
 
 #include <functional>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace {
@@ -62,6 +64,117 @@ protected:
         }
     }
 };
+
+// The heap the program holds, what the allocator keeps for reuse left out.
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Closes every modal window that opens while it lives, and says which did: a test of the
+// refusal that would otherwise wait in a window's own event loop until its time runs out.
+class TModalWatchdog
+{
+public:
+    TModalWatchdog()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            m_closed << modal->windowTitle() + QLatin1Char(' ') + QLatin1String(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
+        });
+        m_timer.start(200);
+    }
+    QStringList closed() const { return m_closed; }
+
+private:
+    QTimer m_timer;
+    QStringList m_closed;
+};
+
+// A memo holding a line of 3,000,000 characters with the cursor in it, beside a single-line
+// edit, in a shown and active window; its cursor blinks every 50 ms. `engine` lays out the long
+// line.
+struct TLongLineMemo
+{
+    struct CountedMemo : TMemo
+    {
+        int paints = 0;
+        void paintEvent(QPaintEvent *event) override
+        {
+            ++paints;
+            TMemo::paintEvent(event);
+        }
+    };
+
+    QWidget window;
+    CountedMemo *memo = new CountedMemo;
+    QLineEdit *other = new QLineEdit;
+    const QString line = QStringLiteral("iVBO/Rw0KGgo").repeated(250000);
+    QTextEngine *engine = nullptr;
+    int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+
+    TLongLineMemo()
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(100);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(memo);
+        layout->addWidget(other);
+        window.resize(400, 300);
+    }
+    ~TLongLineMemo() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+
+    // Shown with the focus in the memo, the long line between two short ones and the cursor in it.
+    bool show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        memo->setFocus();
+        memo->setText(QStringLiteral("Anfang\n") + line + QStringLiteral("\nEnde"));
+        memo->moveCursor(QTextCursor::Down);
+        const QTextBlock block = memo->textCursor().block();
+        engine = block.layout()->engine();
+        return memo->hasFocus() && block.length() == line.size() + 1;
+    }
+
+    bool laidOut() const { return engine->layoutData && engine->layoutData->haveCharAttributes; }
+
+    // Whether the line's character properties, worked out once, stay while the cursor blinks:
+    // marked in the last character, they lose the mark when worked out again.
+    bool keptWhileBlinking()
+    {
+        // Shown, scrolled to the cursor and blinked: laid out at its final width.
+        memo->paints = 0;
+        if (!QTest::qWaitFor([this] { return memo->paints >= 4; }) || !laidOut())
+            return false;
+        auto *properties = const_cast<QCharAttributes *>(engine->attributes());
+        properties[line.size() - 1].sentenceBoundary = !properties[line.size() - 1].sentenceBoundary;
+        marked = properties[line.size() - 1].sentenceBoundary;
+        return markStaysWhileBlinking();
+    }
+
+    // Whether the mark set by keptWhileBlinking() is still there after some blinks.
+    bool markStaysWhileBlinking()
+    {
+        // Blinks on and off, each drawing the cursor's line.
+        memo->paints = 0;
+        if (!QTest::qWaitFor([this] { return memo->paints >= 6; }, 10000))
+            return false;
+        return memo->hasFocus() && laidOut() && engine->attributes()[line.size() - 1].sentenceBoundary == marked;
+    }
+
+private:
+    bool marked = false;
+};
+
 } // namespace
 
 class TestUiTools : public QObject
@@ -178,6 +291,7 @@ private Q_SLOTS:
         QStringList refused;
         const ModalWindows::Refusal programs = ModalWindows::refuseWith([&](const QString &what) { refused << what; });
         QVERIFY2(programs, "this test program does not refuse modal windows");
+        const TModalWatchdog watchdog;
         QDialog dialog;
         dialog.setObjectName(QStringLiteral("frmArtikel"));
         dialog.setWindowTitle(QStringLiteral("Artikel"));
@@ -194,6 +308,8 @@ private Q_SLOTS:
         colour.click();
         QCOMPARE(colour.color(), QColor(Qt::red));
         ModalWindows::refuseWith(programs);
+        QVERIFY2(watchdog.closed().isEmpty(), qPrintable(QStringLiteral("modal windows opened and waited: ") +
+                                                         watchdog.closed().join(QStringLiteral(", "))));
         QCOMPARE(refused, (QStringList {QStringLiteral("dialog \"Artikel\" (frmArtikel)"),
                                         QStringLiteral("save dialog offering \"formular.html\""),
                                         QStringLiteral("message \"Hallo\""), QStringLiteral("question \"Speichern?\""),
@@ -661,62 +777,99 @@ private Q_SLOTS:
 
     // The cursor blinking in a line of millions of characters does not lay the line out again:
     // the line's character properties, worked out once, stay while the cursor blinks. A memo left
-    // for another field gives them back.
+    // for another field gives them back; back with Tab, without a move of the cursor, it keeps
+    // them again.
     void memoKeepsTheLayoutOfALongLineWhileTheCursorBlinks()
     {
-        struct CountedMemo : TMemo
-        {
-            int paints = 0;
-            void paintEvent(QPaintEvent *event) override
-            {
-                ++paints;
-                TMemo::paintEvent(event);
-            }
-        };
-        QStyleHints *hints = QGuiApplication::styleHints();
-        const int flashTime = hints->cursorFlashTime();
-        const auto restore = qScopeGuard([hints, flashTime] { hints->setCursorFlashTime(flashTime); });
-        hints->setCursorFlashTime(100);
+        TLongLineMemo m;
+        QVERIFY(m.show());
+        QVERIFY(m.keptWhileBlinking());
 
-        QWidget window;
-        auto *memo = new CountedMemo;
-        auto *other = new QLineEdit;
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(memo);
-        layout->addWidget(other);
-        window.resize(400, 300);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        memo->setFocus();
-        QVERIFY(memo->hasFocus());
+        m.other->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!m.engine->layoutData);
+        QTest::keyClick(m.other, Qt::Key_Backtab);
+        QVERIFY(m.memo->hasFocus());
+        QVERIFY(m.keptWhileBlinking());
+    }
 
-        const QString line = QStringLiteral("iVBO/Rw0KGgo").repeated(250000);
-        memo->setText(QStringLiteral("Anfang\n") + line + QStringLiteral("\nEnde"));
-        memo->moveCursor(QTextCursor::Down);
-        const QTextBlock block = memo->textCursor().block();
-        QCOMPARE(block.length(), line.size() + 1);
-        QTextEngine *engine = block.layout()->engine();
-        // Shown, scrolled to the cursor and blinked: laid out at its final width.
-        memo->paints = 0;
-        QTRY_VERIFY(memo->paints >= 4);
-        QVERIFY(engine->layoutData && engine->layoutData->haveCharAttributes);
+    // Where the focus goes decides: a switch to another window or a menu keeps the line's layout
+    // for the return; another field lets go of it once the memo is drawn again; a hidden window
+    // or a new text lets go of it at once, as nothing will be drawn.
+    void memoLongLineLayoutWhenTheFocusLeaves_data()
+    {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("another window, kept") << "window";
+        QTest::newRow("a context menu, kept") << "menu";
+        QTest::newRow("another field") << "field";
+        QTest::newRow("window hidden") << "hide";
+        QTest::newRow("window hidden after a click elsewhere") << "click and hide";
+        QTest::newRow("a new text") << "text";
+    }
 
-        // A mark in the properties of the line's last character: working them out again drops it.
-        auto *properties = const_cast<QCharAttributes *>(engine->attributes());
-        properties[line.size() - 1].sentenceBoundary = !properties[line.size() - 1].sentenceBoundary;
-        const bool marked = properties[line.size() - 1].sentenceBoundary;
-        memo->paints = 0;
-        // Blinks on and off, each drawing the cursor's line.
-        QTRY_VERIFY_WITH_TIMEOUT(memo->paints >= 6, 10000);
-        QVERIFY(memo->hasFocus());
-        QVERIFY(engine->layoutData && engine->layoutData->haveCharAttributes);
-        QCOMPARE(engine->attributes()[line.size() - 1].sentenceBoundary, marked);
+    void memoLongLineLayoutWhenTheFocusLeaves()
+    {
+        QFETCH(QString, away);
+        TLongLineMemo m;
+        QVERIFY(m.show());
+        QVERIFY(m.keptWhileBlinking());
 
-        other->setFocus();
-        QTRY_VERIFY(!engine->layoutData);
-        memo->setFocus();
-        QTRY_VERIFY(engine->layoutData && engine->layoutData->haveCharAttributes);
+        if (away == QLatin1String("window")) {
+            QWidget elsewhere;
+            elsewhere.resize(200, 100);
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!m.memo->hasFocus());
+            // Drawn while away, as when uncovered, and a while away.
+            m.memo->viewport()->repaint();
+            QTest::qWait(300);
+            QApplication::setActiveWindow(&m.window);
+            QVERIFY(QTest::qWaitForWindowActive(&m.window));
+        } else if (away == QLatin1String("menu")) {
+            QMenu menu;
+            menu.addAction(QStringLiteral("Ausschneiden"));
+            menu.popup(m.memo->mapToGlobal(QPoint(10, 10)));
+            QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
+            m.memo->viewport()->repaint();
+            QTest::qWait(300);
+            menu.close();
+        } else if (away == QLatin1String("field")) {
+            m.other->setFocus(Qt::MouseFocusReason);
+            // Let go of when the memo is next drawn, which follows at once.
+            QTRY_VERIFY(!m.engine->layoutData);
+            return;
+        } else if (away.endsWith(QLatin1String("hide"))) {
+            if (away.startsWith(QLatin1String("click")))
+                m.other->setFocus(Qt::MouseFocusReason);
+            // Closed as a dialog is, with nothing drawn after the click.
+            QVERIFY(m.engine->layoutData);
+            m.window.hide();
+            QVERIFY(!m.engine->layoutData);
+            QTest::qWait(300);
+            QVERIFY(!m.engine->layoutData);
+            return;
+        } else {
+            // Away in another window, the line kept; a new text comes in, as when a reused dialog
+            // is loaded anew: neither the old line's layout nor the new one's is held.
+            QWidget elsewhere;
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            m.memo->viewport()->repaint();
+            QVERIFY(m.laidOut());
+            const size_t before = heapInUse();
+            m.memo->setText(m.line);
+            m.memo->viewport()->repaint();
+            const QTextLayout *newLine = m.memo->document()->firstBlock().layout();
+            QVERIFY(!newLine->cacheEnabled());
+            QVERIFY(!newLine->engine()->layoutData);
+            // The old line's layout took some 35 bytes a character.
+            QVERIFY2(heapInUse() + 50 * 1024 * 1024 < before,
+                     qPrintable(QStringLiteral("%1 MB before, %2 MB after").arg(before >> 20).arg(heapInUse() >> 20)));
+            return;
+        }
+        QTRY_VERIFY(m.memo->hasFocus());
+        QVERIFY(m.markStaysWhileBlinking());
     }
 
     // Text an input method commits is held to the limit like typed text: a commit that does not

@@ -4,8 +4,10 @@
 #include "TextLimit.h"
 #include "UserInput.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -42,8 +44,8 @@ void TMemo::setText(const QString &text, const QString &lineBreak)
     m_lineBreak = lineBreakOf(text, lineBreak);
     m_edited = false;
     m_setting = true;
-    // The old lines and their layouts go with the old text.
-    m_keptLine = -1;
+    // Let go before the text goes in, which lays the line out anew or drops it.
+    releaseKeptLine();
     // Chosen before the text goes in: Qt lays out a single line as soon as it is set, and the
     // whole text again when the wrap mode or the font changes, so the old text goes first.
     const bool anywhere = TextLimit::hasLongUnbreakableRun(text);
@@ -56,6 +58,8 @@ void TMemo::setText(const QString &text, const QString &lineBreak)
     wrapAnywhere(anywhere);
     shapeGlyphs(shape);
     setPlainText(text);
+    // The old lines went with the old text.
+    m_undrawnLine = -1;
     m_setting = false;
     keepCursorLineLaidOut();
 }
@@ -108,6 +112,26 @@ void TMemo::focusOutEvent(QFocusEvent *event)
     QPlainTextEdit::focusOutEvent(event);
 }
 
+void TMemo::hideEvent(QHideEvent *event)
+{
+    // A hidden memo draws nothing that would let go of the line, and a dialog is hidden to be
+    // reused. Minimised (a hide the window system makes) it is kept, like a window switch.
+    if (!event->spontaneous()) {
+        releaseKeptLine();
+        // Also a line let go as the focus left (a click on "Abbrechen") and not drawn since.
+        if (m_undrawnLine >= 0)
+            freeLayout(document()->findBlock(m_undrawnLine));
+        m_undrawnLine = -1;
+    }
+    QPlainTextEdit::hideEvent(event);
+}
+
+void TMemo::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    m_undrawnLine = -1;
+}
+
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
     // Refused before Qt takes it in, which for a huge text would take seconds.
@@ -142,7 +166,7 @@ void TMemo::contentsChanged(int from, int, int added)
     // The line typed in is laid out again at every key; a long one keeps its glyphs and
     // character properties for the cursor and the drawing that follow.
     if (last.length() > TextLimit::kMaxShapedLine)
-        last.layout()->setCacheEnabled(true);
+        keepLaidOut(last);
 
     if (wordWrapMode() == QTextOption::WrapAnywhere)
         return;
@@ -185,12 +209,18 @@ void TMemo::keepCursorLineLaidOut()
     // what each blink took for that moment: no more memory at the peak, but held while the
     // memo is in use.
     const QTextBlock line = textCursor().block();
+    if (line.length() > TextLimit::kMaxShapedLine)
+        keepLaidOut(line);
+    else if (m_keptLine >= 0)
+        releaseKeptLine();
+}
+
+void TMemo::keepLaidOut(const QTextBlock &line)
+{
     if (m_keptLine >= 0 && m_keptLine != line.position())
         releaseKeptLine();
-    if (line.length() > TextLimit::kMaxShapedLine) {
-        line.layout()->setCacheEnabled(true);
-        m_keptLine = line.position();
-    }
+    line.layout()->setCacheEnabled(true);
+    m_keptLine = line.position();
 }
 
 void TMemo::releaseKeptLine()
@@ -201,7 +231,21 @@ void TMemo::releaseKeptLine()
     const QTextBlock kept = document()->findBlock(m_keptLine);
     if (kept.isValid())
         kept.layout()->setCacheEnabled(false);
+    m_undrawnLine = m_keptLine;
     m_keptLine = -1;
+}
+
+void TMemo::freeLayout(const QTextBlock &line)
+{
+    if (!line.isValid() || line.length() <= TextLimit::kMaxShapedLine || line.layout()->cacheEnabled() ||
+        line.layout()->lineCount() == 0)
+        return;
+    // Qt lets go of a line's layout when it draws the line; drawn here clipped above its first
+    // line, so nothing is painted (a line whose layout had already gone is worked out anew).
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QTextLayout *layout = line.layout();
+    layout->draw(&painter, -layout->position(), {}, QRectF(0, -2, 1, 1));
 }
 
 void TMemo::wrapAnywhere(bool anywhere)

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+class QTextBlock;
+
 // The multi-line entry of the program's forms. It keeps what the user gave it:
 // - text() gives back the characters set by setText(), also no-break spaces, line separators
 //   and lone CRs, which QPlainTextEdit::toPlainText() would change; after an edit, the memo's
@@ -14,7 +16,9 @@
 // - a memo with a very long line lays it out quicker: without the glyph shaping Latin text can
 //   do without, and keeping the layout of the line typed in;
 // - while the memo has the focus, a very long line holding the cursor keeps its layout, so the
-//   blinking cursor does not lay it out again; a memo left for another field gives it back.
+//   blinking cursor does not lay it out again; a memo left for another field, hidden with its
+//   window or given a new text gives it back at once, while a switch to another window or a menu
+//   keeps it for the return.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -33,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
@@ -41,7 +47,10 @@ private:
     void wrapAnywhere(bool anywhere);
     void shapeGlyphs(bool shape);
     void keepCursorLineLaidOut();
+    void keepLaidOut(const QTextBlock &line);
     void releaseKeptLine();
+    // Lets go of the layout of a long `line` at once, where it will not be drawn soon.
+    void freeLayout(const QTextBlock &line);
 
     QString m_given;
     QString m_lineBreak = QStringLiteral("\n");
@@ -49,4 +58,6 @@ private:
     bool m_edited = false;
     // Where the line that keeps its layout for the cursor starts; -1: none.
     int m_keptLine = -1;
+    // Where the line let go of last starts while the memo has not been drawn since; -1: none.
+    int m_undrawnLine = -1;
 };

@@ -367,8 +367,10 @@ private:
         } else {
             m_beforeDrag = {};
             event->acceptProposedAction();
-            // As Qt does: what was dropped is selected.
-            edit->setSelection(at, int(taken));
+            // As Qt does: what was dropped is selected; unless the edit stopped taking input as
+            // it came in (a choice list then too long to show), which put its cursor at the start.
+            if (!edit->isReadOnly())
+                edit->setSelection(at, int(taken));
         }
         // Hides the cursor that showed where the text would go, as Qt's own drop does; a
         // refused drop puts back the cursor and selection the drag moved.

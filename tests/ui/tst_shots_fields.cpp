@@ -205,6 +205,51 @@ private Q_SLOTS:
         QCOMPARE(name->text(), QString());
         dialog.done(QDialog::Rejected);
     }
+
+    // The multi-line dialog refusing OK: a character limit that is no whole number, then a
+    // preset longer than the limit, each message as the program shows it over the dialog.
+    void refusedNumberMessages()
+    {
+        ModalWindows::TAllowed realWindows;
+        TQtMessageBackend realBoxes;
+        TMessageBackend *previous = UserMessages::install(&realBoxes);
+        TfrmMehrzField &dialog = m_main->dialogs().frmMehrzField();
+        dialog.ClearAll();
+        dialog.UpdateFormPosition();
+        TDialogRunner::Open(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("Gruss"));
+        auto *limit = dialog.findChild<QLineEdit *>(QStringLiteral("edtMaxZeichen"));
+        const std::pair<const char *, const char *> cases[] = {{"", "field-mehrzfield-limit-message"},
+                                                               {"Für Oma's 80. – „Alles Gute“",
+                                                                "field-mehrzfield-preset-message"}};
+        for (const auto &[preset, shot] : cases) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->setText(QString::fromUtf8(preset));
+            limit->setText(QString::fromUtf8(*preset ? "20" : "t5"));
+            QString boxError = QStringLiteral("no message");
+            QString boxText;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, this, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                poll.stop();
+                boxText = box->text();
+                boxError = Screenshot::take(box, QString::fromLatin1(shot));
+                box->accept();
+            });
+            poll.start(100);
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(QDialog::Accepted); });
+            QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+            QCOMPARE(boxError, QString());
+            QVERIFY2(boxText.contains(*preset ? QStringLiteral("Vorgabe") : QStringLiteral("„Anzahl Zeichen“")),
+                     qPrintable(boxText));
+            QVERIFY(dialog.isVisible());
+        }
+        UserMessages::install(previous);
+        dialog.done(QDialog::Rejected);
+    }
 };
 
 QTEST_MAIN(TestShotsFields)

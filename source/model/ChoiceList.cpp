@@ -72,6 +72,24 @@ QStringList splitChoiceList(const QString &text)
     return entries;
 }
 
+QString choiceAsSentByOption(const QString &entry)
+{
+    QString out;
+    out.reserve(entry.size());
+    bool blank = false;
+    for (const QChar c : entry) {
+        if (isHtmlSpace(c)) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank)
+            out += QLatin1Char(' ');
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
 bool selectSizeShowsDropDown(QStringView size)
 {
     qsizetype i = 0;

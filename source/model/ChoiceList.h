@@ -13,6 +13,11 @@
 // 's Lädle, O'Neill and Rohr 5" keep the entries after them apart.
 QStringList splitChoiceList(const QString &text);
 
+// What a browser sends for an entry written as an <option> without a value: its text with
+// blanks, tabs and line breaks cut at both ends and each run of them inside made one blank
+// ("Bitte wählen " arrives as "Bitte wählen"). The server compares what it receives with this.
+QString choiceAsSentByOption(const QString &entry);
+
 // The size of a <select> as the browser reads it: blanks skipped, an optional sign, the
 // leading digits; anything else, a negative number or one too big for the browser gives no
 // size. Below 2 (or no size) the browser shows a drop-down with its first entry selected;

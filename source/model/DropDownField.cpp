@@ -119,7 +119,7 @@ QString TDropDownField::GenFormVarPHP() const
         s += GenText::fill(uR"~(⟦TAB⟧if (⟦post⟧ == "⟦entry⟧") ⟦lst⟧_⟦k⟧ = "selected";
 )~",
                            {{u"post", PhpPost()},
-                            {u"entry", GenText::phpString(entries[k])},
+                            {u"entry", GenText::phpString(choiceAsSentByOption(entries[k]))},
                             {u"lst", lst},
                             {u"k", QString::number(k)}});
     s += QStringLiteral("}") + CRLF;
@@ -133,10 +133,10 @@ QString TDropDownField::GenFormCheckPHP(const TGenContext &ctx) const
     QString condition = QStringLiteral("if (") + GenText::phpNotSent(PhpPost());
     if (FirstEntryMeansNothing()) {
         // A drop-down's first entry stands for "nothing chosen"; it is the entry the
-        // browser sends, whichever separator the list uses.
+        // browser sends, whichever separator the list uses, without blanks at its ends.
         const QStringList entries = splitChoiceList(Felder);
         condition += QStringLiteral(" || ") + PhpPost() + QStringLiteral(" == \"") +
-                     GenText::phpString(entries.value(0)) + QLatin1Char('"');
+                     GenText::phpString(choiceAsSentByOption(entries.value(0))) + QLatin1Char('"');
     }
     condition += QLatin1Char(')');
     const QString message = GenText::phpString(

@@ -43,5 +43,9 @@ QString TSelectOption::generatePHP(bool css, int fieldNo, int optNo, const TArti
 
 QString TSelectOption::generatePHPVar(int fieldNo, int optNo, const TGenContext &) const
 {
-    return PhpSelectedVars(fieldNo, optNo, splitChoiceList(defaultWert));
+    // The options have no value: the browser sends each one's text without blanks at its ends.
+    QStringList sent = splitChoiceList(defaultWert);
+    for (QString &entry : sent)
+        entry = choiceAsSentByOption(entry);
+    return PhpSelectedVars(fieldNo, optNo, sent);
 }

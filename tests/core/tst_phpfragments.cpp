@@ -666,6 +666,13 @@ private Q_SLOTS:
                                                << ""
                                                << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]))"
                                                << "[txtDropDown0] Größe!";
+        // The browser sends the first option without the blank before "#".
+        QTest::newRow("blank before #")
+            << ""
+            << "Bitte  wählen # A # B"
+            << ""
+            << "if (!isset($_POST[\"gr\"]) || !is_string($_POST[\"gr\"]) || $_POST[\"gr\"] == \"Bitte wählen\")"
+            << "[txtDropDown0] Größe!";
         // One entry per line: the first entry is still the one that stands for no choice.
         QTest::newRow("entries on lines")
             << "1"
@@ -710,6 +717,10 @@ private Q_SLOTS:
         QTest::newRow("inch marks") << "Rohr 3,5\"#Rohr 5\"#Rohr 8\""
                                     << QStringList {"Rohr 3,5\"", "Rohr 5\"", "Rohr 8\""};
         QTest::newRow("quoted entry") << "'a#b'#c" << QStringList {"'a#b'", "c"};
+        // Blanks before "#" stay in the entry; a list sends the option's text without them.
+        QTest::newRow("quoted entry, blank before #") << "'5#6 cm' #M" << QStringList {"'5#6 cm' ", "M"};
+        QTest::newRow("blanks around #") << "Bitte wählen # Rot  und  Blau # Grün"
+                                         << QStringList {"Bitte wählen ", "Rot  und  Blau ", "Grün"};
     }
     void quotesInChoiceEntriesOnTheServer()
     {
@@ -737,9 +748,14 @@ private Q_SLOTS:
             "<input type=\"radio\" name=\"r\" value=\"[^\"]*\" class=\"field\" (checked)?>([^\r\n]*)<br>"));
         const QRegularExpression select(QStringLiteral("<select name=\"(d|b_opt0_0)\"[^>]*>((?:.|\r|\n)*?)</select>"));
         const QRegularExpression option(QStringLiteral("<option (selected)?>([^\r\n]*)</option>"));
+        // A radio button sends its value as written, a list its option's text as the browser
+        // reads it: blanks cut at the ends, runs of them made one.
+        static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\f\\r]+"));
         for (qsizetype sent = 0; sent < entries.size(); ++sent) {
             const QByteArray value = entries[sent].toUtf8();
-            const PhpResult r = runPhp({page, QStringLiteral("[]")}, {{"r", value}, {"d", value}, {"b_opt0_0", value}});
+            const QByteArray listValue = QString(entries[sent]).replace(blanks, QStringLiteral(" ")).trimmed().toUtf8();
+            const PhpResult r =
+                runPhp({page, QStringLiteral("[]")}, {{"r", value}, {"d", listValue}, {"b_opt0_0", listValue}});
             QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
             // Each control: its entries as shown, and the one marked as the sent one.
             struct Control

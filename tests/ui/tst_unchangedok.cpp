@@ -10,8 +10,12 @@
 #include "main/mainFrm.h"
 #include "model/ArtikelField.h"
 #include "model/DropDownField.h"
+#include "model/EinzField.h"
+#include "model/FileField.h"
 #include "model/FormField.h"
+#include "model/MehrzField.h"
 #include "model/OptionField.h"
+#include "model/PassField.h"
 #include "model/Project.h"
 #include "model/RadioField.h"
 #include "shared/tools/DialogRunner.h"
@@ -83,6 +87,38 @@ QString projectWithLongChoiceLists(const QString &path)
     return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
 }
 
+// A project as earlier releases saved it when their field dialogs took any text for a size or
+// a length: no whole numbers, a multi-line preset longer than its limit, and a mandatory
+// drop-down (no size) with one value, which they read as a list box.
+QString projectWithOldNumbers(const QString &path)
+{
+    TProject p;
+    if (!ProjectFile::LoadXML(QStringLiteral(KALUMO_TEST_DATA "/ui/unchanged/zeilen.kmo"), p))
+        return QString();
+    for (const auto &field : p.ListField) {
+        if (auto *single = dynamic_cast<TEinzField *>(field.get())) {
+            single->Groesse = QStringLiteral("t6");
+            single->maxLaenge = QStringLiteral("t7");
+        } else if (auto *password = dynamic_cast<TPassField *>(field.get())) {
+            password->Groesse = QStringLiteral("20px");
+            password->maxLaenge = QStringLiteral(" ");
+        } else if (auto *upload = dynamic_cast<TFileField *>(field.get())) {
+            upload->Groesse = QStringLiteral("-3");
+        } else if (auto *multi = dynamic_cast<TMehrzField *>(field.get())) {
+            multi->Hoehe = QStringLiteral("5 Zeilen");
+            multi->Breite = QStringLiteral("40.5");
+            multi->maxLaenge = QStringLiteral("20");
+            multi->VorgabeLoeschen = false;
+            multi->Vorgabewert = QStringLiteral("Für Oma's 80. – „Alles Gute“");
+        } else if (auto *list = dynamic_cast<TDropDownField *>(field.get())) {
+            list->Groesse = QString();
+            list->Felder = QStringLiteral("Bitte wählen");
+            list->Pflicht = true;
+        }
+    }
+    return ProjectFile::SaveFile(p, path).isEmpty() ? path : QString();
+}
+
 // A project whose encoding and price mode no item of the extended settings equals: written by
 // hand or by another program.
 QString projectWithOwnSpellings(const QString &path)
@@ -136,6 +172,9 @@ private Q_SLOTS:
         const QString ownSpellings = projectWithOwnSpellings(m_dir.filePath(QStringLiteral("schreibweisen.kmo")));
         QVERIFY(!ownSpellings.isEmpty());
         QTest::newRow("encoding \"UTF-8\", prices \"Netto\"") << ownSpellings;
+        const QString oldNumbers = projectWithOldNumbers(m_dir.filePath(QStringLiteral("zahlen.kmo")));
+        QVERIFY(!oldNumbers.isEmpty());
+        QTest::newRow("sizes and lengths that are no whole numbers") << oldNumbers;
     }
 
     void okEverywhereKeepsTheFile()

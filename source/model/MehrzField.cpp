@@ -59,6 +59,15 @@ QString TMehrzField::GenScriptLength() const
                                 ? QStringLiteral("\r\n\twindow.document.TarvFORM.anzeige_") + Name +
                                       QStringLiteral(".value = ") + limit + QStringLiteral("-feld.value.length;")
                                 : QString();
+    // The box counts the text the field shows from the start: a preset, or what the browser
+    // put back on returning to the page, not the limit alone until the first key.
+    const QString shown = zeichenAnzeige ? CRLF + GenText::fill(uR"~(window.addEventListener("pageshow", function ()
+{
+⟦TAB⟧var feld = window.document.TarvFORM.⟦Name⟧;
+⟦TAB⟧if (feld) window.document.TarvFORM.anzeige_⟦Name⟧.value = ⟦max⟧-feld.value.length;
+});)~",
+                                                                {{u"Name", Name}, {u"max", limit}})
+                                         : QString();
     return GenText::fill(uR"~(<script type="text/javascript">
 <!--
 var formfeld_⟦Name⟧ = "";
@@ -77,10 +86,10 @@ function zaehle_⟦Name⟧()
 ⟦TAB⟧⟦TAB⟧if (feld.setSelectionRange && document.activeElement == feld) feld.setSelectionRange(ende, ende);
 ⟦TAB⟧}
 ⟦TAB⟧formfeld_⟦Name⟧ = feld.value;⟦counter⟧
-}
+}⟦shown⟧
 //--></script>
 )~",
-                         {{u"Name", Name}, {u"max", limit}, {u"counter", counter}});
+                         {{u"Name", Name}, {u"max", limit}, {u"counter", counter}, {u"shown", shown}});
 }
 
 void TMehrzField::SetXMLNode(TXmlElement &itemNode) const

@@ -167,7 +167,7 @@ private Q_SLOTS:
         auto box = std::make_unique<TCheckBoxFieldSimple>();
         box->Name = QStringLiteral("box");
         group.ListCheckboxes.push_back(std::move(box));
-        TMehrzField ta, tb, tc, gruss, notiz, nullen;
+        TMehrzField ta, tb, tc, gruss, notiz, nullen, kurz;
         ta.Name = QStringLiteral("ta");
         tb.Name = QStringLiteral("tb");
         tc.Name = QStringLiteral("tc");
@@ -184,13 +184,18 @@ private Q_SLOTS:
         nullen.Name = QStringLiteral("nullen");
         nullen.maxLaenge = QStringLiteral("020");
         nullen.zeichenAnzeige = true;
+        // A preset within the limit: the box counts it as the page is shown.
+        kurz.Name = QStringLiteral("kurz");
+        kurz.Vorgabewert = QStringLiteral("O'Neill");
+        kurz.maxLaenge = QStringLiteral("20");
+        kurz.zeichenAnzeige = true;
         TEinzField mail;
         mail.Name = QStringLiteral("mail");
         mail.Pflicht = true;
         mail.PflichtFeldTyp = 1;
 
-        std::vector<const TFormField *> fields {&one, &none, &farbe, &plz,   &msg,   &gr,    &group,
-                                                &ta,  &tb,   &tc,    &gruss, &notiz, &nullen};
+        std::vector<const TFormField *> fields {&one, &none, &farbe, &plz,   &msg,   &gr,     &group,
+                                                &ta,  &tb,   &tc,    &gruss, &notiz, &nullen, &kurz};
         std::vector<std::unique_ptr<TFormField>> more;
         QString moreRuns;
         for (size_t i = 0; i < std::size(kListSizes); ++i) {
@@ -222,7 +227,7 @@ private Q_SLOTS:
         const OrderPart order = orderPart(m_dir.path());
         QVERIFY(order.script.contains(QLatin1String("function chkFormular()")));
         QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\r\n");
-        for (const TMehrzField *m : {&ta, &tb, &tc, &gruss, &notiz, &nullen})
+        for (const TMehrzField *m : {&ta, &tb, &tc, &gruss, &notiz, &nullen, &kurz})
             page += m->GenScriptLength();
         page += order.script;
         page += QStringLiteral("<form name=\"TarvFORM\"><table>\r\n");
@@ -330,6 +335,12 @@ Object.keys(mailChecks).forEach(function (encoding) {
   });
 });
 document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(results));
+// Once the page is shown (after the page's own handlers, registered earlier).
+results['counter before show'] = F.anzeige_kurz.value;
+window.addEventListener('pageshow', function () {
+  results['counter on show'] = results['counter before show'] + '|' + F.anzeige_kurz.value;
+  document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(results));
+});
 </script></body></html>
 )JS");
         QFile file(m_dir.filePath(QStringLiteral("page.html")));
@@ -430,6 +441,9 @@ document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(r
                                                    << "20|0";
         QTest::newRow("no half emoji") << "paste ends in an emoji"
                                        << "19|1";
+        // The box counts the preset as soon as the page shows, not only after a key.
+        QTest::newRow("counter on show") << "counter on show"
+                                         << "20|13";
     }
     void scenarios()
     {

@@ -771,12 +771,20 @@ private Q_SLOTS:
             "\tformfeld_msg = feld.value;",
             "\twindow.document.TarvFORM.anzeige_msg.value = 200-feld.value.length;",
             "}",
+            "window.addEventListener(\"pageshow\", function ()",
+            "{",
+            "\tvar feld = window.document.TarvFORM.msg;",
+            "\tif (feld) window.document.TarvFORM.anzeige_msg.value = 200-feld.value.length;",
+            "});",
             "//--></script>",
         });
         QCOMPARE(m.GenScriptLength(), withCounter);
         m.zeichenAnzeige = false;
         QString without = withCounter;
         without.remove("\twindow.document.TarvFORM.anzeige_msg.value = 200-feld.value.length;\r\n");
+        without.remove("window.addEventListener(\"pageshow\", function ()\r\n{\r\n\tvar feld = "
+                       "window.document.TarvFORM.msg;\r\n\tif (feld) window.document.TarvFORM.anzeige_msg.value = "
+                       "200-feld.value.length;\r\n});\r\n");
         QCOMPARE(m.GenScriptLength(), without);
         QVERIFY(!m.GenCode(false).contains("anzeige_"));
         m.maxLaenge.clear();

@@ -11,7 +11,7 @@
 //        run     one run of letters without a place to break
 //        words   one line of words, without a line break
 
-#include "BenchSupport.h"
+#include "WindowBench.h"
 #include "main/SettingsBinder.h"
 #include "main/mainFrm.h"
 #include "model/PageBuffer.h"
@@ -142,19 +142,9 @@ int runCase(const QString &kind, qsizetype characters, bool atEnd)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    useThrowawayHome(home);
-    PageBuffer::keepFreedMemory();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const bool one = args.size() > 3;
-    const QString resources = args.value(one ? 4 : 1, QStringLiteral(KALUMO_BENCH_RESOURCES));
-    TTarvPlatform::SetApplicationFolderOverride(resources);
-    if (one)
-        return runCase(args.at(1), args.at(2).toLongLong(), args.at(3) == QLatin1String("end"));
-
-    return runEachInItsOwnProcess({"lines 1000000 start", "run 10000000 start", "run 10000000 end",
-                                   "base64 7500000 start", "base64 7500000 end", "words 10000000 start",
-                                   "base64 1000000 start"},
-                                  resources);
+    return runWindowBenchmark(
+        argc, argv, 3,
+        {"lines 1000000 start", "run 10000000 start", "run 10000000 end", "base64 7500000 start", "base64 7500000 end",
+         "words 10000000 start", "base64 1000000 start"},
+        [](const QStringList &w) { return runCase(w.at(0), w.at(1).toLongLong(), w.at(2) == QLatin1String("end")); });
 }

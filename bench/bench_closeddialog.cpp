@@ -8,7 +8,7 @@
 // usage: bench_closeddialog [resources folder]                            every case
 //        bench_closeddialog <characters> <click|escape> [resources folder]
 
-#include "BenchSupport.h"
+#include "WindowBench.h"
 #include "dialogs/ArtikelDlg.h"
 #include "dialogs/DialogSet.h"
 #include "main/ArtikelCommands.h"
@@ -92,16 +92,7 @@ int runCase(qsizetype characters, bool escape)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    useThrowawayHome(home);
-    PageBuffer::keepFreedMemory();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const bool one = args.size() > 2;
-    const QString resources = args.value(one ? 3 : 1, QStringLiteral(KALUMO_BENCH_RESOURCES));
-    TTarvPlatform::SetApplicationFolderOverride(resources);
-    if (one)
-        return runCase(args.at(1).toLongLong(), args.at(2) == QLatin1String("escape"));
-
-    return runEachInItsOwnProcess({"5000000 click", "5000000 escape", "10000000 click", "10000000 escape"}, resources);
+    return runWindowBenchmark(
+        argc, argv, 2, {"5000000 click", "5000000 escape", "10000000 click", "10000000 escape"},
+        [](const QStringList &w) { return runCase(w.at(0).toLongLong(), w.at(1) == QLatin1String("escape")); });
 }

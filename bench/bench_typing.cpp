@@ -13,7 +13,7 @@
 //        words   one line of words, without a line break
 // The keys come through the window, as the platform hands them over.
 
-#include "BenchSupport.h"
+#include "WindowBench.h"
 #include "main/SettingsBinder.h"
 #include "main/mainFrm.h"
 #include "model/PageBuffer.h"
@@ -131,20 +131,12 @@ int runCase(const QString &kind, qsizetype characters, bool middle)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    useThrowawayHome(home);
-    PageBuffer::keepFreedMemory();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const bool one = args.size() > 3;
-    const QString resources = args.value(one ? 4 : 1, QStringLiteral(KALUMO_BENCH_RESOURCES));
-    TTarvPlatform::SetApplicationFolderOverride(resources);
-    if (one)
-        return runCase(args.at(1), args.at(2).toLongLong(), args.at(3) == QLatin1String("middle"));
-
     // Just below the memo's limit, so every key is taken.
-    return runEachInItsOwnProcess({"lines 10000 end", "lines 1000000 end", "lines 9999900 end", "base64 1000000 end",
-                                   "run 100000 end", "run 1000000 end", "run 5000000 end", "run 5000000 middle",
-                                   "run 9999000 middle"},
-                                  resources);
+    return runWindowBenchmark(argc, argv, 3,
+                              {"lines 10000 end", "lines 1000000 end", "lines 9999900 end", "base64 1000000 end",
+                               "run 100000 end", "run 1000000 end", "run 5000000 end", "run 5000000 middle",
+                               "run 9999000 middle"},
+                              [](const QStringList &w) {
+                                  return runCase(w.at(0), w.at(1).toLongLong(), w.at(2) == QLatin1String("middle"));
+                              });
 }

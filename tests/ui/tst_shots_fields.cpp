@@ -52,6 +52,27 @@ class TestShotsFields : public QObject
         dialog.done(QDialog::Rejected);
     }
 
+    // Runs `trigger`, which makes the program show a message over an open dialog, and shoots
+    // that message as `name` before answering it; `boxText` gets the message's text.
+    void shootMessage(const QString &name, const std::function<void()> &trigger, QString &boxText)
+    {
+        QString boxError = QStringLiteral("no message");
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            boxText = box->text();
+            boxError = Screenshot::take(box, name);
+            box->accept();
+        });
+        poll.start(100);
+        trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+        QCOMPARE(boxError, QString());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -182,25 +203,13 @@ private Q_SLOTS:
         TDialogRunner::Open(dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QString boxError = QStringLiteral("no message");
-        QString boxText;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            boxText = box->text();
-            boxError = Screenshot::take(box, QStringLiteral("name-refused-message"));
-            box->accept();
-        });
-        poll.start(100);
         auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("edtName"));
         QGuiApplication::clipboard()->setText(QStringLiteral("kunden nummer"));
-        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
+        QString boxText;
+        shootMessage(
+            QStringLiteral("name-refused-message"), [name] { QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier); },
+            boxText);
         UserMessages::install(previous);
-        QCOMPARE(boxError, QString());
         QVERIFY2(boxText.contains(QStringLiteral("keine Leerzeichen")), qPrintable(boxText));
         QCOMPARE(name->text(), QString());
         dialog.done(QDialog::Rejected);
@@ -221,28 +230,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("Gruss"));
         auto *limit = dialog.findChild<QLineEdit *>(QStringLiteral("edtMaxZeichen"));
-        const std::pair<const char *, const char *> cases[] = {{"", "field-mehrzfield-limit-message"},
-                                                               {"Für Oma's 80. – „Alles Gute“",
-                                                                "field-mehrzfield-preset-message"}};
+        const std::pair<const char *, const char *> cases[] = {
+            {"", "field-mehrzfield-limit-message"},
+            {"Für Oma's 80. – „Alles Gute“", "field-mehrzfield-preset-message"}};
         for (const auto &[preset, shot] : cases) {
             dialog.findChild<QLineEdit *>(QStringLiteral("edtVorgabewert"))->setText(QString::fromUtf8(preset));
             limit->setText(QString::fromUtf8(*preset ? "20" : "t5"));
-            QString boxError = QStringLiteral("no message");
             QString boxText;
-            QTimer poll;
-            connect(&poll, &QTimer::timeout, this, [&] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                poll.stop();
-                boxText = box->text();
-                boxError = Screenshot::take(box, QString::fromLatin1(shot));
-                box->accept();
-            });
-            poll.start(100);
-            QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(QDialog::Accepted); });
-            QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 10000);
-            QCOMPARE(boxError, QString());
+            shootMessage(
+                QString::fromLatin1(shot),
+                [&dialog] { QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(QDialog::Accepted); }); }, boxText);
             QVERIFY2(boxText.contains(*preset ? QStringLiteral("Vorgabe") : QStringLiteral("„Anzahl Zeichen“")),
                      qPrintable(boxText));
             QVERIFY(dialog.isVisible());

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the benchmark programs share: the peak memory, a home folder of their own, and a process
-// of its own for each case.
+// What the benchmark programs share: the peak memory and the heap in use, a home folder of
+// their own, and a process of its own for each case.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 // The process's peak resident memory so far, in KB.
@@ -20,6 +21,18 @@ inline long peakRssKb()
     struct rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Memory the program holds now, in MB: the heap in use, whatever the allocator keeps back for
+// reuse left out.
+inline long heapMb()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) >> 20);
+#else
+    return -1;
+#endif
 }
 
 // The window's start-up writes into the data folder: a throwaway home keeps the user's. The

@@ -71,18 +71,6 @@ long rssMb()
     return -1;
 }
 
-// Memory the program holds now, in MB: the heap in use, whatever the allocator keeps back for
-// reuse left out.
-long heapMb()
-{
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) >> 20);
-#else
-    return -1;
-#endif
-}
-
 // The share of one core the process takes while the event loop runs for `seconds`.
 double busyPercent(int seconds)
 {

@@ -31,18 +31,6 @@
 
 namespace {
 
-// Memory the program holds now, in MB: the heap in use, whatever the allocator keeps back for
-// reuse left out.
-long heapMb()
-{
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) >> 20);
-#else
-    return -1;
-#endif
-}
-
 int runCase(qsizetype characters, bool escape)
 {
     TfrmMain w;

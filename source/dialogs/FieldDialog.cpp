@@ -171,7 +171,7 @@ bool TFieldDialog::CheckWholeNumbers()
         if (!typedIn(n.edit) || isWholeNumberOrEmpty(n.edit->text()))
             continue;
         UserMessages::showMessage(LanguageIni::text(QStringLiteral("txtWholeNumber0")).arg(labelName(n.label)));
-        focusControl(n.edit);
+        TFormHelper::FocusControl(this, n.edit, Qt::OtherFocusReason);
         return false;
     }
     return true;
@@ -184,14 +184,6 @@ QString TFieldDialog::labelName(const QLabel *label)
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     return name.trimmed();
-}
-
-void TFieldDialog::focusControl(QWidget *control)
-{
-    for (QWidget *w = control; w && m_pages; w = w->parentWidget())
-        if (m_pages->indexOf(w) >= 0)
-            m_pages->setCurrentWidget(w);
-    control->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFieldDialog::CheckChoiceCanPass(const TFormField &field, const QString &messageKey, QWidget *entries)

@@ -96,8 +96,6 @@ private:
         QLabel *label;
     };
     bool CheckWholeNumbers();
-    // Shows the tab that holds `control` and gives it the focus.
-    void focusControl(QWidget *control);
 
     std::vector<NumberEdit> m_numberEdits;
     QHash<const QLineEdit *, QString> m_given;

@@ -13,6 +13,7 @@ TfrmListBox::TfrmListBox(QWidget *parent) : TFieldDialog(parent), ui(std::make_u
     FormCreate(ui->PageControl1, ui->edtName, ui->btOk);
     setHeadEdits(ui->edtBeschriftung, ui->edtTextNach);
     requireWholeNumber(ui->edtGroesse, ui->Label7);
+    watchGivenText(ui->edtFelder);
     // The hint says what the size as typed makes of the field, as the browser reads it.
     connect(ui->edtGroesse, &QLineEdit::textChanged, this, &TfrmListBox::ShowSizeHint);
     ShowSizeHint();
@@ -30,7 +31,7 @@ void TfrmListBox::ClearAll()
     ui->MandatoryCheck->setIsChecked(false);
     ui->chkCookie->setIsChecked(false);
     KeepGivenTexts();
-    m_loaded.reset();
+    m_loadedPflicht.reset();
 }
 
 void TfrmListBox::LoadFromObject(const TDropDownField &myField)
@@ -42,7 +43,7 @@ void TfrmListBox::LoadFromObject(const TDropDownField &myField)
     ui->MandatoryCheck->setText(myField.Meldung);
     ui->chkCookie->setIsChecked(myField.Cookie);
     KeepGivenTexts();
-    m_loaded = Loaded {ui->edtGroesse->text(), ui->edtFelder->text(), myField.Pflicht};
+    m_loadedPflicht = myField.Pflicht;
 }
 
 void TfrmListBox::SaveToObject(TDropDownField &myField) const
@@ -70,8 +71,7 @@ bool TfrmListBox::CheckOnOk()
     SaveToObject(field);
     // Earlier releases took only "0" and "1" for a drop-down: a list they let through passes
     // as long as its size, entries and mandatory mark stay as loaded.
-    const bool untouched = m_loaded && m_loaded->groesse == field.Groesse && m_loaded->felder == field.Felder &&
-                           m_loaded->pflicht == field.Pflicht;
+    const bool untouched = m_loadedPflicht == field.Pflicht && !typedIn(ui->edtGroesse) && !typedIn(ui->edtFelder);
     if (untouched && field.Groesse != QLatin1String("0") && field.Groesse != QLatin1String("1") &&
         !splitChoiceList(field.Felder).isEmpty())
         return true;

@@ -28,14 +28,8 @@ protected:
 private:
     void ShowSizeHint();
 
-    // The size, entries and mandatory mark as loaded; none while a new field is entered.
-    struct Loaded
-    {
-        QString groesse;
-        QString felder;
-        bool pflicht = false;
-    };
-    std::optional<Loaded> m_loaded;
+    // The mandatory mark as loaded; none while a new field is entered.
+    std::optional<bool> m_loadedPflicht;
 
     std::unique_ptr<Ui::TfrmListBox> ui;
 };

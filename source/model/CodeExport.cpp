@@ -468,8 +468,9 @@ QString TCodeExport::GenCodeFromTemplate(const QString &templateFileName)
              QStringLiteral("<input type=\"hidden\" name=\"ReturnToSender\" value=\"") +
                  flag("chkAbsender", "-1", "0") + QStringLiteral("\">") + CRLF);
     // "75 %" as people write it: a browser would read the number before the blank as pixels.
+    static const QRegularExpression blankBeforePercent(QStringLiteral("(\\d)\\s+%"));
     fillText(text, QStringLiteral("<!-- BEITE -->"),
-             a("edtTabWidth").replace(QRegularExpression(QStringLiteral("(\\d)\\s+%")), QStringLiteral("\\1%")));
+             a("edtTabWidth").replace(blankBeforePercent, QStringLiteral("\\1%")));
     const int align = s.index(QStringLiteral("cboTabAusrichtung"));
     if (align >= 0 && align <= 2) {
         static const char *const aligns[] = {"center", "right", "left"};

@@ -148,7 +148,9 @@ QWidget *nextControl(QWidget *form, int tabOrder)
     return target;
 }
 
-void focusControl(QWidget *form, QWidget *target, Qt::FocusReason reason)
+} // namespace
+
+void TFormHelper::FocusControl(QWidget *form, QWidget *target, Qt::FocusReason reason)
 {
     // The control's tab is shown first, so the focus is seen and typing lands in it.
     for (QWidget *p = target; p && p != form; p = p->parentWidget())
@@ -160,8 +162,6 @@ void focusControl(QWidget *form, QWidget *target, Qt::FocusReason reason)
         if (auto *scroll = qobject_cast<QScrollArea *>(p))
             scroll->ensureWidgetVisible(target);
 }
-
-} // namespace
 
 void TFormHelper::setPosition(QWidget *form, TFormPosition position)
 {
@@ -287,7 +287,7 @@ void TFormHelper::DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder)
 {
     Q_UNUSED(comp);
     if (QWidget *target = nextControl(form, tabOrder))
-        focusControl(form, target, Qt::TabFocusReason);
+        FocusControl(form, target, Qt::TabFocusReason);
 }
 
 void TFormHelper::FocusFirstControl(QWidget *form)
@@ -299,7 +299,7 @@ void TFormHelper::FocusFirstControl(QWidget *form)
             w->isEnabledTo(form))
             target = w;
     if (target)
-        focusControl(form, target, Qt::ActiveWindowFocusReason);
+        FocusControl(form, target, Qt::ActiveWindowFocusReason);
 }
 
 void TFormHelper::ForgetUndoHistory(QWidget *form)

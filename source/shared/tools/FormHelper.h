@@ -63,6 +63,10 @@ public:
     // `comp` is not used.
     static void DoTabHandlingXE(QWidget *form, QObject *comp, int tabOrder);
 
+    // Gives `target`, a control of `form`, the focus for `reason`, bringing its tab page to the
+    // front and scrolling it into view.
+    static void FocusControl(QWidget *form, QWidget *target, Qt::FocusReason reason);
+
     // Moves the focus to the form's first control, as a dialog opens: the one Tab reaches first
     // (the smallest help-context number), or on a form without numbers the first in Qt's Tab order.
     static void FocusFirstControl(QWidget *form);

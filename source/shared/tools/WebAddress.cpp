@@ -39,30 +39,16 @@ bool isAscii(QStringView text)
     return true;
 }
 
-// Non-ASCII characters as %XX of their UTF-8 bytes; ASCII stays as it is.
+// Non-ASCII characters as %XX of their UTF-8 bytes; ASCII stays as it is, "%" included.
 QString percentEncoded(QStringView text)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i].unicode() < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && text[end].unicode() >= 0x80)
-            ++end;
-        // A whole run at once, so a character of two UTF-16 units gives its four UTF-8 bytes.
-        for (const char b : text.mid(i, end - i).toUtf8()) {
-            out += QLatin1Char('%');
-            out += QLatin1Char(hex[quint8(b) >> 4]);
-            out += QLatin1Char(hex[quint8(b) & 0xF]);
-        }
-        i = end;
-    }
-    return out;
+    static const QByteArray ascii = [] {
+        QByteArray bytes;
+        for (int c = 0; c < 0x80; ++c)
+            bytes += char(c);
+        return bytes;
+    }();
+    return QString::fromLatin1(QUrl::toPercentEncoding(text.toString(), ascii));
 }
 
 // Each label of a host in its ASCII form; a label that has none (not a valid IDN label) is
